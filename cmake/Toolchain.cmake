@@ -12,7 +12,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-m
 # g++ 12 reports impossible overlaps and sizes inside inlined standard containers.
 add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized)
 # SDL asks for _REENTRANT, and the precompiled header must agree with every file that uses it.
-add_compile_definitions(GLM_FORCE_CTOR_INIT _REENTRANT)
+add_compile_definitions(_REENTRANT)
 
 option(VORMA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(VORMA_SANITIZE)

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+class Application;
+
+class Audio {
+public:
+    explicit Audio(Application&) {}
+
+    void advance() {}
+    void forgetScene() {}
+};
+
+}  // namespace platform

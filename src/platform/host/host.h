@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+
+class Application;
+
+class Host {
+public:
+    explicit Host(Application&) {}
+
+    void poll() {}
+};
+
+}  // namespace platform

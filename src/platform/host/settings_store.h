@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Log;
+
+/// Whole numbers kept across runs, as `key=value` lines in "settings.txt" of the user's data folder.
+/// Lines that cannot be read are skipped, and the file as it was is kept beside it as "settings.damaged.txt".
+class SettingsStore {
+public:
+    /// Without a folder, or with one that cannot be written (one warning), the store lives in memory.
+    SettingsStore(Log& log, const std::optional<std::filesystem::path>& folder);
+
+    /// 0 for a key that was never written.
+    int get(std::string_view key) const;
+    /// On disk by the time it returns. A key holds neither '=' nor a line break.
+    void set(std::string_view key, int value);
+
+private:
+    void read();
+    void write();
+
+    Log& log_;
+    std::optional<std::filesystem::path> file_;
+    std::map<std::string, int, std::less<>> values_;
+};
+
+}  // namespace platform

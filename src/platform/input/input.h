@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+
+class Application;
+
+class Input {
+public:
+    explicit Input(Application&) {}
+
+    void beginFrame() {}
+};
+
+}  // namespace platform

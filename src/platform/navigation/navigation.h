@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+
+class Application;
+
+class Navigation {
+public:
+    explicit Navigation(Application&) {}
+
+    void step() {}
+};
+
+}  // namespace platform

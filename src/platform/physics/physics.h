@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+class Application;
+
+class Physics {
+public:
+    explicit Physics(Application&) {}
+
+    void step() {}
+    void reportTriggers() {}
+};
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+class Application;
+
+class Graphics {
+public:
+    explicit Graphics(Application&) {}
+
+    void advance() {}
+    void forgetScene() {}
+};
+
+}  // namespace platform

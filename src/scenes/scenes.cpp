@@ -1,0 +1,7 @@
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+void defineScenes(platform::Application& /*app*/) {}
+
+}  // namespace scenes
