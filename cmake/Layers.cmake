@@ -5,9 +5,13 @@ file(WRITE "${CMAKE_BINARY_DIR}/precompiled.cpp.in" "")
 configure_file("${CMAKE_BINARY_DIR}/precompiled.cpp.in" "${CMAKE_BINARY_DIR}/precompiled.cpp" COPYONLY)
 add_library(precompiled OBJECT "${CMAKE_BINARY_DIR}/precompiled.cpp")
 target_link_libraries(precompiled PUBLIC fmt::fmt)
-target_precompile_headers(precompiled PRIVATE
+set(precompiled_headers
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional> <span>
     <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
+# The compiled header differs from build to build, so ccache is given what it was made from instead.
+file(WRITE "${CMAKE_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake_pch.hxx.gch.sum"
+    "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${precompiled_headers}")
 
 function(sources_in result)
     list(TRANSFORM ARGN PREPEND "${CMAKE_SOURCE_DIR}/")
