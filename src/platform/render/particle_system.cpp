@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/application.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/script.h"
 
@@ -57,18 +55,12 @@ ParticleSystem::Particle ParticleSystem::newborn(Random& random) const {
             .turn = random.spread(pi)};
 }
 
-bool ParticleSystem::move(Particle& particle, float seconds, std::vector<Ref<SceneObject>>& hits) const {
+bool ParticleSystem::move(Particle& particle, float seconds, std::vector<Ref<SceneObject>>&) const {
     particle.age += seconds;
     if (particle.age >= particle.lifeSeconds) return false;
     particle.velocity = (particle.velocity + style.acceleration * seconds) / (1 + style.drag * seconds);
-    const Vec3 from = std::exchange(particle.position, particle.position + particle.velocity * seconds);
-    if (style.hitLayers == 0) return true;
-
-    const auto hit = app().physics().lineCast(from, particle.position, style.hitLayers);
-    if (!hit) return true;
-    const Ref<SceneObject> object = hit->collider->self();
-    if (std::ranges::find(hits, object) == hits.end()) hits.push_back(object);
-    return false;
+    particle.position += particle.velocity * seconds;
+    return true;
 }
 
 }  // namespace platform
