@@ -1,0 +1,194 @@
+#include "art/sounds/mechanisms.h"
+
+#include "art/sounds/foley.h"
+
+namespace art::sounds {
+
+SoundRecipe microwaveDoor() {
+    return effect("mechanism/microwave_door", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 1, latch(dice, 1250)},
+                    {0.08f, 0.6f, strike(dice, metal(290, 0.18f), 0.6f)},
+                    {0.15f, 0.25f, strike(dice, glass(2050, 1.2f), 0.9f)},
+                    {0.25f, 0.4f, crackle(dice, 0.6f, 70, 4200)}});
+    });
+}
+
+SoundRecipe fingersInFan() {
+    return effect("mechanism/fingers_in_fan", loud, rooms::timber, [](Random& dice) {
+        return mix({{0, 1, ratchet(dice, metal(360, 0.09f), 0.36f, {42, 26}, {1, 0.8f, 0.3f})},
+                    {0, 0.5f, squelch(dice, 0.25f, 1100)},
+                    {0.1f, 0.8f, utter(dice, playerThroat, "Aaah", 0.6f, {220, 270, 200, 130})}});
+    });
+}
+
+SoundRecipe guillotineDrop() {
+    return effect("mechanism/guillotine_drop", loud, rooms::close, [](Random& dice) {
+        return mix({{0, 0.5f, latch(dice, 720)},
+                    {0.06f, 0.45f, scrape(dice, metal(880, 0.25f), 0.39f, {0.1f, 0.4f, 1})},
+                    {0.06f, 0.3f, ratchet(dice, wood(260, 0.06f), 0.39f, {15, 60}, {0.3f, 1})},
+                    {0.45f, 1, slam(dice, wood(88, 0.3f), 0.85f)},
+                    {0.45f, 0.55f, strike(dice, metal(610, 0.9f), 1)}});
+    });
+}
+
+SoundRecipe hiddenButton() {
+    return effect("mechanism/hidden_button", soft, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.7f, latch(dice, 1600)},
+                    {0.18f, 1, strike(dice, wood(165, 0.14f), 0.55f)},
+                    {0.22f, 0.3f, creak(dice, wood(300, 0.06f), 0.25f, {30, 85})}});
+    });
+}
+
+SoundRecipe secretDoorSlide() {
+    return effect("mechanism/secret_door_slide", plain, rooms::stairwell, [](Random& dice) {
+        return mix({{0, 0.7f, strike(dice, wood(90, 0.25f), 0.4f)},
+                    {0.05f, 0.8f, scrape(dice, stone(95, 0.1f), 1.5f, {0.4f, 1, 0.8f, 1, 0.4f})},
+                    {0.1f, 0.45f, creak(dice, wood(140, 0.1f), 1.3f, {18, 55, 30})},
+                    {1.55f, 1, slam(dice, wood(74, 0.3f), 0.45f)},
+                    {1.6f, 0.1f, crackle(dice, 0.7f, 70, 3000)}});
+    });
+}
+
+SoundRecipe bookshelfSlide() {
+    return effect("mechanism/bookshelf_slide", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.7f, latch(dice, 480)},
+                    {0.15f, 0.8f, scrape(dice, wood(72, 0.14f), 2, {0.3f, 1, 0.9f, 1, 0.5f})},
+                    {0.2f, 0.35f, ratchet(dice, metal(310, 0.08f), 1.9f, {7, 13, 13, 8})},
+                    {0.5f, 0.25f, creak(dice, wood(260, 0.07f), 1.2f, {60, 170, 90})},
+                    {2.15f, 1, slam(dice, wood(80, 0.3f))},
+                    {2.22f, 0.3f, rattle(dice, wood(340, 0.05f), 0.3f, 16)}});
+    });
+}
+
+SoundRecipe garageDoorOpen() {
+    return effect("mechanism/garage_door_open", loud, rooms::cellar, [](Random& dice) {
+        return mix({{0, 0.8f, slam(dice, metal(92, 0.5f))},
+                    {0.15f, 0.55f, rattle(dice, metal(120, 0.4f), 2.1f, {12, 28, 20}, {0.5f, 1, 0.8f})},
+                    {0.2f, 0.4f, scrape(dice, metal(70, 0.3f), 2)},
+                    {0.5f, 0.4f, creak(dice, metal(470, 0.2f), 1.5f, {220, 560, 690, 380})},
+                    {2.3f, 1, slam(dice, metal(78, 0.8f), 0.7f)}});
+    });
+}
+
+SoundRecipe rustyMetalWrench() {
+    return effect("mechanism/rusty_metal_wrench", plain, rooms::cellar, [](Random& dice) {
+        return mix({{0, 1, strike(dice, metal(135, 0.35f), 0.7f)},
+                    {0.04f, 0.8f, creak(dice, metal(230, 0.2f), 0.4f, {55, 210, 90})},
+                    {0.3f, 0.6f, rattle(dice, metal(190, 0.25f), 0.35f, 15)},
+                    {0.1f, 0.2f, crackle(dice, 0.5f, 90, 3200)}});
+    });
+}
+
+SoundRecipe heaterSwitch() {
+    return effect("mechanism/heater_switch", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.3f, scrape(dice, metal(800, 0.04f), 0.08f)},
+                    {0.08f, 1, strike(dice, metal(520, 0.1f), 0.95f)},
+                    {0.08f, 0.6f, strike(dice, wood(190, 0.08f))},
+                    {0.09f, 0.2f, hum(0.3f, 100, 2500, {1, 0.3f, 0})}});
+    });
+}
+
+SoundRecipe saunaBar() {
+    return effect("mechanism/sauna_bar", plain, rooms::cellar, [](Random& dice) {
+        return mix({{0, 0.35f, creak(dice, wood(270, 0.06f), 0.3f, {50, 140})},
+                    {0.32f, 1, bounce(dice, wood(155, 0.2f), 0.08f)},
+                    {0.32f, 0.4f, strike(dice, metal(580, 0.2f))}});
+    });
+}
+
+SoundRecipe crowAttack() {
+    return effect("mechanism/crow_attack", loud, rooms::timber, [](Random& dice) {
+        return mix(
+            {{0, 1,
+              driven(utter(dice, crowThroat, "kAAa kAAa rAAa", 1.15f, {480, 560, 500, 590, 430}, {1, 1, 0.9f, 0.6f}),
+                     3)},
+             {0, 0.6f, fluttering(dice, rustle(dice, 1.3f, 700), 14, 1)},
+             {0.3f, 0.5f, ratchet(dice, wood(700, 0.03f), 0.6f, 6)}});
+    });
+}
+
+SoundRecipe cageDoor() {
+    return effect("mechanism/cage_door", soft, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.8f, latch(dice, 2600)},
+                    {0.08f, 0.6f, creak(dice, metal(1250, 0.12f), 0.5f, {700, 1350, 1100})},
+                    {0.6f, 1, rattle(dice, metal(760, 0.4f), 0.25f, 25)}});
+    });
+}
+
+SoundRecipe gratingDrag() {
+    return effect("mechanism/grating_drag", plain, rooms::cellar, [](Random& dice) {
+        return mix({{0, 0.7f, strike(dice, metal(205, 0.6f))},
+                    {0.05f, 0.7f, scrape(dice, metal(240, 0.3f), 0.85f)},
+                    {0.05f, 0.6f, scrape(dice, stone(330), 0.85f)},
+                    {0.92f, 1, bounce(dice, metal(190, 0.6f), 0.09f, 0.8f)}});
+    });
+}
+
+SoundRecipe floorGivesWay() {
+    return effect("mechanism/floor_gives_way", violent, rooms::stairwell, [](Random& dice) {
+        return mix({{0, 0.5f, creak(dice, wood(120, 0.12f), 0.3f, {30, 140}, {0.4f, 1})},
+                    {0.25f, 1, splinter(dice, 0.7f, 140)},
+                    {0.42f, 0.8f, splinter(dice, 0.5f, 230)},
+                    {0.25f, 0.7f, thud(dice, 50, 0.6f)},
+                    {0.95f, 0.6f, bounce(dice, wood(150, 0.2f), 0.2f)},
+                    {1.1f, 0.45f, bounce(dice, wood(240), 0.16f)},
+                    {0.6f, 0.2f, crackle(dice, 1.8f, 130, 2200)}});
+    });
+}
+
+SoundRecipe picturePiecePlaced() {
+    return effect("mechanism/picture_piece_placed", soft, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.4f, rustle(dice, 0.22f, 3200)},
+                    {0.12f, 0.3f, scrape(dice, wood(520, 0.04f), 0.12f)},
+                    {0.24f, 1, strike(dice, wood(390, 0.08f), 0.65f)}});
+    });
+}
+
+SoundRecipe remoteClick() {
+    return effect("mechanism/remote_click", soft, rooms::close, [](Random& dice) {
+        return mix({{0, 1, strike(dice, wood(1500, 0.02f), 0.95f)},
+                    {0.03f, 0.14f, sine(0.08f, 2350)},
+                    {0.13f, 0.6f, strike(dice, wood(1850, 0.02f), 0.95f)}});
+    });
+}
+
+SoundRecipe iceBreak() {
+    return effect("mechanism/ice_break", loud, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.6f, creak(dice, glass(420, 0.05f), 0.22f, {25, 110}, {0.4f, 1})},
+                    {0.2f, 1, shatter(dice, 0.9f, 950)},
+                    {0.2f, 0.7f, crackle(dice, 0.5f, 500, 1500)},
+                    {0.2f, 0.5f, thud(dice, 110, 0.15f)}});
+    });
+}
+
+SoundRecipe bearTrapSnap() {
+    return effect("mechanism/bear_trap_snap", violent, rooms::timber, [](Random& dice) { return trapJaws(dice); });
+}
+
+SoundRecipe bearTrapSet() {
+    return effect("mechanism/bear_trap_set", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.8f, bounce(dice, metal(310, 0.25f), 0.07f)},
+                    {0.05f, 0.4f, jingle(dice, 0.4f, 1400)},
+                    {0.35f, 0.5f, creak(dice, metal(520, 0.15f), 0.45f, {40, 160, 260})},
+                    {0.82f, 1, latch(dice, 1100)}});
+    });
+}
+
+SoundRecipe generatorStart() {
+    return effect("mechanism/generator_start", loud, rooms::cellar, [](Random& dice) {
+        return mix({{0, 0.5f, strike(dice, metal(240, 0.2f))},
+                    {0.05f, 1, engine(dice, 2.6f, {6, 9, 7, 18, 30, 23, 22}, {0.6f, 0.8f, 0.5f, 1, 1, 0.8f, 0})},
+                    {0.9f, 0.6f, burst(dice, 0.25f, 300)}});
+    });
+}
+
+SoundRecipe generatorRunning() {
+    return effectLoop("mechanism/generator_running", plain, rooms::cellar, 4, [](Random& dice) {
+        const float seconds = 4 + bedOverlap;
+        return bed(mix({{0, 1, engine(dice, seconds, 22)},
+                        {0, 0.2f, ratchet(dice, metal(640, 0.06f), seconds, 11)},
+                        {0, 0.1f, air(dice, seconds, 1100, 9, 1)}}));
+    });
+}
+
+}  // namespace art::sounds

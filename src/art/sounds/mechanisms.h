@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/assets/sound_data.h"
+
+/// Switches, levers, hatches and the other workings of the house.
+namespace art::sounds {
+
+/// The door springs open and something spits inside. 1.0 s.
+platform::SoundRecipe microwaveDoor();
+/// The blades catch a hand. 1.0 s.
+platform::SoundRecipe fingersInFan();
+/// The catch is let go, the blade runs down and strikes 0.45 s in. 1.0 s.
+platform::SoundRecipe guillotineDrop();
+/// A stiff button, and a catch that lets go behind a panel. 0.7 s.
+platform::SoundRecipe hiddenButton();
+/// A piece of wall grinds aside. 2.5 s.
+platform::SoundRecipe secretDoorSlide();
+/// The bookcase rolls on its hidden rail, and the books shift. 2.7 s.
+platform::SoundRecipe bookshelfSlide();
+/// The garage door rumbles up its rails. 3.6 s.
+platform::SoundRecipe garageDoorOpen();
+/// Rusted sheet metal is tugged and complains: the broken car door, the padlocked garage. 1.5 s.
+platform::SoundRecipe rustyMetalWrench();
+/// A heavy electric switch is thrown. 0.6 s.
+platform::SoundRecipe heaterSwitch();
+/// The wooden bar swings down into its irons. 1.6 s.
+platform::SoundRecipe saunaBar();
+/// The crow screams, beats its wings and pecks. 1.5 s.
+platform::SoundRecipe crowAttack();
+/// A wire door squeaks open. 1.0 s.
+platform::SoundRecipe cageDoor();
+/// An iron grating is dragged over stone. 2.1 s.
+platform::SoundRecipe gratingDrag();
+/// Rotten boards groan, break and rain down. 2.4 s.
+platform::SoundRecipe floorGivesWay();
+/// A piece of canvas is pressed into the frame. 0.6 s.
+platform::SoundRecipe picturePiecePlaced();
+/// The remote control's button, and its chirp. 0.3 s.
+platform::SoundRecipe remoteClick();
+/// A shell of ice cracks and falls away. 1.1 s.
+platform::SoundRecipe iceBreak();
+/// A bear trap springs. 0.9 s.
+platform::SoundRecipe bearTrapSnap();
+/// A bear trap is put down and its jaws are forced apart. 1.2 s.
+platform::SoundRecipe bearTrapSet();
+/// The generator coughs and catches; `generatorRunning` takes over after 2 s. 3.7 s.
+platform::SoundRecipe generatorStart();
+/// The generator thumps away. Loop, 4 s.
+platform::SoundRecipe generatorRunning();
+
+}  // namespace art::sounds

@@ -1,0 +1,47 @@
+#include "art/sounds/sounds.h"
+
+namespace art::sounds {
+
+std::vector<platform::SoundRecipe> all() {
+    std::vector<platform::SoundRecipe> catalogue;
+    const auto list = [&catalogue](const std::vector<platform::SoundRecipe>& recipes) {
+        catalogue.insert(catalogue.end(), recipes.begin(), recipes.end());
+    };
+
+    list({crouch(), standUp(), crawlUnderBed(), crawlFromBed(), getOutOfBed(), getIntoCoffin(), getOutOfCoffin(),
+          getIntoCar(), getOutOfCar(), windowClimb(), fallWind(), fatalLanding(), hardLanding(), waterSplash(),
+          playerHurt(), batBlow()});
+    list(stepsOnBoards());
+    list(stepsSticky());
+    list(stepsOnGravel());
+    list(stepsInWater());
+
+    for (int index = 0; index < doorVoiceCount; ++index) {
+        const auto voice = DoorVoice(index);
+        list({doorOpen(voice), doorClose(voice), doorRattle(voice), doorUnlock(voice)});
+    }
+    list({doorSmash(), exitDoorOpen(), wardrobeOpen(), wardrobeClose(), fridgeDoor(), kitchenCabinetDoor(),
+          glassCabinetDoor(), drawerOut(), drawerIn(), lockerBang(), lockerOpen(), bootOpen(), bootClose(),
+          bootLocked(), bonnetOpen(), bonnetClose()});
+
+    list({microwaveDoor(),   fingersInFan(),   guillotineDrop(),   hiddenButton(),  secretDoorSlide(),
+          bookshelfSlide(),  garageDoorOpen(), rustyMetalWrench(), heaterSwitch(),  saunaBar(),
+          crowAttack(),      cageDoor(),       gratingDrag(),      floorGivesWay(), picturePiecePlaced(),
+          remoteClick(),     iceBreak(),       bearTrapSnap(),     bearTrapSet(),   generatorStart(),
+          generatorRunning()});
+
+    list({crossbowShoot(), crossbowLoad(), shotgunFire(), shotgunLoad(), shotgunTakenEmpty(), shotgunTakenLoaded()});
+
+    list({houseBed(), atticBed(), cellarBed(), tunnelBed(), oldWingBed(), yardBed(), nightSound(), forest(), crickets(),
+          clockTick(), fridgeHum(), drip()});
+
+    list({caught(), caughtInNightmare(), caughtUnderBed(), mannequinTurns(), scaryRecord(), dayStart(), splashSting(),
+          menuClick(), optionsClick(), menuBearTrap()});
+
+    list({menuTheme(), teddyMusic(), houseDrones(), nightmareDrones(), huntMusic(), escapeMusic(), gameOverMusic(),
+          endingMusic()});
+
+    return catalogue;
+}
+
+}  // namespace art::sounds
