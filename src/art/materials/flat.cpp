@@ -17,125 +17,11 @@ Material flat(const std::string& name, std::uint32_t hex, float tileSize, float 
 }
 }  // namespace
 
-Material wornBoards() {
-    return flat("worn_boards", 0x7a6248, 3.00f, 0.10f);
-}
-Material darkBoards() {
-    return flat("dark_boards", 0x4a3626, 3.00f, 0.25f);
-}
-Material atticPlanks() {
-    return flat("attic_planks", 0x766a58, 3.50f, 0.00f);
-}
-Material parquet() {
-    return flat("parquet", 0x85643c, 3.00f, 0.25f);
-}
-Material linoleum() {
-    return flat("linoleum", 0x77806a, 3.00f, 0.20f);
-}
-Material checkerTile() {
-    return flat("checker_tile", 0x77756c, 4.00f, 0.30f);
-}
-Material flagstone() {
-    return flat("flagstone", 0x6c6b66, 4.00f, 0.05f);
-}
-Material concrete() {
-    return flat("concrete", 0x7b7972, 5.00f, 0.00f);
-}
-Material earth() {
-    return flat("earth", 0x4a3e31, 4.00f, 0.00f);
-}
-Material gravel() {
-    return flat("gravel", 0x75706a, 2.50f, 0.00f);
-}
-Material deadGrass() {
-    return flat("dead_grass", 0x6a6444, 4.00f, 0.00f);
-}
-Material water() {
-    return flat("water", 0x1f2b26, 5.00f, 0.90f);
-}
-Material damaskPaper() {
-    return flat("damask_paper", 0x6e3833, 3.50f, 0.00f);
-}
-Material stripedPaper() {
-    return flat("striped_paper", 0x4f5f48, 3.50f, 0.00f);
-}
-Material floralPaper() {
-    return flat("floral_paper", 0xa8957a, 3.50f, 0.00f);
-}
-Material nurseryPaper() {
-    return flat("nursery_paper", 0x93a3a8, 3.50f, 0.00f);
-}
-Material geometricPaper() {
-    return flat("geometric_paper", 0x9a7040, 3.50f, 0.00f);
-}
-Material sprigPaper() {
-    return flat("sprig_paper", 0xaaa07c, 3.50f, 0.00f);
-}
-Material trellisPaper() {
-    return flat("trellis_paper", 0x5f6f7c, 3.50f, 0.00f);
-}
-Material limewash() {
-    return flat("limewash", 0xb5b1a3, 5.00f, 0.00f);
-}
-Material crackedPlaster() {
-    return flat("cracked_plaster", 0xa39b8b, 5.00f, 0.00f);
-}
-Material lathAndPlaster() {
-    return flat("lath_and_plaster", 0x90866f, 5.00f, 0.00f);
-}
-Material beadboard() {
-    return flat("beadboard", 0x7f8d7c, 2.50f, 0.10f);
-}
-Material panelling() {
-    return flat("panelling", 0x54392a, 2.50f, 0.20f);
-}
-Material wallTile() {
-    return flat("wall_tile", 0xb5b6aa, 2.50f, 0.40f);
-}
-Material brick() {
-    return flat("brick", 0x80503f, 3.00f, 0.00f);
-}
-Material sootyBrick() {
-    return flat("sooty_brick", 0x4a3830, 3.00f, 0.00f);
-}
-Material fieldstone() {
-    return flat("fieldstone", 0x6f6c65, 4.00f, 0.00f);
-}
-Material logWall() {
-    return flat("log_wall", 0x68523b, 3.50f, 0.00f);
-}
-Material saunaBoards() {
-    return flat("sauna_boards", 0x7a5733, 2.50f, 0.05f);
-}
-Material redSiding() {
-    return flat("red_siding", 0x733229, 3.50f, 0.00f);
-}
-Material ceilingBoards() {
-    return flat("ceiling_boards", 0xaaa48f, 3.50f, 0.00f);
-}
-Material shingles() {
-    return flat("shingles", 0x5a5a50, 3.00f, 0.00f);
-}
-Material corrugatedIron() {
-    return flat("corrugated_iron", 0x77706a, 3.00f, 0.15f);
-}
-Material darkWood() {
-    return flat("dark_wood", 0x553a28, 2.00f, 0.25f);
-}
-Material paleWood() {
-    return flat("pale_wood", 0xb39a72, 2.00f, 0.05f);
-}
-Material greyWood() {
-    return flat("grey_wood", 0x7f786b, 2.00f, 0.00f);
-}
 Material bark() {
     return flat("bark", 0x524a40, 1.50f, 0.00f);
 }
 Material wicker() {
     return flat("wicker", 0x9c8156, 0.80f, 0.00f);
-}
-Material straw() {
-    return flat("straw", 0xa08c55, 1.50f, 0.00f);
 }
 Material bone() {
     return flat("bone", 0xc8bc9c, 1.00f, 0.10f);
@@ -145,9 +31,6 @@ Material flesh() {
 }
 Material plain() {
     return flat("plain", 0xe0ded8, 2.00f, 0.10f);
-}
-Material chippedPaint() {
-    return flat("chipped_paint", 0xccc8ba, 2.00f, 0.10f);
 }
 Material enamel() {
     return flat("enamel", 0xd8d5c6, 2.00f, 0.45f);
