@@ -64,18 +64,18 @@ void ClusteredPart::addCluster(std::span<const Triangle> triangles, std::span<co
     clusters_.push_back(cluster);
 }
 
-float ClusteredPart::select(const LocalView& view, bool twoSided, std::vector<std::uint32_t>& chosen) const {
+ClusteredPart::Extent ClusteredPart::select(const LocalView& view, const LiveMaterial& material, std::vector<std::uint32_t>& chosen) const {
     byDistance_.clear();
     std::size_t triangles = 0;
-    float weightedDistance = 0, weights = 1e-12f;
+    float weightedDistance = 0, area = 1e-12f;
     for (const Cluster& cluster : clusters_) {
         if (!view.frustum.touches(cluster.bounds)) continue;
         const float distance = glm::distance(view.eye, cluster.bounds.centre());
         if (glm::length(cluster.bounds.size()) * view.pixelsPerUnit < fewestPixels * distance) continue;
-        byDistance_.emplace_back(distance, &cluster);
+        byDistance_.emplace_back(material.isBlended() ? -distance : distance, &cluster);
         triangles += cluster.count;
         weightedDistance += distance * cluster.area;
-        weights += cluster.area;
+        area += cluster.area;
     }
     std::ranges::sort(byDistance_);
 
@@ -86,11 +86,11 @@ float ClusteredPart::select(const LocalView& view, bool twoSided, std::vector<st
     for (const auto& [distance, cluster] : byDistance_) {
         for (std::size_t i = cluster->first; i < cluster->first + cluster->count; ++i) {
             for (std::size_t corner = 0; corner < 3; ++corner) chosen[end + corner] = indices_[3 * i + corner];
-            end += 3 * std::size_t(twoSided | (glm::dot(planes_[i], eye) > 0));
+            end += 3 * std::size_t(material.twoSided | (glm::dot(planes_[i], eye) > 0));
         }
     }
     chosen.resize(end);
-    return weightedDistance / weights * view.scale;
+    return {weightedDistance / area * view.scale, std::sqrt(area) * view.scale};
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/assets/mesh_data.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/view.h"
 
 namespace platform {
@@ -25,8 +25,14 @@ class ClusteredPart {
 public:
     ClusteredPart(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
 
-    /// Appends the triangles that may show, near to far, and returns how far away they lie on the whole, in world units.
-    float select(const LocalView& view, bool twoSided, std::vector<std::uint32_t>& chosen) const;
+    /// What has been selected, in world units.
+    struct Extent {
+        float distance;  ///< from the eye, on the whole
+        float width;     ///< of a square with the same area
+    };
+
+    /// Appends the triangles that may show: near to far, or far to near if the material is blended.
+    Extent select(const LocalView& view, const LiveMaterial& material, std::vector<std::uint32_t>& chosen) const;
     std::span<const std::uint32_t> indices() const { return indices_; }
 
 private:

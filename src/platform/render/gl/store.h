@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/clusters.h"
+#include "platform/render/gl/objects.h"
+#include "platform/render/skinning.h"
+
+namespace platform::gl {
+
+struct StoredTexture {
+    explicit StoredTexture(const TextureData& picture);
+
+    Image image;
+    bool repeats;
+};
+
+/// Vertices in the layout that the surface shader reads.
+struct VertexStore {
+    VertexStore();
+
+    VertexArray array;
+    Buffer vertices;
+};
+
+struct StoredMesh {
+    StoredMesh(const MeshData& mesh, Assets& assets);
+
+    VertexStore store;
+    std::optional<Buffer> light;  ///< only a mesh that has this can use a light map
+    std::optional<Skin> skin;
+    std::vector<ClusteredPart> parts;
+    std::vector<LiveMaterial> materials;
+    Bounds bounds;
+};
+
+/// The driver's copies of assets. One that is asked for and is not there is sent at once.
+class Store {
+public:
+    explicit Store(Assets& assets) : assets_(assets) {}
+
+    /// An empty handle gives plain white.
+    const StoredTexture& texture(const Texture& texture);
+    const StoredMesh& mesh(const Mesh& mesh);
+
+    /// Frees the assets that nothing holds any more, and sends all that something does, so that play never waits.
+    void restock();
+    std::size_t textureCount() const { return textures_.size(); }
+
+private:
+    template <class Stored>
+    struct Entry {
+        std::weak_ptr<const AssetRecord> record;  ///< also keeps its address from being used again
+        Stored stored;
+    };
+
+    Assets& assets_;
+    StoredTexture white_{TextureData(1, 1, Rgba8(255))};
+    std::unordered_map<const AssetRecord*, Entry<StoredTexture>> textures_;
+    std::unordered_map<const AssetRecord*, Entry<StoredMesh>> meshes_;
+};
+
+}  // namespace platform::gl
