@@ -71,12 +71,17 @@ public:
     }
 
     bool isBaked() const { return folder_.has_value(); }
+    /// For looking at work that is half baked: from now on an asset whose file is missing is made from its recipe, or
+    /// is empty if only the bake can make it.
+    void tolerateMissingFiles() { tolerant_ = true; }
     void setWitness(Witness witness) { witness_ = std::move(witness); }
 
 private:
     template <class Data>
     AssetRecord::Fetch fetcherFor(const Recipe<Data>& recipe) const {
-        if (!folder_) {
+        const bool excused = tolerant_ && folder_ && !exists(*folder_ / assetPath(Data::kind, recipe.name));
+        if (excused && !recipe.make) return [] { return std::make_shared<const Data>(); };
+        if (!folder_ || excused) {
             return [recipe] {
                 if (!recipe.make) throw FatalError("'" + recipe.name + "' exists only in baked data");
                 return std::make_shared<const Data>(recipe.make(plainWorkshop()));
@@ -96,6 +101,7 @@ private:
     std::optional<std::filesystem::path> folder_;
     std::map<std::pair<std::string_view, std::string>, std::shared_ptr<const AssetRecord>> records_;
     Witness witness_;
+    bool tolerant_ = false;
 };
 
 }  // namespace platform

@@ -45,4 +45,8 @@ bool replaceFile(const std::filesystem::path& path, std::string_view bytes, Dura
     return false;
 }
 
+std::filesystem::path bakedFolderBesideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "baked";
+}
+
 }  // namespace platform

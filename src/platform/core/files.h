@@ -17,4 +17,7 @@ enum class Durability { cached, onDisk };
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                                Durability durability = Durability::cached);
 
+/// Where the bake puts its work: "baked", beside the folder that holds the running program.
+std::filesystem::path bakedFolderBesideProgram();
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/draw_list.h"
+
 namespace platform {
 
 class Application;
@@ -10,6 +12,10 @@ public:
 
     void dispatchTouches() {}
     void advance() {}
+    const DrawList& drawList() const { return drawList_; }
+
+private:
+    DrawList drawList_;
 };
 
 }  // namespace platform

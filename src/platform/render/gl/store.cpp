@@ -30,6 +30,7 @@ std::vector<Asset<Data>> heldAssets(const Assets& assets) {
 }  // namespace
 
 StoredTexture::StoredTexture(const TextureData& picture) : repeats(picture.repeats) {
+    if (picture.pixels.empty()) return;
     const auto levels = GLsizei(std::bit_width(unsigned(std::max(picture.width, picture.height))));
     glBindTexture(GL_TEXTURE_2D, image);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);

@@ -1,0 +1,22 @@
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "tour/pictures.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool filtered = arguments.size() == 3 && arguments[1] == "--only";
+    if ((arguments.size() != 1 && !filtered) || arguments[0].starts_with('-')) {
+        fmt::print(stderr, "usage: tour DIR [--only TEXT]   (a PNG of each viewpoint whose name contains TEXT)\n");
+        return 2;
+    }
+    try {
+        const tour::Outcome outcome = tour::takePictures(arguments[0], filtered ? arguments[2] : "");
+        if (outcome.pictures == 0) fmt::print(stderr, "tour: no viewpoint was found\n");
+        return outcome.pictures > 0 && outcome.faultless ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tour: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,93 @@
+#include "tour/pictures.h"
+
+#include <fmt/format.h>
+
+#include "platform/assets/export.h"
+#include "platform/core/files.h"
+#include "platform/render/camera.h"
+#include "platform/render/cell.h"
+#include "platform/render/display.h"
+#include "platform/render/graphics.h"
+#include "platform/render/renderer.h"
+#include "platform/render/viewpoint.h"
+#include "platform/scene/scene.h"
+#include "scenes/scenes.h"
+
+namespace tour {
+namespace {
+
+using namespace platform;
+
+/// A fresh game with one scene open and its start steps run.
+class Visit {
+public:
+    Visit(Display& display, const std::string& sceneName, bool mayBeUnbaked)
+        : app_({.bakedFolder = bakedFolderBesideProgram()}), renderer_(app_, display) {
+        if (mayBeUnbaked) app_.assets().tolerateMissingFiles();
+        scenes::defineScenes(app_);
+        app_.openScene(sceneName);
+        const std::vector<Viewpoint*> found = app_.scene().all<Viewpoint>(true);
+        viewpoints.assign(found.begin(), found.end());
+        app_.advance(0);
+    }
+
+    std::vector<Ref<Viewpoint>> viewpoints;
+
+    bool faultless() { return app_.log().faults().empty(); }
+
+    void photograph(const Viewpoint& viewpoint, const std::filesystem::path& folder) {
+        // Setting the stage may load another scene, and take the viewpoint with it.
+        const auto file = folder / (viewpoint.name + ".png");
+        const bool showsInterface = viewpoint.showsInterface;
+        const Ref<SceneObject> tripod = viewpoint.usesGameCamera ? nullptr : &setUpCamera(viewpoint);
+        if (const auto prepare = viewpoint.prepare) prepare(app_);
+
+        showsInterface ? renderer_.draw() : renderer_.drawScene();
+        writePng(file, renderer_.readPicture());
+        fmt::print("{}  {} triangles in {} calls\n", file.string(), renderer_.counts().triangles,
+                   renderer_.counts().calls);
+        if (tripod) tripod->setActive(false);
+    }
+
+private:
+    SceneObject& setUpCamera(const Viewpoint& viewpoint) {
+        SceneObject& tripod = app_.scene().create("Tour camera", viewpoint.self().pose());
+        if (viewpoint.self().isActive()) tripod.setParent(&viewpoint.self());
+        Camera& camera = tripod.add<Camera>();
+        camera.fieldOfView = viewpoint.fieldOfView;
+        camera.farPlane = viewpoint.farPlane;
+        camera.priority = std::numeric_limits<int>::max();
+        return tripod;
+    }
+
+    Application app_;
+    Renderer renderer_;
+};
+
+std::vector<std::string> sceneNames() {
+    Application app;
+    scenes::defineScenes(app);
+    return app.sceneNames();
+}
+
+}  // namespace
+
+Outcome takePictures(const std::filesystem::path& folder, const std::string& only) {
+    Display display({.size = {1280, 720}, .offscreen = true});
+    Outcome outcome;
+    for (const std::string& sceneName : sceneNames()) {
+        Visit untouched(display, sceneName, !only.empty());
+        for (std::size_t i = 0; i < untouched.viewpoints.size(); ++i) {
+            const Viewpoint& viewpoint = *untouched.viewpoints[i];
+            if (viewpoint.name.find(only) == std::string::npos) continue;
+            std::optional<Visit> staged;
+            Visit& visit = viewpoint.prepare ? staged.emplace(display, sceneName, !only.empty()) : untouched;
+            visit.photograph(*visit.viewpoints.at(i), folder);
+            outcome.faultless &= visit.faultless();
+            ++outcome.pictures;
+        }
+    }
+    return outcome;
+}
+
+}  // namespace tour
