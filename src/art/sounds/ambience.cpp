@@ -7,10 +7,11 @@ namespace art::sounds {
 namespace {
 
 constexpr float bedSeconds = 24;
+constexpr float backdrop = 0.4f;  ///< holds what is steady under what happens, so that the events are heard
 
 /// Lays a steady sound under the whole loop, made afresh for each ear so that it surrounds the listener.
 void surround(Stereo& place, float gain, auto make) {
-    for (const float pan : {-0.85f, 0.85f}) place.add(0, gain, pan, bed(make(bedSeconds + bedOverlap)));
+    for (const float pan : {-0.85f, 0.85f}) place.add(0, gain * backdrop, pan, bed(make(bedSeconds + bedOverlap)));
 }
 
 /// Spreads `count` events over the loop, each at its own distance and bearing.
@@ -88,8 +89,8 @@ SoundRecipe atticBed() {
 SoundRecipe cellarBed() {
     return pieceLoop("ambience/cellar_bed", loud, rooms::cellar, 24, [](Random& dice) {
         Stereo place;
-        surround(place, 1, [&](float seconds) { return air(dice, seconds, 95, 1.6f, 1); });
-        surround(place, 0.22f, [&](float seconds) { return gusts(dice, seconds, 235, 16); });
+        surround(place, 0.7f, [&](float seconds) { return air(dice, seconds, 95, 1.6f, 1); });
+        surround(place, 0.5f, [&](float seconds) { return gusts(dice, seconds, 235, 16); });
         sprinkle(dice, place, 3, 0.4f, [&] {
             return lowPassed(ratchet(dice, metal(dice.between(150, 230), 0.5f), 0.9f, {5, 2.5f}, {1, 0.3f}), 1200);
         });
@@ -113,7 +114,7 @@ SoundRecipe tunnelBed() {
 SoundRecipe oldWingBed() {
     return pieceLoop("ambience/old_wing_bed", loud, rooms::tunnel, 24, [](Random& dice) {
         Stereo place;
-        surround(place, 0.9f, [&](float seconds) { return gusts(dice, seconds, 185, 14); });
+        surround(place, 0.6f, [&](float seconds) { return gusts(dice, seconds, 185, 14); });
         surround(place, 0.5f, [&](float seconds) { return gusts(dice, seconds, 262, 24); });
         sprinkle(dice, place, 3, 0.12f, [&] { return crackle(dice, 1.4f, 90, 2600); });
         sprinkle(dice, place, 2, 0.2f, [&] {
@@ -125,9 +126,9 @@ SoundRecipe oldWingBed() {
 }
 
 SoundRecipe yardBed() {
-    return pieceLoop("ambience/yard_bed", violent, rooms::close, 24, [](Random& dice) {
+    return pieceLoop("ambience/yard_bed", loud, rooms::close, 24, [](Random& dice) {
         Stereo place;
-        surround(place, 1, [&](float seconds) { return gusts(dice, seconds, 380, 0.8f); });
+        surround(place, 1.5f, [&](float seconds) { return gusts(dice, seconds, 380, 0.8f); });
         surround(place, 0.16f, [&](float seconds) { return gusts(dice, seconds, 3000, 0.7f); });
         sprinkle(dice, place, 4, 0.12f, [&] { return crackle(dice, 2.2f, 120, 3300, {0, 1, 0.5f, 0}); });
         sprinkle(dice, place, 3, 0.1f, [&] { return creak(dice, metal(700, 0.15f), 0.8f, {420, 640, 380}); });
@@ -139,7 +140,7 @@ SoundRecipe nightSound() {
     return pieceLoop("ambience/night_sound", plain, rooms::woods, 24, [](Random& dice) {
         Stereo place;
         surround(place, 1, [&](float seconds) { return gusts(dice, seconds, 640, 0.6f); });
-        sprinkle(dice, place, 2, 0.25f, [&] { return owl(dice); });
+        sprinkle(dice, place, 2, 0.14f, [&] { return owl(dice); });
         return place;
     });
 }

@@ -150,7 +150,7 @@ SoundRecipe fallWind() {
 
 SoundRecipe fatalLanding() {
     return effect("body/fatal_landing", violent, rooms::close, [](Random& dice) {
-        return mix({{0, 1, driven(bodyFall(dice), 2.5f)},
+        return mix({{0, 1, highPassed(driven(bodyFall(dice), 2.5f), 90)},
                     {0.015f, 0.7f, splinter(dice, 0.16f, 380)},
                     {0.03f, 0.35f, squelch(dice, 0.3f, 700)},
                     {0.04f, 0.3f, utter(dice, playerThroat, "Euh", 0.3f, {150, 80})}});
@@ -186,7 +186,7 @@ SoundRecipe batBlow() {
                     {0.12f, 1, driven(strike(dice, wood(230, 0.13f), 0.85f), 3)},
                     {0.12f, 0.9f, thud(dice, 66, 0.45f)},
                     {0.125f, 0.4f, crackle(dice, 0.1f, 400, 1600)},
-                    {0.2f, 0.035f, sine(1.8f, 3300, {0, 1, 0.6f, 0.3f, 0})}});
+                    {0.2f, 0.015f, sine(1.8f, 3300, {0, 1, 0.6f, 0.3f, 0})}});
     });
 }
 

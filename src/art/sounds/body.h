@@ -23,7 +23,7 @@ platform::SoundRecipe standUp();
 platform::SoundRecipe crawlUnderBed();
 /// A slide out from under the bed, and getting up. 1.2 s.
 platform::SoundRecipe crawlFromBed();
-/// Waking: a groan, bedclothes, springs, and two feet on the floor. 4.2 s.
+/// Waking: a groan, bedclothes, springs, and two feet on the floor. 4.1 s.
 platform::SoundRecipe getOutOfBed();
 /// The lid groans and closes over the player. 1.0 s.
 platform::SoundRecipe getIntoCoffin();
@@ -45,7 +45,7 @@ platform::SoundRecipe hardLanding();
 platform::SoundRecipe waterSplash();
 /// A cry of pain through the teeth. 1.0 s.
 platform::SoundRecipe playerHurt();
-/// The laundry bat swings and lands, 0.12 s in. 2.0 s.
+/// The laundry bat swings and lands, 0.12 s in. 1.9 s.
 platform::SoundRecipe batBlow();
 
 }  // namespace art::sounds

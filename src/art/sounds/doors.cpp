@@ -82,7 +82,7 @@ SoundRecipe doorUnlock(DoorVoice voice) {
 }
 
 SoundRecipe doorSmash() {
-    return effect("door/door_smash", violent, rooms::timber, [](Random& dice) {
+    return effect("door/smash", violent, rooms::timber, [](Random& dice) {
         return mix({{0, 1, slam(dice, wood(85, 0.3f), 0.8f)},
                     {0.01f, 1, splinter(dice, 0.6f, 210)},
                     {0.45f, 0.7f, bounce(dice, wood(110, 0.25f), 0.17f)},

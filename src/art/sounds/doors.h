@@ -19,7 +19,7 @@ platform::SoundRecipe doorUnlock(DoorVoice voice);
 
 /// A door is broken off its hinges. 1.2 s.
 platform::SoundRecipe doorSmash();
-/// The front door gives at last, and the night comes in. 4.6 s.
+/// The front door gives at last, and the night comes in. 5.4 s.
 platform::SoundRecipe exitDoorOpen();
 /// A wardrobe's catch and hinge; hangers stir inside. 0.8 s.
 platform::SoundRecipe wardrobeOpen();
@@ -35,13 +35,13 @@ platform::SoundRecipe glassCabinetDoor();
 platform::SoundRecipe drawerOut();
 /// A drawer is pushed home. 0.8 s.
 platform::SoundRecipe drawerIn();
-/// A tin locker flies open, bangs and swings. 2.2 s.
+/// A tin locker flies open, bangs and swings. 3.1 s.
 platform::SoundRecipe lockerBang();
 /// A tin locker is opened by hand. 1.6 s.
 platform::SoundRecipe lockerOpen();
 /// The car's boot pops and rises on its springs. 1.8 s.
 platform::SoundRecipe bootOpen();
-/// The boot is slammed. 2.2 s.
+/// The boot is slammed. 2.1 s.
 platform::SoundRecipe bootClose();
 /// The boot's button is pressed and nothing gives. 1.5 s.
 platform::SoundRecipe bootLocked();

@@ -19,7 +19,7 @@ Wave lockTurn(Random& dice, float hz) {
 
 Wave slam(Random& dice, const Body& panel, float hardness) {
     return mix({{0, 1, strike(dice, panel, hardness)},
-                {0, 0.6f, thud(dice, panel.hz * 0.7f, 0.25f)},
+                {0, 0.4f, thud(dice, panel.hz * 0.7f, 0.25f)},
                 {0.03f, 0.2f, rattle(dice, {panel.stuff, panel.hz * 3.1f, panel.ring / 2}, 0.13f, 40)}});
 }
 
@@ -49,7 +49,7 @@ Wave shatter(Random& dice, float seconds, float hz) {
 }
 
 Wave bodyFall(Random& dice) {
-    return mix({{0, 1, thud(dice, 58, 0.4f)},
+    return mix({{0, 0.7f, thud(dice, 58, 0.4f)},
                 {0, 0.9f, strike(dice, wood(82, 0.3f), 0.45f)},
                 {0, 0.4f, burst(dice, 0.12f, 900)},
                 {dice.between(0.1f, 0.15f), 0.55f, strike(dice, wood(135), 0.45f)},

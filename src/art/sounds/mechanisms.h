@@ -13,11 +13,11 @@ platform::SoundRecipe fingersInFan();
 platform::SoundRecipe guillotineDrop();
 /// A stiff button, and a catch that lets go behind a panel. 0.7 s.
 platform::SoundRecipe hiddenButton();
-/// A piece of wall grinds aside. 2.5 s.
+/// A piece of wall grinds aside. 3.5 s.
 platform::SoundRecipe secretDoorSlide();
-/// The bookcase rolls on its hidden rail, and the books shift. 2.7 s.
+/// The bookcase rolls on its hidden rail, and the books shift. 3.1 s.
 platform::SoundRecipe bookshelfSlide();
-/// The garage door rumbles up its rails. 3.6 s.
+/// The garage door rumbles up its rails. 4.7 s.
 platform::SoundRecipe garageDoorOpen();
 /// Rusted sheet metal is tugged and complains: the broken car door, the padlocked garage. 1.5 s.
 platform::SoundRecipe rustyMetalWrench();
@@ -29,7 +29,7 @@ platform::SoundRecipe saunaBar();
 platform::SoundRecipe crowAttack();
 /// A wire door squeaks open. 1.0 s.
 platform::SoundRecipe cageDoor();
-/// An iron grating is dragged over stone. 2.1 s.
+/// An iron grating is dragged over stone. 3.4 s.
 platform::SoundRecipe gratingDrag();
 /// Rotten boards groan, break and rain down. 2.4 s.
 platform::SoundRecipe floorGivesWay();
@@ -43,7 +43,7 @@ platform::SoundRecipe iceBreak();
 platform::SoundRecipe bearTrapSnap();
 /// A bear trap is put down and its jaws are forced apart. 1.2 s.
 platform::SoundRecipe bearTrapSet();
-/// The generator coughs and catches; `generatorRunning` takes over after 2 s. 3.7 s.
+/// The generator coughs and catches; `generatorRunning` takes over after 2 s. 4.2 s.
 platform::SoundRecipe generatorStart();
 /// The generator thumps away. Loop, 4 s.
 platform::SoundRecipe generatorRunning();

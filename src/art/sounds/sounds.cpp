@@ -41,6 +41,31 @@ std::vector<platform::SoundRecipe> all() {
     list({menuTheme(), teddyMusic(), houseDrones(), nightmareDrones(), huntMusic(), escapeMusic(), gameOverMusic(),
           endingMusic()});
 
+    list({vormaBreath(), vormaHumming(), vormaCackle(), vormaHurt(), vormaFalls()});
+    list(vormaLaughs());
+    list(vormaMutters());
+    list(vormaHeelSteps());
+    list(vormaDragSteps());
+    list(vormaSteps());
+    list(vormaStepsOnGravel());
+    list(vormaSeesPlayer());
+    list(vormaStrikes());
+
+    list({pickUp(),      pickUpKey(),          pickUpCrossbow(),   pickUpTeddy(),    pickUpPetrolCan(),
+          cutCable(),    padlockOpens(),       plankPriedOff(),    exitDoorLocked(), safeLocked(),
+          safeOpens(),   weaponCabinetOpens(), cameraSmashed(),    cameraAlarm(),    batteryPlaced(),
+          leverPulled(), specialLockOpens(),   specialDoorOpens(), boltDrawn(),      lockMotor()});
+
+    list({furnitureLands(), woodLands(), plankLands(), cardboardLands(), bookLands(), softThingLands(), toolLands(),
+          heavyIronLands(), keyLands(), dartLands(), candlestickLands(), tinLands(), bottleLands(), plateLands(),
+          chinaBreaks(), glassBreaks(), stoneLands(), propKnockedLoose()});
+    list(floorCreaks());
+    list(paintingLands());
+
+    list({cellarFilm(), guillotineDread(), guillotineExecution(), carEngineStart(), carEngineIdle(), carEngineStop(),
+          carReverse(), carForward(), carCrash(), vormaGloats(), heightWind(), vormaBehind(), shovedOff(),
+          landingInTraps(), watchedFromTheHouse()});
+
     return catalogue;
 }
 

@@ -5,9 +5,13 @@
 #include "art/sounds/ambience.h"
 #include "art/sounds/body.h"
 #include "art/sounds/doors.h"
+#include "art/sounds/films.h"
+#include "art/sounds/items.h"
 #include "art/sounds/mechanisms.h"
 #include "art/sounds/music.h"
+#include "art/sounds/props.h"
 #include "art/sounds/stings.h"
+#include "art/sounds/vorma.h"
 #include "art/sounds/weapons.h"
 
 /// Every sound of the game. Each is recorded at the loudness it should have at volume 1, unless its header says

@@ -5,7 +5,7 @@
 /// Frights and punctuation: short music that answers an event.
 namespace art::sounds {
 
-/// She has the player: her scream over a crash of strings. 2.2 s.
+/// She has the player: her scream over a crash of strings. 3.2 s.
 platform::SoundRecipe caught();
 /// A bellow from below, played on top of `caught`. 5.0 s.
 platform::SoundRecipe caughtInNightmare();
@@ -15,7 +15,7 @@ platform::SoundRecipe caughtUnderBed();
 platform::SoundRecipe mannequinTurns();
 /// A needle drops on a worn record: a woman sings, and the turntable runs down. 5.1 s.
 platform::SoundRecipe scaryRecord();
-/// A new day's caption: a cracked bell over the piano's lowest note. 5.3 s.
+/// A new day's caption: a cracked bell over the piano's lowest note. 8.3 s.
 platform::SoundRecipe dayStart();
 /// The title card: a swell that is cut off by a crack 2 s in, as the logo smears. 5.9 s.
 platform::SoundRecipe splashSting();

@@ -90,7 +90,7 @@ Wave engine(Random& dice, float seconds, const Curve& rate, const Curve& level) 
         add(firing, 0, 0.9f, sine(0.006f, 83));
         add(firings, time, strength, firing);
     }
-    const Wave exhaust = mix({{0, 1, normalized(bandPassed(firings, 95, 2.5f))},
+    const Wave exhaust = mix({{0, 0.65f, normalized(bandPassed(firings, 95, 2.5f))},
                               {0, 0.7f, normalized(bandPassed(firings, 230, 4))},
                               {0, 0.45f, normalized(bandPassed(firings, 520, 3))},
                               {0, 0.16f, normalized(bandPassed(tappets, 2300, 2))}});

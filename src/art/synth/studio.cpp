@@ -15,10 +15,11 @@ using platform::SoundRecipe;
 using Channels = std::vector<Wave>;
 
 constexpr float ceiling = 0.89f;
-constexpr float mostLimiting = 2.2f;  ///< peaks are pressed down by no more than this factor
+constexpr float mostLimiting = 2.2f;    ///< peaks are pressed down by no more than this factor
+constexpr float longestAtFullRate = 3;  ///< seconds, with the room's whole decay
 constexpr float inaudible = 0.0007f;
 
-struct Session {
+struct Format {
     Loudness loudness;
     Room room;
     bool halfRate = false;
@@ -109,19 +110,20 @@ SoundData interleaved(const Channels& channels, int rate) {
     return sound;
 }
 
-SoundData master(Random& dice, Channels channels, const Session& session) {
-    const bool loops = session.loopSeconds > 0;
+SoundData master(Random& dice, Channels channels, const Format& format) {
+    const bool loops = format.loopSeconds > 0;
     for (Wave& wave : channels) {
-        wave = highPassed(inRoom(dice, std::move(wave), session.room), 32);
-        if (loops) wave = folded(wave, session.loopSeconds);
+        wave = highPassed(inRoom(dice, std::move(wave), format.room), 32);
+        if (loops) wave = folded(wave, format.loopSeconds);
     }
-    level(channels, session.loudness);
+    level(channels, format.loudness);
+    const bool halfRate = format.halfRate || secondsOf(channels[0]) > longestAtFullRate;
     for (Wave& wave : channels) {
-        if (session.halfRate) wave = halved(wave);
+        if (halfRate) wave = halved(wave);
         limit(wave, loops);
     }
     if (!loops) closeEnds(channels);
-    return interleaved(channels, session.halfRate ? sampleRate / 2 : sampleRate);
+    return interleaved(channels, halfRate ? sampleRate / 2 : sampleRate);
 }
 
 Channels channelsOf(Wave wave) {
@@ -131,11 +133,11 @@ Channels channelsOf(Stereo stereo) {
     return {std::move(stereo.left), std::move(stereo.right)};
 }
 
-SoundRecipe record(std::string name, const Session& session, auto perform, std::source_location where) {
-    if (session.loopSeconds > 0) name += "_loop";
-    const auto make = [seed = platform::digest(name), session, perform = std::move(perform)] {
+SoundRecipe record(std::string name, const Format& format, auto perform, std::source_location where) {
+    if (format.loopSeconds > 0) name += "_loop";
+    const auto make = [seed = platform::digest(name), format, perform = std::move(perform)] {
         Random dice(seed);
-        return master(dice, channelsOf(perform(dice)), session);
+        return master(dice, channelsOf(perform(dice)), format);
     };
     return {std::move(name), make, where};
 }

@@ -33,7 +33,7 @@ inline Wave bed(Wave wave) {
 using Performance = std::function<Wave(Random&)>;
 using StereoPerformance = std::function<Stereo(Random&)>;
 
-/// One channel at the full rate, played once.
+/// One channel, played once. A long one is kept at half the rate, to spare memory.
 platform::SoundRecipe effect(std::string name, Loudness loudness, const Room& room, Performance perform,
                              std::source_location where = std::source_location::current());
 

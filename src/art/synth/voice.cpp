@@ -30,7 +30,7 @@ const Phone& phoneFor(char letter) {
         {'i', 1, {370, 2550, 3200}, 0.8f, 0},
         {'o', 1, {520, 880, 2700}, 0.95f, 0, 0.7f},
         {'u', 1, {370, 800, 2600}, 0.8f, 0, 0.45f},
-        {'h', 0.8f, {}, 0, 0.55f},
+        {'h', 0.8f, {}, 0, 0.28f},
         {'m', 0.7f, {270, 1100, 2400}, 0.55f, 0, 0.12f},
         {'n', 0.6f, {280, 1650, 2700}, 0.55f, 0, 0.18f},
         {'l', 0.55f, {380, 1350, 2950}, 0.65f, 0, 0.45f},
@@ -54,10 +54,13 @@ std::vector<Phone> spell(std::string_view sounds) {
         if (letter == 't' || letter == 'k') phones.push_back(phoneFor(' '));  // the mouth closes before it bursts
         phones.push_back(phoneFor(letter));
     }
-    Vec3 following = phoneFor('E').formants;
+    const Phone* following = &phoneFor('E');
     for (auto phone = phones.rbegin(); phone != phones.rend(); ++phone) {
-        if (phone->formants.x == 0) phone->formants = following;
-        following = phone->formants;
+        if (phone->formants.x == 0) {
+            phone->formants = following->formants;
+            phone->openness = following->openness;
+        }
+        following = &*phone;
     }
     return phones;
 }
