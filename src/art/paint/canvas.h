@@ -11,7 +11,7 @@ namespace art::paint {
 /// A colour written as 0xRRGGBB, with an opacity.
 constexpr Color ink(std::uint32_t hex, float opacity = 1) {
     const Color color = platform::rgb(hex);
-    return {color.r, color.g, color.b, opacity};
+    return {color.x, color.y, color.z, opacity};
 }
 inline Color brightened(Color color, float factor) {
     return {Vec3(color) * factor, color.a};
