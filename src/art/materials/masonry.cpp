@@ -15,10 +15,10 @@ Canvas mortar(const Noise& noise, Color color) {
 }
 
 Canvas plaster(const Noise& noise, Color color, int crackCount) {
-    const Field broken = cracks(noise, crackCount, 0.45f), fallen = flakes(noise, 6, 2.15f);
+    const Field broken = cracks(noise, crackCount, 0.45f), fallen = flakes(noise, 13, 2.3f);
     Canvas canvas(noise.size, color);
-    canvas.vary(noise.clouds(6, 0.8f), 0.022f).cover(mortar(noise, brightened(color, 0.78f)), fallen);
-    canvas.dye(ink(0x5a5044, 0.8f), broken).dye(ink(0xa09480), broken.blurred(3) * 1.5f);
+    canvas.vary(noise.clouds(6, 0.8f), 0.022f).cover(mortar(noise, brightened(color, 0.88f)), fallen);
+    canvas.dye(ink(0x5a5044, 0.62f), broken).dye(ink(0xa09480), broken.blurred(3) * 0.7f);
     return canvas.emboss(noise.clouds(12, 0.55f) * 0.9f - fallen * 1.5f - broken, 0.3f, 0.2f);
 }
 
@@ -62,7 +62,7 @@ Material limewash() {
 Material crackedPlaster() {
     return define("cracked_plaster", {large, 5}, [](const Noise& noise) {
         Canvas canvas = plaster(noise, ink(0xaea798), 7);
-        dampen(canvas, noise, 0.55f);
+        dampen(canvas, noise, 0.32f);
         soil(canvas, noise, 0.6f);
         return canvas;
     });
@@ -90,7 +90,7 @@ Material concrete() {
         canvas.vary(noise.clouds(5, 0.85f), 0.05f)
             .vary(noise.grit(), 0.08f)
             .cover(ink(0xb0aca0, 0.5f), specks(noise, 900, 1.3f));
-        canvas.dye(ink(0x908a80, 0.6f), ramp(0.9f, 1.9f, noise.clouds(4, 0.66f))).emboss(pores * -1.5f, 0.4f, 0.35f);
+        canvas.dye(ink(0x908a80, 0.35f), ramp(0.7f, 2, noise.clouds(7, 0.72f))).emboss(pores * -1.5f, 0.4f, 0.35f);
         soil(canvas, noise, 0.6f);
         return canvas;
     });
@@ -113,20 +113,22 @@ Material fieldstone() {
         const Cells stones = noise.cells(5, 7, 5);
         const Field edge = noise.roughen(stones.edge, 7, 2.2f), lot = noise.roughen(stones.lot, 7, 2.2f);
         const Field rock = piecewise(noise.clouds(9, 0.62f), lot), face = ramp(1, 3, edge);
-        Canvas granite(lot, {0x5c5e5e, 0x858078, 0x86746a, 0x6c6e6a, 0x948c7c, 0x66605a});
+        Canvas granite(lot, {0x62625e, 0x827d73, 0x7e7368, 0x6e6e68, 0x8a8476, 0x68625a});
         granite.vary(piecewise(noise.clouds(14, 0.92f), lot), 0.08f).vary(noise.other(2).grit(), 0.14f);
-        Canvas canvas = mortar(noise, ink(0x6f6a5c));
+        Canvas canvas = mortar(noise, ink(0x5e594c));
         canvas.cover(granite, face).emboss(ramp(-14, 22, edge) * face * 15 + rock * 1.7f, 0.5f, 0.22f);
         canvas.dye(ink(0x8c9470, 0.7f), ramp(0.4f, 2, noise.clouds(5, 0.8f)) * ramp(22, 0, edge));
-        soil(canvas, noise, 0.7f);
+        soil(canvas.cover(ink(0xaaa698, 0.45f), ramp(0.9f, 2.4f, noise.streaks(9, 5, 0.88f)))
+                 .dye(ink(0x8a8474, 0.45f), runs(noise)),
+             noise, 1);
         return canvas;
     });
 }
 
 Material flagstone() {
     return define("flagstone", {large, 4, 0.05f}, [](const Noise& noise) {
-        const Cells slabs = noise.cells(4, 4, 1.5f);
-        const Field edge = slabs.edge + noise.clouds(16, 0.6f) * 1.1f,
+        const Cells slabs = noise.courses(3, 4, 0.4f, 5);
+        const Field edge = slabs.edge + noise.clouds(9, 0.62f) * 1.3f + -0.5f,
                     bed = piecewise(noise.streaks(4, 6, 0.56f), slabs.lot);
         const Field layers = ramp(-0.8f, -0.7f, bed) + ramp(0.2f, 0.28f, bed) + ramp(1.1f, 1.2f, bed);
         Canvas canvas(slabs.lot, {0x686a69, 0x807d74, 0x767066, 0x737573, 0x888379});

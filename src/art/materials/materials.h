@@ -122,7 +122,7 @@ Material stain(Stain kind);  ///< alpha-blended, clear at its edges
 
 Material cornerCobweb();   ///< alpha, two-sided; spun from the corner uv (0, 0), within the triangle u + v < 1
 Material hangingCobweb();  ///< alpha, two-sided; sags from the edge v = 0
-Material flame();          ///< additive, two-sided; tip at v = 0
+Material flame();          ///< additive, two-sided; 1 wide by 2 or 3 high, tip at v = 0
 Material halo();           ///< additive, two-sided, round and white; to be tinted
 Material lightShaft();     ///< additive, two-sided and white; brightest at v = 0, soft at both sides
 Material steamPuff();      ///< alpha, two-sided

@@ -71,7 +71,7 @@ Material bareTree() {
     return define("bare_tree", {large, 1, 0, Blending::cutout, true}, [](const Noise& noise) {
         Canvas canvas = sheet(noise.size, ink(0x3a342c, 0));
         auto random = noise.random();
-        drawBareTree(Pen(canvas).at({0.5f, 1}, 1.05f), random, ink(0x3a342c));
+        drawBareTree(Pen(canvas).at({0.5f, 1}, 1.1f), random, ink(0x3a342c));
         return canvas.vary(noise.streaks(80, 20), 0.18f);
     });
 }
@@ -80,8 +80,8 @@ Material spruce() {
     return define("spruce", {{256, 512}, 1, 0, Blending::cutout, true}, [](const Noise& noise) {
         Canvas canvas = sheet(noise.size, ink(0x26332a, 0));
         auto random = noise.random();
-        for (const std::uint32_t needles : {0x232a23, 0x353f32})
-            drawSpruce(Pen(canvas).at({0.5f, 2}, 2), random, ink(needles), 17);
+        for (const std::uint32_t needles : {0x1e241e, 0x283026, 0x353f32})
+            drawSpruce(Pen(canvas).at({0.5f, 2}, 2), random, ink(needles), 24);
         return canvas;
     });
 }

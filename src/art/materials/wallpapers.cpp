@@ -19,17 +19,17 @@ void halfDrop(Canvas& canvas, int columns, int rows, Vec2 offset, const std::fun
 Canvas hung(Canvas print, const Noise& noise) {
     const Field seam(noise.size,
                      [&](Vec2 uv) { return offWhole(uv.x * rollsPerTile) * float(noise.size.x) / rollsPerTile; });
-    const Field loose = noise.streaks(8, 4, 0.6f) + ramp(26, 0, seam) * 1.1f;
-    const Field torn = ramp(2.72f, 2.8f, loose), backing = ramp(2.55f, 2.62f, loose);
+    const Field loose = ramp(0, 2.6f, noise.streaks(12, 7, 0.65f)) * ramp(14, 0, seam);
+    const Field torn = ramp(0.62f, 0.68f, loose), backing = ramp(0.48f, 0.55f, loose);
     const Field roll(noise.size, [&](Vec2 uv) { return noise.lot(int(uv.x * rollsPerTile)) - 0.5f; });
     print.cover(ink(0xa89e88, 0.22f), ramp(-1.5f, 2.5f, noise.clouds(4, 0.8f))).vary(roll, 0.07f);
     print.vary(noise.streaks(120, 30, 0.9f), 0.018f).cover(ink(0xb5aa90, 0.3f), scratches(noise, 40, 0.04f));
     print.dye(ink(0x6a5c48), (ramp(1.4f, 0, seam) + ramp(9, 0, seam) * 0.25f) * ramp(-2, 1.5f, noise.streaks(4, 6)));
-    print.cover(ink(0xb0a68e, 0.85f), backing)
-        .cover(Canvas(noise.clouds(20, 0.8f) * 0.2f + 0.5f, {0x6e6656, 0x8e8674}), torn);
+    print.cover(ink(0xa0967e, 0.55f), backing)
+        .cover(Canvas(noise.clouds(20, 0.8f) * 0.2f + 0.5f, {0x5a5040, 0x7a705e}), torn);
     print.emboss(noise.streaks(14, 6, 0.45f) * 0.9f - torn, 0.3f, 0.2f);
-    dampen(print, noise, 0.65f);
-    mildew(print, noise, 0.35f);
+    dampen(print, noise, 0.45f);
+    mildew(print, noise, 0.18f);
     soil(print, noise, 0.55f);
     return print;
 }
@@ -51,7 +51,7 @@ void frond(const Pen& pen, Vec2 root, float course, float curl, float length, Co
 }
 
 void damaskMotif(const Pen& middle) {
-    const Color silk = ink(0x96604e), ground = ink(0x5e2a28);
+    const Color silk = ink(0x8e6250), ground = ink(0x5c312c);
     for (const Pen& pen : {middle, middle.mirrored()}) {
         frond(pen, {0.02f, 0.42f}, -25, -150, 0.78f, silk);
         frond(pen, {0.02f, 0.45f}, 15, 190, 0.42f, silk);
@@ -103,7 +103,7 @@ void rockingHorse(const Pen& pen) {
 
 Material damaskPaper() {
     return define("damask_paper", {large, 3.5f}, [](const Noise& noise) {
-        Canvas print(noise.size, ink(0x5e2a28));
+        Canvas print(noise.size, ink(0x5c312c));
         halfDrop(print, 6, 3, {0.5f, 0}, [](const Pen& pen) { damaskMotif(pen.at({0, 0}, 1.08f)); });
         return hung(print, noise);
     });
@@ -203,9 +203,9 @@ Material linoleum() {
             pen.fill(circle({0, 0}, 0.08f), ink(0xa8a284));
             pen.fill(outline(star({0, 1}, 0.32f, 4, 0.7f), 0.035f), ink(0x98997a));
         });
-        const Field worn = noise.clouds(4, 0.76f), through = ramp(2, 2.1f, worn), broken = cracks(noise, 6, 0.25f);
+        const Field worn = noise.clouds(4, 0.76f), through = ramp(2.3f, 2.4f, worn), broken = cracks(noise, 6, 0.25f);
         print.vary(noise.streaks(20, 70, 0.8f), 0.035f).cover(ink(0x857c62, 0.7f), ramp(0.2f, 2, worn));
-        print.cover(ink(0x4e4030), through).dye(ink(0x585044), broken + scratches(noise, 160, 0.06f) * 0.5f);
+        print.cover(ink(0x5a4e3c, 0.85f), through).dye(ink(0x585044), broken + scratches(noise, 160, 0.06f) * 0.5f);
         soil(print.emboss(noise.clouds(6, 0.4f) * 2 - through - broken, 0.4f, 0.2f), noise, 1);
         return print;
     });

@@ -176,7 +176,7 @@ Material ceilingBoards() {
     return define("ceiling_boards", {large, 3.5f}, [](const Noise& noise) {
         Boards boards = layBoards(noise, {.count = 14, .light = ink(0x8a765c), .dark = ink(0x4e3f2f), .gap = 0.8f});
         coat(boards, noise, ink(0xb9b4a2), 2.4f);
-        dampen(boards.color, noise, 0.55f);
+        dampen(boards.color, noise, 0.28f);
         return settle(boards, noise, 0.45f);
     });
 }

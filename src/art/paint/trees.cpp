@@ -25,13 +25,14 @@ void drawSpruce(const Pen& pen, platform::Random& random, Color color, int bough
     for (int i = 0; i < boughs * 2; ++i) {
         const float down = float(i + 1) / float(boughs * 2), side = i % 2 ? 1 : -1;
         const float reach = (0.012f + 0.22f * down) * random.between(0.45f, 1);
-        const Vec2 root{0, -0.97f + 0.8f * down}, tip = root + Vec2(side, down * 0.55f - 0.1f) * reach;
-        pen.fill(leaf(root, tip, spacing * 0.5f, side * 0.12f), color);
+        const Vec2 root{0, -0.96f + 0.78f * down + random.spread(spacing * 0.4f)};
+        const Vec2 tip = root + Vec2(side, down * 0.55f + random.spread(0.2f)) * reach;
+        pen.fill(leaf(root, tip, spacing * 0.3f, side * 0.05f), color);
         for (float out = 0; out < reach; out += spacing * 0.16f) {
             const Vec2 twig = glm::mix(root, tip, out / reach);
-            const Vec2 hang = Vec2(side * 0.3f + random.spread(0.3f), 1) * spacing * random.between(0.3f, 1.7f) *
-                              (1.15f - out / reach);
-            pen.fill(line({twig, twig + hang}, spacing * 0.2f, spacing * 0.04f),
+            const Vec2 hang = Vec2(side * 0.3f + random.spread(0.3f), 1) * spacing * random.between(0.4f, 1.9f) *
+                              (1.35f - out / reach);
+            pen.fill(line({twig, twig + hang}, spacing * 0.26f, spacing * 0.05f),
                      brightened(color, random.between(0.75f, 1.2f)));
         }
     }
