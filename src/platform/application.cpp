@@ -36,6 +36,7 @@ Application::~Application() {
 
 void Application::advance(float realSeconds, const std::function<void()>& draw) {
     clock_.beginFrame(realSeconds);
+    ui_->standIn().makeFingers();
     input_->beginFrame();
     ui_->dispatchTouches();
     scene_->runStartSteps();

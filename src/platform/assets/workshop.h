@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/assets/glyph_picture.h"
 #include "platform/assets/mesh_data.h"
 
 namespace platform {
@@ -14,6 +15,8 @@ public:
 
     /// `mesh` with about `triangles` triangles, made of a subset of its vertices.
     virtual MeshData reduce(MeshData mesh, std::size_t /*triangles*/) const { return mesh; }
+    /// A character of the game's typeface, `pixels` to the em.
+    virtual GlyphPicture glyph(char32_t character, float pixels) const { return GlyphPicture::box(character, pixels); }
 };
 
 }  // namespace platform
