@@ -38,6 +38,8 @@ protected:
     /// nothing in it runs; when it is done the services' components start, then the scripts.
     virtual void onEnable() {}
     virtual void onDisable() {}
+    /// Its object's world pose may have changed. Only for taking note: the rest of the branch may not know yet.
+    virtual void onMoved() {}
 
 private:
     friend class Scene;

@@ -132,6 +132,7 @@ void SceneObject::setLocalScale(Vec3 scale) {
 void SceneObject::markMoved() {
     ++poseVersion_;
     worldStale_ = true;
+    for (const auto& component : components_) component->onMoved();
     for (SceneObject* child : children_) child->markMoved();
 }
 
