@@ -113,6 +113,14 @@ Shape Shape::aligned(bool across) const {
     return pen;
 }
 
+Shape Shape::mapped(Vec2 topLeft, Vec2 bottomRight) const {
+    Shape pen = *this;
+    pen.mapping_ = Mapping::whole;
+    pen.topLeft_ = topLeft;
+    pen.bottomRight_ = bottomRight;
+    return pen;
+}
+
 void Shape::add(const MeshData& mesh) const {
     work_->mesh.append(mesh, matrix_);
 }
@@ -151,13 +159,19 @@ void Shape::emit(std::vector<Facet> facets, float crease) const {
     std::vector<Vertex>& vertices = mesh().vertices;
     std::vector<std::uint32_t>& indices = mesh().partFor(*material_).indices;
 
+    Bounds spread;
+    for (const Facet& facet : facets) {
+        for (const Corner& corner : facet) spread.add(Vec3(corner.uv, 0));
+    }
     std::map<std::array<float, 8>, std::uint32_t> known;
     const auto indexOf = [&](const Corner& corner, Vec3 facing) {
         const Vec3 p = matrix_ * Vec4(corner.position, 1), n = glm::normalize(normalMatrix * corner.normal);
         Vec2 uv = corner.uv;
         if (mapping_ == Mapping::grain) {
             uv = uv / material_->tileSize + offset;
-        } else if (mapping_ != Mapping::whole) {
+        } else if (mapping_ == Mapping::whole) {
+            uv = glm::mix(topLeft_, bottomRight_, (uv - Vec2(spread.min)) / glm::max(Vec2(spread.size()), 1e-6f));
+        } else {
             uv = projected(p, facing, mapping_ == Mapping::alignedAcross) / material_->tileSize;
         }
         const auto [entry, added] =
@@ -199,7 +213,7 @@ std::vector<Shape::Facet> Shape::skin(const std::vector<Path>& rows) {
         for (std::size_t i = 0; i < width; ++i) up[j] += glm::distance(rows[j][i], rows[j - 1][i]) / float(width);
     }
     const auto corner = [&](std::size_t i, std::size_t j) {
-        return Corner{rows[j][i], along.back() > up.back() ? Vec2(along[i], -up[j]) : Vec2(up[j], along[i])};
+        return Corner{rows[j][i], along.back() > up.back() ? Vec2(-along[i], -up[j]) : Vec2(up[j], along[i])};
     };
     std::vector<Facet> facets;
     for (std::size_t j = 1; j < rows.size(); ++j) {

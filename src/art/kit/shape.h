@@ -84,6 +84,9 @@ public:
     /// Projects the texture upright along the mesh's own axes, so that it runs on unbroken from piece to piece: for
     /// walls, floors and tiles. On floors u runs along x, or along z when `across`.
     [[nodiscard]] Shape aligned(bool across = false) const;
+    /// Stretches the part of the texture between two corners once over each piece: a label, a spine, a rug. On a lathe
+    /// or sheet u follows the longer way.
+    [[nodiscard]] Shape mapped(Vec2 topLeft = Vec2(0), Vec2 bottomRight = Vec2(1)) const;
 
     /// Changes this pen itself, where `with` returns another.
     Shape& use(const Material& material, Color tint = Color(1)) { return *this = with(material, tint); }
@@ -167,6 +170,7 @@ private:
     Color tint_{1};
     float variation_ = 0;
     Mapping mapping_ = Mapping::grain;
+    Vec2 topLeft_{0}, bottomRight_{1};
 };
 
 /// A smooth curve through the points, with `steps` segments between each pair.

@@ -1,0 +1,206 @@
+#include "art/furniture/lamps.h"
+
+#include "art/furniture/joinery.h"
+
+namespace art {
+
+namespace {
+
+constexpr float ceilingPower = 9, shadedPower = 4.5f, wickPower = 3, candlePower = 1.3f;
+
+Prop lamp(Vec3 size, Glow light, float power, Vec3 source, float radius, std::function<void(Shape&)> build) {
+    Prop prop{std::move(build), size};
+    const Vec3 colour = platform::toLinear(Vec3(light.color)) * light.strength * power;
+    if (light.strength > 0) prop.lights = {{source, colour, radius}};
+    return prop;
+}
+
+/// Glass or cloth with the light behind it, seen from both sides.
+Shape luminous(const Shape& shape, Material material, Glow light, float brightness, Color tint = Color(1)) {
+    material.twoSided = true;
+    if (light.strength <= 0) return shape.with(material, tint).tinted(0.6f);
+    return shape.with(materials::glowing(material, Vec3(brightness)), tint * glm::mix(light.color, Color(1), 0.35f));
+}
+
+/// A bulb that hangs from the origin by its holder; the filament is 0.24 below.
+void bulb(const Shape& shape, Glow light) {
+    shape.with(materials::iron()).lathe({{0.05f, -0.13f}, {0.055f, -0.04f}, {0.015f, 0.02f}}, 6);
+    luminous(shape, materials::plain(), light, 4)
+        .lathe({{0, -0.34f}, {0.065f, -0.31f}, {0.088f, -0.24f}, {0.04f, -0.13f}}, 7);
+}
+
+/// The rose on the ceiling, and the flex down to a bulb.
+void flex(const Shape& shape, float length, Glow light) {
+    const Shape black = shape.with(materials::iron());
+    black.lathe({{0, -0.1f}, {0.1f, -0.07f}, {0.14f, 0}}, 7);
+    black.tube({{0, -0.05f, 0}, {0.02f, -length * 0.4f, 0.01f}, {-0.012f, -length * 0.75f, 0}, {0, -length, 0}}, 0.014f,
+               3);
+    bulb(shape.at({0, -length, 0}), light);
+}
+
+/// A bell of cloth with a fringe, its lower rim at the origin.
+void clothShade(const Shape& shape, float radius, Glow light, Color tint) {
+    const Shape cloth = luminous(shape.askew(20, 2.5f), materials::linen(), light, 0.9f, tint).scaled(radius);
+    cloth.lathe({{1, 0}, {0.72f, 0.4f}}, 10);
+    cloth.tinted(0.85f).lathe({{0.72f, 0.4f}, {0.5f, 1}}, 10);
+    cloth.tinted(0.4f).lathe({{1, -0.16f}, {1, 0}}, 10);
+}
+
+void flame(const Shape& shape, Glow light, float height) {
+    if (light.strength <= 0) return;
+    for (const float yaw : {0.0f, 90.0f}) {
+        shape.with(materials::flame()).turned({0, yaw, 0}).picture({0, height / 2, 0}, {height / 2, height});
+    }
+}
+
+void taper(const Shape& shape, Glow light, float height, float radius) {
+    const Shape wax = luminous(shape.askew(180, 2), materials::wax(), light, 0.3f);
+    wax.lathe({{radius, 0}, {radius, height}, {0, height - 0.01f}}, 6);
+    wax.tube({{radius * 0.8f, height, 0}, {radius, height * 0.4f, 0}}, radius * 0.4f, 3, 0.004f);
+    flame(wax.at({0, height - 0.01f, 0}), light, 0.17f);
+}
+
+void brassStem(const Shape& shape, float height) {
+    const float h = height;
+    shape.lathe({{0.15f, 0},
+                 {0.13f, 0.035f},
+                 {0.03f, 0.08f},
+                 {0.055f, h * 0.4f},
+                 {0.022f, h * 0.55f},
+                 {0.03f, h * 0.85f},
+                 {0.08f, h},
+                 {0, h}},
+                6);
+}
+
+}  // namespace
+
+Prop bareBulb(Glow light, float drop) {
+    return lamp({0.28f, drop, 0.28f}, light, ceilingPower, {0, 0.1f - drop, 0}, 0.12f,
+                [=](Shape& shape) { flex(shape, drop - 0.34f, light); });
+}
+
+Prop pendantLamp(Glow light, float drop, Color shade) {
+    return lamp({1, drop, 1}, light, ceilingPower * 1.2f, {0, 0.04f - drop, 0}, 0.12f, [=](Shape& shape) {
+        flex(shape, drop - 0.34f, light);
+        const Shape cone = shape.at({0, 0.16f - drop, 0}).askew(0, 3);
+        cone.with(materials::enamel(), shade).lathe({{0.5f, 0}, {0.4f, 0.1f}, {0.1f, 0.2f}, {0.05f, 0.32f}}, 12);
+        cone.with(materials::enamel()).lathe({{0, 0.2f}, {0.39f, 0.09f}, {0.5f, 0}}, 12);
+    });
+}
+
+Prop fringedPendant(Glow light, float drop, Color shade) {
+    return lamp({1.3f, drop, 1.3f}, light, ceilingPower, {0, 0.2f - drop, 0}, 0.2f, [=](Shape& shape) {
+        flex(shape, drop - 0.55f, light);
+        clothShade(shape.at({0, 0.1f - drop, 0}).scaled({1, 0.8f, 1}), 0.65f, light, shade);
+    });
+}
+
+Prop sconce(Glow light) {
+    return lamp({0.36f, 0.7f, 0.66f}, light, shadedPower, {0, 0.3f, 0.48f}, 0.12f, [=](Shape& shape) {
+        const Shape brass = shape.with(materials::brass());
+        brass.turned({90, 0, 0}).scaled({1, 1, 1.6f}).lathe({{0.12f, 0}, {0.09f, 0.035f}, {0, 0.06f}}, 8);
+        brass.tube(curve({{0, 0, 0.03f}, {0, -0.14f, 0.22f}, {0, -0.13f, 0.42f}, {0, 0.06f, 0.48f}}, 2), 0.02f, 4);
+        brass.at({0, 0, 0.48f}).lathe({{0.02f, 0}, {0.075f, 0.1f}}, 8);
+        luminous(shape.at({0, 0, 0.48f}), materials::plain(), light, 1.8f)
+            .lathe({{0.06f, 0.08f}, {0.14f, 0.18f}, {0.125f, 0.32f}, {0.18f, 0.43f}}, 8);
+    });
+}
+
+Prop cagedLamp(Glow light) {
+    return lamp({0.36f, 0.6f, 0.5f}, light, shadedPower * 1.3f, {0, -0.24f, 0.34f}, 0.18f, [=](Shape& shape) {
+        const Shape iron = shape.with(materials::iron()), head = iron.at({0, 0, 0.34f});
+        iron.rod({0, 0.12f, 0}, {0, 0.12f, 0.06f}, 0.13f, 7, true);
+        iron.tube({{0, 0.12f, 0}, {0, 0.14f, 0.26f}, {0, 0, 0.34f}}, 0.03f, 4);
+        head.lathe({{0, -0.1f}, {0.15f, -0.12f}, {0.12f, -0.03f}, {0, 0.02f}}, 8);
+        for (const float yaw : {0.0f, 60.0f, 120.0f})
+            head.turned({0, yaw, 0}).tube(arc({0, -0.11f, 0}, {0.145f, 0.32f}, 180, 360, 5), 0.008f, 3);
+        bulb(head, light);
+    });
+}
+
+Prop tableLamp(Glow light, Color shade) {
+    return lamp({0.72f, 1, 0.72f}, light, shadedPower * 0.8f, {0, 0.82f, 0}, 0.12f, [=](Shape& shape) {
+        shape.with(materials::brass())
+            .lathe({{0.17f, 0}, {0.15f, 0.04f}, {0.05f, 0.09f}, {0.12f, 0.3f}, {0.03f, 0.46f}, {0.02f, 0.66f}}, 7);
+        clothShade(shape.at({0, 0.62f, 0}), 0.36f, light, shade);
+    });
+}
+
+Prop floorLamp(Glow light, Color shade) {
+    Prop prop = lamp({1.1f, 2.9f, 1.1f}, light, shadedPower * 1.3f, {0, 2.62f, 0}, 0.16f, [=](Shape& shape) {
+        finished(shape, Finish::walnut)
+            .lathe({{0.36f, 0},
+                    {0.33f, 0.07f},
+                    {0.06f, 0.16f},
+                    {0.09f, 0.45f},
+                    {0.04f, 0.7f},
+                    {0.04f, 1.4f},
+                    {0.075f, 1.48f},
+                    {0.035f, 1.56f},
+                    {0.03f, 2.42f}},
+                   7);
+        clothShade(shape.at({0, 2.35f, 0}), 0.55f, light, shade);
+    });
+    prop.solids = {standing({0.4f, 2.3f, 0.4f})};
+    return prop;
+}
+
+Prop oilLamp(Glow light) {
+    return lamp({0.32f, 0.85f, 0.32f}, light, wickPower, {0, 0.6f, 0}, 0.07f, [=](Shape& shape) {
+        shape.with(materials::brass())
+            .lathe({{0.15f, 0},
+                    {0.04f, 0.07f},
+                    {0.035f, 0.17f},
+                    {0.15f, 0.25f},
+                    {0.13f, 0.33f},
+                    {0.045f, 0.37f},
+                    {0.07f, 0.44f}},
+                   8);
+        luminous(shape, materials::plain(), light, 2.5f).lathe({{0.06f, 0.43f}, {0.105f, 0.54f}, {0.055f, 0.66f}}, 8);
+        luminous(shape, materials::plain(), light, 2.5f).tinted(0.45f).lathe({{0.055f, 0.66f}, {0.045f, 0.85f}}, 8);
+    });
+}
+
+Prop lantern(Glow light) {
+    return lamp({0.42f, 0.8f, 0.32f}, light, wickPower, {0, 0.32f, 0}, 0.09f, [=](Shape& shape) {
+        const Shape tin = shape.with(materials::iron());
+        tin.lathe({{0.16f, 0}, {0.15f, 0.1f}, {0.07f, 0.15f}}, 8);
+        tin.lathe({{0.09f, 0.44f}, {0.06f, 0.5f}, {0.06f, 0.56f}, {0.09f, 0.57f}, {0, 0.61f}}, 6);
+        for (const Shape& side : tin.sides())
+            side.tube({{0.14f, 0.08f, 0}, {0.19f, 0.2f, 0}, {0.18f, 0.48f, 0}, {0.05f, 0.54f, 0}}, 0.017f, 3);
+        tin.tube(arc({0, 0.48f, 0}, {0.185f, 0.32f}, 0, 180, 5), 0.008f, 3);
+        luminous(shape, materials::plain(), light, 2.5f).lathe({{0.07f, 0.14f}, {0.125f, 0.27f}, {0.08f, 0.45f}}, 8);
+    });
+}
+
+Prop candle(Glow light, float height) {
+    return lamp({0.22f, height, 0.22f}, light, candlePower, {0, height + 0.12f, 0}, 0.05f, [=](Shape& shape) {
+        luminous(shape.askew(180).scaled({1, 1, 0.75f}), materials::wax(), light, 0.3f)
+            .tinted(0.7f)
+            .lathe({{0.12f, 0}, {0.04f, 0.03f}}, 7);
+        taper(shape, light, height, 0.048f);
+    });
+}
+
+Prop candlestick(Glow light) {
+    return lamp({0.3f, 0.85f, 0.3f}, light, candlePower, {0, 0.88f, 0}, 0.05f, [=](Shape& shape) {
+        brassStem(shape.with(materials::brass()), 0.46f);
+        taper(shape.at({0, 0.46f, 0}), light, 0.3f, 0.03f);
+    });
+}
+
+Prop candelabrum(Glow light) {
+    return lamp({0.7f, 1, 0.3f}, light, candlePower * 2.5f, {0, 1.08f, 0}, 0.14f, [=](Shape& shape) {
+        const Shape brass = shape.with(materials::brass());
+        brassStem(brass, 0.66f);
+        taper(shape.at({0, 0.66f, 0}), light, 0.27f, 0.03f);
+        for (const Shape& side : brass.sides()) {
+            side.tube(arc({0.15f, 0.52f, 0}, {0.14f, 0.14f}, 180, 360, 4), 0.016f, 4);
+            side.at({0.29f, 0.5f, 0}).lathe({{0.015f, 0}, {0.065f, 0.07f}, {0, 0.07f}}, 6);
+            taper(side.at({0.29f, 0.57f, 0}), light, shape.random().between(0.15f, 0.3f), 0.03f);
+        }
+    });
+}
+
+}  // namespace art
