@@ -12,6 +12,23 @@ namespace platform {
 /// A light map's texel holds sqrt(light / brightestLight); a VertexLight's factor multiplies that stored value.
 inline constexpr float brightestLight = 4;
 
+/// A lamp for the bake: a small glowing ball. A wall that faces it from d units away gets color / d² of light, a
+/// little less when close. A bare bulb is about 10 to 20 strong, a candle 2.
+struct BakedLight {
+    Vec3 position{0};
+    Vec3 color{1};        ///< linear
+    float radius = 0.1f;  ///< softens the shadows; geometry within it, the lamp's own bulb or flame, casts none
+    Vec3 direction = axis::down;
+    float coneDegrees = 360;  ///< the full angle; its edge is soft
+};
+
+/// The open air over a cell.
+struct Sky {
+    Vec3 color{0};  ///< the light on ground that sees the whole sky
+    Vec3 moonColor{0};
+    Vec3 towardMoon = axis::up;
+};
+
 /// The light on surfaces that face +x, -x, +y, -y, +z and -z.
 using AmbientCube = std::array<Vec3, 6>;
 

@@ -45,8 +45,12 @@ bool replaceFile(const std::filesystem::path& path, std::string_view bytes, Dura
     return false;
 }
 
+std::filesystem::path programPath() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
 std::filesystem::path bakedFolderBesideProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "baked";
+    return programPath().parent_path().parent_path() / "baked";
 }
 
 }  // namespace platform

@@ -19,5 +19,7 @@ enum class Durability { cached, onDisk };
 
 /// Where the bake puts its work: "baked", beside the folder that holds the running program.
 std::filesystem::path bakedFolderBesideProgram();
+/// The file of the running program.
+std::filesystem::path programPath();
 
 }  // namespace platform

@@ -11,23 +11,6 @@
 
 namespace platform {
 
-/// A lamp for the bake: a small glowing ball. A wall that faces it from d units away gets color / d² of light, a
-/// little less when close. A bare bulb is about 10 to 20 strong, a candle 2.
-struct BakedLight {
-    Vec3 position{0};
-    Vec3 color{1};        ///< linear
-    float radius = 0.1f;  ///< softens the shadows; geometry within it, the lamp's own bulb or flame, casts none
-    Vec3 direction = axis::down;
-    float coneDegrees = 360;  ///< the full angle; its edge is soft
-};
-
-/// The open air over a cell.
-struct Sky {
-    Vec3 color{0};  ///< the light on ground that sees the whole sky
-    Vec3 moonColor{0};
-    Vec3 towardMoon = axis::up;
-};
-
 /// A room: the unit in which scenery is baked and culled. Its object stands at the world's origin, and all in it is
 /// in world coordinates. The bake merges the pieces into one mesh, whose slots keep the order of first use, and makes
 /// one light map and one probe grid. The scene hands these three to a MeshRenderer on the same object, to the

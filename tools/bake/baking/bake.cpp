@@ -1,0 +1,56 @@
+#include "baking/bake.h"
+
+#include <deque>
+
+#include "baking/cells.h"
+#include "baking/kitchen.h"
+
+namespace baking {
+
+using namespace platform;
+
+namespace {
+
+/// One application for each scene, so that all are open at once.
+std::deque<Application> openEveryScene(const std::function<void(Application&)>& defineGame, Kitchen& kitchen) {
+    std::deque<Application> apps;
+    std::vector<std::string> names;
+    do {
+        Application& app = apps.emplace_back();
+        app.assets().setWitness([&kitchen](std::string_view kind, const void* recipe) { kitchen.order(kind, recipe); });
+        defineGame(app);
+        names = app.sceneNames();
+        if (names.empty()) break;
+        app.openScene(names[apps.size() - 1]);
+        app.scene().unfoldTemplates();
+    } while (apps.size() < names.size());
+    return apps;
+}
+
+}  // namespace
+
+BakeReport bake(const std::function<void(Application&)>& defineGame, const BakeOptions& options) {
+    Workers workers(options.jobs);
+    Progress progress(workers, options.terminal);
+    SourceStamps stamps(options.buildFolder, options.builtAt);
+    const Cache cache(options.cacheFolder);
+    Output output(options.outFolder);
+    Bakery bakery{workers, progress, stamps, cache, output};
+
+    Kitchen kitchen(bakery);
+    Cells cells(bakery, options.draft ? draftQuality : fullQuality, options.only);
+    std::deque<Application> apps = openEveryScene(defineGame, kitchen);
+    for (Application& app : apps) cells.add(app.scene());
+
+    cells.model(kitchen);
+    kitchen.cookAll();
+    cells.light();
+
+    if (options.only.empty() && progress.problems().empty()) {
+        output.removeStale();
+        cache.prune();
+    }
+    return {kitchen.cooked(), cells.lit(), progress.problems()};
+}
+
+}  // namespace baking
