@@ -100,6 +100,8 @@ public:
     void bar(Vec3 from, Vec3 to, Vec2 section) const;
     /// A flat convex face that looks along cross(b - a, c - a).
     void polygon(const Path& corners) const;
+    /// A flat round face about the origin that looks toward +z; `mapped`, it shows a dial upright.
+    void disc(float radius, int sides = 12) const;
     /// A rectangle that faces +z and shows the whole texture upright.
     void picture(Vec3 centre, Vec2 size) const;
 

@@ -132,6 +132,13 @@ void Shape::polygon(const Path& corners) const {
     emit({flatFacet(corners, bounds.size())});
 }
 
+void Shape::disc(float radius, int sides) const {
+    Facet facet;
+    for (const Vec3& point : arc(Vec3(0), Vec2(radius), 0, 360, sides)) facet.push_back({point, -Vec2(point)});
+    facet.pop_back();
+    emit({facet});
+}
+
 void Shape::picture(Vec3 centre, Vec2 size) const {
     Facet facet;
     for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
