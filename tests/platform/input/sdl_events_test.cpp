@@ -1,0 +1,35 @@
+#include "platform/input/sdl_events.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/input/input.h"
+#include "support/stage.h"
+
+TEST(SdlEvents, FeedsFingersKeysTiltFocusAndQuit) {
+    Stage stage;
+    SdlEvents events(stage);
+    const Input& input = stage.input();
+    const auto send = [&](SDL_Event event) {
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        events.pump();
+        stage.frame();
+    };
+
+    send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = -5, .x = 0.25f, .y = 0.25f}});
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = 1, .state = SDL_PRESSED}});
+    ASSERT_EQ(input.touchCount(), 1) << "the click that SDL makes out of a finger is no second touch";
+    EXPECT_EQ(input.touches()[0].position, Vec2(320, 540));
+    EXPECT_TRUE(input.isPlayedByTouch());
+
+    send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_W}}});
+    EXPECT_TRUE(input.isHeld(Key::w));
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    EXPECT_FALSE(input.isHeld(Key::w));
+
+    EXPECT_EQ(input.acceleration(), Vec3(0));
+    send({.sensor = {.type = SDL_SENSORUPDATE, .data = {0, 0, SDL_STANDARD_GRAVITY}}});
+    EXPECT_TRUE(isNear(input.acceleration(), {0, 0, -1}));
+
+    send({.type = SDL_QUIT});
+    EXPECT_TRUE(stage.isQuitting());
+}
