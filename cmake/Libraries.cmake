@@ -27,3 +27,5 @@ endfunction()
 import_library(recast Recast.h Recast Detour DetourTileCache)
 import_library(embree embree3/rtcore.h embree3)
 import_library(meshopt meshoptimizer.h meshoptimizer)
+
+find_file(TYPEFACE GNUTypewriter.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/gnutypewriter REQUIRED)

@@ -17,6 +17,14 @@ Vec2 deflectionOf(const Input& input) {
     return {forward == 0 ? right : right * 0.95f, forward > 0 ? 1.25f : forward};
 }
 
+void drawKeyCap(Painter& painter, std::string_view name, Rect control) {
+    const float scale = painter.scale();
+    const Vec2 size = Vec2(17 + 11 * name.size(), 28) * scale;
+    const Rect cap{control.x + control.width - size.x, control.y - 4 * scale, size.x, size.y};
+    painter.sprite(painter.theme().keyCap, cap);
+    painter.text(name, cap, {.size = 17 * scale, .color = painter.theme().ink, .wraps = false, .shadow = false});
+}
+
 }  // namespace
 
 Rect KeyBinding::rect() const {
@@ -44,18 +52,18 @@ void KeyBinding::onDisable() {
 
 void KeyBinding::draw(Painter& painter) const {
     if (app().input().isPlayedByTouch() || ui().standIn().bindingFor(key_) != this) return;
-    const std::string_view name = nameOf(key_);
-    const float scale = painter.scale();
-    const Vec2 size = Vec2(17 + 11 * name.size(), 28) * scale;
-    const Rect control = rect();
-    const Rect cap{control.x + control.width - size.x, control.y - 4 * scale, size.x, size.y};
-    painter.sprite(painter.theme().keyCap, cap);
-    painter.text(name, cap, {.size = 17 * scale, .color = painter.theme().ink, .wraps = false, .shadow = false});
+    drawKeyCap(painter, nameOf(key_), rect());
 }
 
 void StickKeys::onEnable() {
+    Widget::onEnable();
     if (auto* knob = self().tryGet<ScreenTexture>()) knob->setTakesTouches(true);
-    app().ui().standIn().stick_ = this;
+    ui().standIn().stick_ = this;
+}
+
+void StickKeys::draw(Painter& painter) const {
+    const ScreenTexture* knob = self().tryGet<ScreenTexture>();
+    if (knob && !app().input().isPlayedByTouch()) drawKeyCap(painter, "WASD", down_ ? rest_ : knob->rect());
 }
 
 void StickKeys::steer() {
@@ -64,7 +72,8 @@ void StickKeys::steer() {
     Input& input = app().input();
     const Vec2 deflection = deflectionOf(input);
     const bool pushed = deflection != Vec2(0), settled = sinceDown_ >= doubleTapSeconds;
-    const bool placed = knob->rect() != app().ui().screen();
+    // Until its script has placed it, a knob on a root object fills the screen.
+    const bool placed = knob->rect() != ui().screen();
     const auto pointAt = [&](Vec2 share) { return rest_.centre() + share * Vec2(rest_.width, rest_.height) / 2.0f; };
     sinceDown_ += app().clock().frameTime();
 

@@ -36,7 +36,7 @@ private:
 /// Makes W, A, S and D drag the ScreenTexture of its object, the knob of a stick, by half its size from where it
 /// rests. The knob becomes a control. However the keys are drummed, its finger never comes down twice in quick
 /// succession.
-class StickKeys : public Component {
+class StickKeys : public Widget {
 public:
     /// Seconds of game time within which a second touch could count as a double tap.
     static constexpr float doubleTapSeconds = 0.35f;
@@ -45,6 +45,7 @@ private:
     friend class StandIn;
 
     void onEnable() override;
+    void draw(Painter& painter) const override;
     void steer();
     void letGo();
 

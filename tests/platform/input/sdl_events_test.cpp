@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include "platform/input/input.h"
+#include "platform/render/display.h"
 #include "support/stage.h"
 
 TEST(SdlEvents, FeedsFingersKeysTiltFocusAndQuit) {
+    const Display window({.size = {1280, 720}, .offscreen = true});
     Stage stage;
     SdlEvents events(stage);
     const Input& input = stage.input();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "baking/workshop.h"
+#include "platform/assets/font_data.h"
 #include "platform/assets/light_data.h"
 #include "platform/assets/sound_data.h"
 #include "platform/core/hash.h"
@@ -59,6 +60,7 @@ void Kitchen::order(std::string_view kind, const void* recipe) {
     constexpr bool always = true, ifSlow = false;
     const bool known = orderAs<TextureData>(kind, recipe, always) ||  //
                        orderAs<SoundData>(kind, recipe, always) ||    //
+                       orderAs<FontData>(kind, recipe, always) ||     //
                        orderAs<MeshData>(kind, recipe, ifSlow) ||     //
                        orderAs<ProbeGrid>(kind, recipe, ifSlow);
     if (!known) throw FatalError(fmt::format("the bake knows no assets of the kind '{}'", kind));
@@ -131,7 +133,8 @@ std::string Kitchen::serve(const Order& order, const Method& method, bool& wasQu
     Leftover leftover{std::move(dish.bytes)};
     for (const TextureRecipe& texture : dish.textures) {
         this->order(TextureData::kind, &texture);
-        leftover.textures.push_back({texture.name, keyFor(TextureData::kind, texture.name, texture.sourceFile).value_or(0)});
+        leftover.textures.push_back(
+            {texture.name, keyFor(TextureData::kind, texture.name, texture.sourceFile).value_or(0)});
     }
     if (wasQuick) return std::move(leftover.bytes);
     bakery_.cache.keep(key, leftover);
