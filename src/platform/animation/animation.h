@@ -1,14 +1,32 @@
 #pragma once
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/scene/ref.h"
+
 namespace platform {
 
 class Application;
+class ClipAnimation;
 
+/// Advances every clip that is playing, once a frame, in scaled time.
 class Animation {
 public:
-    explicit Animation(Application&) {}
+    explicit Animation(Application& app) : app_(app) {}
 
-    void advance() {}
+    void advance();
+
+    /// Clips that were asked of an object that lacks them, and tracks whose target it lacks: one line each.
+    const std::set<std::string>& missingClips() const { return missingClips_; }
+
+private:
+    friend class ClipAnimation;
+
+    Application& app_;
+    std::vector<Ref<ClipAnimation>> playing_;
+    std::set<std::string> missingClips_;
 };
 
 }  // namespace platform

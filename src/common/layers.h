@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/physics/physics.h"
+
+namespace common::layers {
+
+inline constexpr int world = 0;
+/// The player's capsule and what he carries: his own look rays pass through it.
+inline constexpr int player = 8;
+/// Solid to rays and to nothing else: a target that is seen but not bumped into.
+inline constexpr int seenOnly = 9;
+/// Her body. Her own line of sight passes through it.
+inline constexpr int vormaBody = 10;
+/// Zones that nothing but the player sets off.
+inline constexpr int meetsPlayerOnly = 11;
+/// Loose things that lie on the world and that the player does not trip over.
+inline constexpr int item = 12;
+
+/// Fills in the table of what meets what.
+inline void arrange(platform::Physics& physics) {
+    physics.setLayerMeets(seenOnly, 0);
+    physics.setLayerMeets(meetsPlayerOnly, platform::layerBit(player));
+    physics.setLayersMeet(item, player, false);
+}
+
+}  // namespace common::layers
