@@ -1,0 +1,60 @@
+#include "art/architecture/trim.h"
+
+namespace art {
+namespace {
+
+constexpr float casingWidth = 0.3f;
+
+/// Up one jamb, across the head and down the other.
+void buildArchitrave(const Shape& wood, Vec2 size, float from) {
+    const float x = size.x / 2;
+    const Outline profile{{casingWidth, 0}, {casingWidth, 0.13f}, {0.22f, 0.13f}, {0.18f, 0.08f}, {0, 0.06f}, {0, 0}};
+    wood.moulding(profile, {{-x, from, 0}, {-x, size.y, 0}, {x, size.y, 0}, {x, from, 0}}, platform::axis::forward);
+}
+
+}  // namespace
+
+void buildSkirting(const Shape& wood, const Path& path) {
+    wood.moulding({{0.07f, 0}, {0.07f, 0.3f}, {0.035f, 0.35f}, {0, 0.42f}}, path);
+}
+
+void buildDadoRail(const Shape& wood, const Path& path) {
+    wood.moulding({{0, -0.1f}, {0.06f, -0.03f}, {0.06f, 0.04f}, {0, 0.07f}}, path);
+}
+
+void buildCornice(const Shape& wood, const Path& path) {
+    wood.moulding({{0, -0.36f}, {0.05f, -0.33f}, {0.1f, -0.16f}, {0.26f, -0.06f}, {0.28f, 0}}, path);
+}
+
+void buildDoorCasing(const Shape& wood, Vec2 size) {
+    constexpr float plinth = 0.5f;
+    buildArchitrave(wood, size, plinth);
+    for (const Shape& side : wood.sides(size.x / 2)) {
+        side.slab({casingWidth / 2 + 0.01f, plinth / 2, 0.08f}, {casingWidth + 0.02f, plinth, 0.16f},
+                  face::back | face::bottom);
+    }
+}
+
+void buildWindowCasing(const Shape& wood, Vec2 size) {
+    buildArchitrave(wood, size, 0);
+    wood.slab({0, -0.05f, 0.13f}, {size.x + 2 * casingWidth + 0.16f, 0.1f, 0.26f}, face::back);
+}
+
+void buildHoleBattens(const Shape& wood, Vec2 size) {
+    for (const Shape& side : wood.sides(size.x / 2)) {
+        side.slab({0.1f, size.y / 2, 0.05f}, {0.2f, size.y, 0.1f}, face::back | face::bottom | face::top);
+    }
+    wood.slab({0, size.y + 0.11f, 0.06f}, {size.x + 0.6f, 0.22f, 0.12f}, face::back);
+}
+
+void buildArchCasing(const Shape& wood, Vec2 size, float depth) {
+    buildDoorCasing(wood, size);
+    constexpr Vec2 radii{1.2f, 0.8f};
+    Outline bracket{{0, 0}};
+    for (Vec3 point : arc({-radii.x, -radii.y, 0}, radii, 0, 90, 5)) bracket.emplace_back(point);
+    for (const Shape& side : wood.sides(size.x / 2)) {
+        side.at({0, size.y, -depth / 2}).extrude(bracket, depth, face::back);
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,134 @@
+#include "scenes/house/building/room.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/render/viewpoint.h"
+#include "platform/scene/scene.h"
+#include "scenes/house/building/faces.h"
+#include "scenes/house/building/shell.h"
+#include "scenes/house/building/solids.h"
+
+namespace scenes {
+namespace {
+
+using platform::Cell;
+using platform::fromEuler;
+
+constexpr Vec3 gloom{0.022f, 0.024f, 0.032f};
+constexpr platform::Sky nightSky{{0.05f, 0.07f, 0.12f}, {0.16f, 0.22f, 0.34f}, {0, 0.574f, -0.819f}};
+
+/// The room's air out to the middle of its walls, and through the floor above it.
+std::vector<Bounds> volumeOf(const RoomPlan& room) {
+    std::vector<Bounds> volume = airOf(room);
+    for (Bounds& box : volume) box = box.grown(0.24f);
+    for (const Opening& opening : openings()) {
+        const Bounds share = opening.shareOf(room.id);
+        if (opening.touches(room.id) && share.size().y > 0) volume.push_back(share);
+    }
+    return volume;
+}
+
+}  // namespace
+
+Room::Room(platform::Scene& scene, const RoomPlan& plan)
+    : plan_(&plan), object_(scene.create(plan.name)), cell_(object_->add<Cell>(std::string(plan.name))) {
+    cell_->volume = volumeOf(plan);
+    cell_->lights = moonbeamsInto(plan);
+    cell_->ambient = gloom;
+    if (plan.roof == Roof::sky) cell_->sky = nightSky;
+    addShellSolids(*object_, plan);
+    addDoorViews();
+}
+
+float Room::ceilingAt(float x, float z) const {
+    return plan_->ceilingOver(toWorld({x, 0, z})) - plan_->floor();
+}
+
+void Room::finish(const Finish& finish) {
+    addPiece([plan = plan_, finish](art::Shape& shape) { buildShell(shape, *plan, finish); }, {}, Cell::Role::scenery);
+    std::ranges::rotate(cell_->pieces, cell_->pieces.end() - 1);
+    addPiece([plan = plan_, finish](art::Shape& shape) { buildMoonlitShell(shape, *plan, finish); }, {},
+             Cell::Role::unshadowed);
+}
+
+Pose Room::put(const art::Prop& prop, const Pose& pose, Cell::Role role) {
+    addPiece(prop.build, pose, role);
+    if (!prop.solids.empty()) addSolids(*object_, "Furniture", pose, prop.solids);
+    for (const art::PropLight& light : prop.lights) {
+        cell_->lights.push_back({pose.apply(light.position), light.color, light.radius});
+    }
+    return pose;
+}
+
+void Room::shade(const art::Prop& prop, const Pose& pose) {
+    addPiece(prop.build, pose, Cell::Role::shadowOnly);
+}
+
+Pose Room::at(const Place& place) const {
+    return {toWorld({place.x, place.y, place.z}), fromEuler({0, place.yaw, 0})};
+}
+
+Pose Room::poseAgainst(Wall wall, float along, float depth) const {
+    constexpr float skirtingGap = 0.08f;
+    return poseOnWall(wall, along, 0) * Pose{{0, 0, depth / 2 + skirtingGap}};
+}
+
+Pose Room::poseOnWall(Wall wall, float along, float height) const {
+    const int axis = axisAlong(wall);
+    Vec3 point = toWorld({along, height, along});
+    point[2 - axis] = plan_->wallFace(wall, point[axis]);
+    return {point, fromEuler({0, yawToward(opposite(wall)), 0})};
+}
+
+Pose Room::poseHanging(const Place& place) const {
+    return at({place.x, place.z, place.yaw, ceilingAt(place.x, place.z)});
+}
+
+void Room::light(platform::BakedLight light) {
+    light.position = toWorld(light.position);
+    cell_->lights.push_back(light);
+}
+
+void Room::block(const Bounds& box) {
+    addSolids(*object_, "Furniture", at({}), {&box, 1});
+}
+
+void Room::view(std::string_view name, Vec3 from, Vec3 toward) {
+    object_->addChild("View", {toWorld(from), platform::lookRotation(toward - from)})
+        .add<platform::Viewpoint>(fmt::format("room-{}-{}", plan_->name, name));
+}
+
+void Room::addPiece(std::function<void(art::Shape&)> build, const Pose& pose, Cell::Role role) {
+    if (!build) return;
+    // Seeded by where it stands, so that adding one prop does not reshuffle the others.
+    const glm::ivec3 where(pose.position * 16.0f);
+    const auto seed = std::uint64_t(where.x * 7919 + where.y * 104729 + where.z * 31 + int(plan_->id));
+    auto make = [build = std::move(build), seed] {
+        art::Shape shape(seed);
+        build(shape);
+        return std::move(shape.mesh());
+    };
+    cell_->pieces.push_back({std::move(make), pose, role});
+}
+
+/// One from the first way in, and one from the way in that lies farthest from it, or else looking back at the first.
+void Room::addDoorViews() {
+    const Vec3 origin = toWorld(Vec3(0)), eye{0, std::min(2.5f, plan_->height - 0.6f), 0};
+    std::vector<Vec3> doors;
+    for (const Opening& opening : openings()) {
+        if (!opening.touches(plan_->id) || opening.recess || opening.kind == OpeningKind::floorHole) continue;
+        Vec3 inside = opening.faceIn(plan_->id).apply({0, 0, 0.6f}) - origin;
+        inside.y = 0;
+        doors.push_back(inside + eye);
+    }
+    const Vec3 middle = plan_->areas.front().between(origin.y, origin.y).centre() - origin + eye * 0.85f;
+    const Vec3 first = doors.front();
+    Vec3 second = std::ranges::max(doors, {}, [&](Vec3 door) { return glm::distance(door, first); });
+    if (doors.size() == 1) second = glm::mix(first, middle, 1.5f) * Vec3(1, 0, 1) + eye;
+    view("1", first, middle);
+    view("2", second, middle);
+}
+
+}  // namespace scenes
