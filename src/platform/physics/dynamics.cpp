@@ -65,7 +65,14 @@ Vec3 centreOfMassOf(const BodyProxy& body) {
 btVector3 inertiaOf(const btCompoundShape& shape, float mass) {
     btVector3 inertia(mass, mass, mass);
     if (shape.getNumChildShapes() > 0) shape.calculateLocalInertia(mass, inertia);
-    return toBullet(glm::max(fromBullet(inertia), std::max(0.25f * inertia[inertia.maxAxis()], 0.004f * mass)));
+    return toBullet(glm::max(fromBullet(inertia), std::max(0.08f * inertia[inertia.maxAxis()], 0.003f * mass)));
+}
+
+/// Into how many slices the step must be cut for no corner of the body to dig into a shelf within one.
+int slicesFor(const BodyProxy& body) {
+    constexpr float longestDig = 0.04f, mostSlices = 5;
+    const float speed = body.rigid.getLinearVelocity().length() + body.rigid.getAngularVelocity().length() * body.reach;
+    return int(std::ceil(std::min(mostSlices, speed * stepLength / longestDig)));
 }
 
 }  // namespace
@@ -85,6 +92,7 @@ Dynamics::Dynamics(ColliderIndex& index)
     world_->setForceUpdateAllAabbs(false);
     btContactSolverInfo& solving = world_->getSolverInfo();
     solving.m_numIterations = 20;
+    solving.m_linearSlop = 0.001f;  // Resting a hair inside the floor, a body does not lose touch with it.
     solving.m_splitImpulsePenetrationThreshold =
         -0.005f;  // What is dropped into a wall slips out, and is not shot out.
 }
@@ -146,16 +154,25 @@ void Dynamics::step() {
     wakeDisturbed();
     if (std::ranges::none_of(bodies_, &BodyProxy::isAwake)) return;
 
+    if (!std::ranges::is_sorted(bodies_, {}, &BodyProxy::depth))
+        std::ranges::stable_sort(bodies_, {}, &BodyProxy::depth);
+    int slices = 1;
+    for (const BodyProxy* body : bodies_) {
+        if (body->isAwake()) slices = std::max(slices, slicesFor(*body));
+    }
+    for (int i = 0; i < slices; ++i) simulate(stepLength / float(slices));
+}
+
+void Dynamics::simulate(float seconds) {
     for (BodyProxy* body : bodies_) {
         if (body->isAwake()) gatherObstacles(*body);
     }
-    world_->stepSimulation(stepLength, 0);
-    if (!std::ranges::is_sorted(bodies_, {}, &BodyProxy::depth))
-        std::ranges::stable_sort(bodies_, {}, &BodyProxy::depth);
+    world_->stepSimulation(seconds, 0);
     for (BodyProxy* body : bodies_) {
         if (body->isAwake()) stopAtFirstWall(*body);
         if (body->rigid.isInWorld()) writeBack(*body);
     }
+    index_.catchUp();
 }
 
 void Dynamics::rebuild(BodyProxy& proxy) {
@@ -174,20 +191,19 @@ void Dynamics::rebuild(BodyProxy& proxy) {
     if (!proxy.isLoose()) return rigid.setMassProps(0, {0, 0, 0});
 
     proxy.centreOfMass = centreOfMassOf(proxy);
-    bool rolls = false;
     for (const ColliderProxy* part : proxy.colliders) {
         if (!part->bearsWeight()) continue;
         btCollisionShape* shape = part->geometry.shape.get();
         proxy.compound->addChildShape(toBullet(Pose{-proxy.centreOfMass} * part->poseOnBody), shape);
-        rolls = rolls || shape->getShapeType() != BOX_SHAPE_PROXYTYPE;
     }
+    proxy.reach = proxy.compound->getNumChildShapes() > 0 ? proxy.compound->getAngularMotionDisc() : 0;
     rigid.setMassProps(body.mass_, inertiaOf(*proxy.compound, body.mass_));
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(toBullet(body.usesGravity_ ? Physics::gravity() : Vec3(0)));
     rigid.setDamping(1 - std::exp(-body.drag_), 1 - std::exp(-body.angularDrag_));
     rigid.setFriction(friction);
-    rigid.setRollingFriction(rolls ? rollingFriction : 0);
-    rigid.setSpinningFriction(rolls ? rollingFriction : 0);
+    rigid.setRollingFriction(rollingFriction);
+    rigid.setSpinningFriction(rollingFriction);
     rigid.setSleepingThresholds(restingSpeed, restingSpin);
     rigid.setCenterOfMassTransform(toBullet(body.self().pose() * Pose{proxy.centreOfMass}));
     world_->addRigidBody(&rigid);
@@ -262,12 +278,12 @@ void Dynamics::stopAtFirstWall(BodyProxy& body) {
     Pose after = fromBullet(body.rigid.getCenterOfMassTransform());
     const Vec3 motion = after.position - body.beforeStep.position;
     const float distance = glm::length(motion);
-    if (distance < touching) return;
 
     float free = 1;
     for (const ColliderProxy* part : body.colliders) {
         const float thickness = part->geometry.thickness();
-        if (!part->bearsWeight() || !part->placed.shape->isConvex() || distance < thickness / 4) continue;
+        if (!part->bearsWeight() || !part->placed.shape->isConvex() || distance < std::max(thickness / 4, touching))
+            continue;
         // The whole shape may slide and topple on what it touches already; its core still must not go through.
         const btCapsuleShape coreShape(thickness / 4, 0);
         const PlacedShape core{&coreShape, part->placed.pose};
@@ -284,7 +300,7 @@ void Dynamics::stopAtFirstWall(BodyProxy& body) {
         after = {body.beforeStep.position + motion * free, turnToward(body.beforeStep.rotation, after.rotation, free)};
         body.rigid.setCenterOfMassTransform(toBullet(after));
     }
-    for (ColliderProxy* part : body.colliders) part->flight = motion * free;
+    for (ColliderProxy* part : body.colliders) part->flight += motion * free;
 }
 
 void Dynamics::writeBack(BodyProxy& proxy) {

@@ -23,6 +23,7 @@ public:
     void withdraw(ColliderProxy& collider);
     void noteMove(ColliderProxy& collider, const Bounds& before);
 
+    /// The index must be up to date, and is so again afterwards.
     void step();
 
 private:
@@ -37,6 +38,7 @@ private:
     void takeScriptsChanges(BodyProxy& body);
     void moveObstacles();
     void wakeDisturbed();
+    void simulate(float seconds);
     void gatherObstacles(const BodyProxy& body);
     void stopAtFirstWall(BodyProxy& body);
     void writeBack(BodyProxy& body);

@@ -23,12 +23,19 @@ Vec3 halfSizeOf(const PlacedShape& box) {
     return fromBullet(static_cast<const btBoxShape*>(box.shape)->getHalfExtentsWithMargin());
 }
 
-/// Exact however large the box, which the general method is not: a floor's normal must be straight up, or the player
-/// drifts. There is no normal when the capsule's axis is inside the box.
-Gap gapFromCapsuleToBox(const PlacedShape& capsule, const PlacedShape& box) {
+bool hasExactGap(const PlacedShape& first, const PlacedShape& second) {
+    return isCapsule(first) && (isBox(second) || isCapsule(second));
+}
+
+/// From a capsule to a box, or to another capsule: a box as thin as a line, with a radius around it. Exact however
+/// large the box, which the general method is not; a floor's normal must be straight up, or the player drifts. There
+/// is no normal when the capsule's spine is inside the box.
+Gap exactGap(const PlacedShape& capsule, const PlacedShape& box) {
     const auto& shape = *static_cast<const btCapsuleShape*>(capsule.shape);
+    const auto* round = isCapsule(box) ? static_cast<const btCapsuleShape*>(box.shape) : nullptr;
+    const Vec3 half = round ? Vec3(0, round->getHalfHeight(), 0) : halfSizeOf(box);
+    const float radius = round ? round->getRadius() : 0;
     const Pose local = inverse(box.pose) * capsule.pose;
-    const Vec3 half = halfSizeOf(box);
     const Vec3 spine = local.rotation * Vec3(0, shape.getHalfHeight(), 0);
     // The distance along the spine has one valley: halve the way toward its bottom.
     Vec3 nearest = local.position;
@@ -40,20 +47,20 @@ Gap gapFromCapsuleToBox(const PlacedShape& capsule, const PlacedShape& box) {
     const Vec3 onBox = glm::clamp(nearest, -half, half);
     const float distance = glm::distance(nearest, onBox);
     const Vec3 normal = distance > 1e-4f ? (nearest - onBox) / distance : Vec3(0);
-    return {distance - shape.getRadius(), box.pose.apply(onBox), box.pose.rotation * normal};
+    return {distance - shape.getRadius() - radius, box.pose.apply(onBox + normal * radius), box.pose.rotation * normal};
 }
 
-Gap gapBetweenAny(const PlacedShape& first, const PlacedShape& second) {
+/// Without a `depthSolver`, which is slow, the depth of an overlap may be given as 0.
+Gap gapBetweenAny(const PlacedShape& first, const PlacedShape& second, btConvexPenetrationDepthSolver* depthSolver) {
     btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depthSolver;
     btGjkPairDetector detector(static_cast<const btConvexShape*>(first.shape),
-                               static_cast<const btConvexShape*>(second.shape), &simplex, &depthSolver);
+                               static_cast<const btConvexShape*>(second.shape), &simplex, depthSolver);
     btGjkPairDetector::ClosestPointInput input;
     input.m_transformA = toBullet(first.pose);
     input.m_transformB = toBullet(second.pose);
     btPointCollector nearest;
     detector.getClosestPoints(input, nearest, nullptr);
-    if (!nearest.m_hasResult) return {0, first.pose.position, Vec3(0)};  // They touch too exactly to tell how.
+    if (!nearest.m_hasResult) return {0, first.pose.position, Vec3(0)};
     return {nearest.m_distance, fromBullet(nearest.m_pointInWorld), fromBullet(nearest.m_normalOnBInWorld)};
 }
 
@@ -117,20 +124,22 @@ std::optional<SweepHit> castRayAtSurface(Vec3 origin, Vec3 motion, const PlacedS
 }  // namespace
 
 Gap gapBetween(const PlacedShape& first, const PlacedShape& second) {
-    if (isCapsule(first) && isBox(second)) {
-        const Gap gap = gapFromCapsuleToBox(first, second);
+    if (hasExactGap(first, second)) {
+        const Gap gap = exactGap(first, second);
         if (gap.normal != Vec3(0)) return gap;
     }
-    return gapBetweenAny(first, second);
+    btGjkEpaPenetrationDepthSolver depthSolver;
+    return gapBetweenAny(first, second, &depthSolver);
 }
 
 bool overlap(const PlacedShape& first, const PlacedShape& second) {
-    if (isCapsule(first) && isBox(second)) return gapFromCapsuleToBox(first, second).distance <= 0;
-    if (isBox(first) && isCapsule(second)) return overlap(second, first);
+    if (hasExactGap(first, second)) return exactGap(first, second).distance <= 0;
+    if (hasExactGap(second, first)) return exactGap(second, first).distance <= 0;
     bool found = false;
     first.forEachPiece(second.bounds(), [&](const PlacedShape& one) {
-        second.forEachPiece(one.bounds(),
-                            [&](const PlacedShape& other) { found = found || gapBetween(one, other).distance <= 0; });
+        second.forEachPiece(one.bounds(), [&](const PlacedShape& other) {
+            found = found || gapBetweenAny(one, other, nullptr).distance <= 0;
+        });
     });
     return found;
 }
@@ -148,9 +157,9 @@ std::optional<SweepHit> sweep(const PlacedShape& moving, Vec3 motion, const Plac
 std::optional<SweepHit> castRay(Vec3 origin, Vec3 motion, const PlacedShape& target) {
     if (isBox(target)) return castRayAtBox(origin, motion, target);
     if (target.shape->isConcave()) return castRayAtSurface(origin, motion, target);
-    const btSphereShape dot(0);
+    const btCapsuleShape dot(0, 0);
     const PlacedShape start{&dot, {origin}};
-    if (target.bounds().contains(origin) && gapBetween(start, target).distance <= 0) return std::nullopt;
+    if (target.bounds().contains(origin) && overlap(start, target)) return std::nullopt;
     return sweepConvex(start, motion, target, 0);
 }
 

@@ -57,7 +57,6 @@ std::vector<WorldTriangle> Physics::staticTriangles() {
 void Physics::step() {
     world_->index.catchUp();
     world_->dynamics.step();
-    world_->index.catchUp();
     world_->triggers.update(world_->index);
     world_->index.clearChanged();
 }

@@ -49,6 +49,7 @@ struct BodyProxy {
     std::unique_ptr<btCompoundShape> compound;
     btRigidBody rigid{0, nullptr, nullptr};
     Vec3 centreOfMass{0};  ///< from the object's origin, along its axes
+    float reach = 0;       ///< from there to its farthest corner
     int depth = 0;         ///< in the scene's tree
 
     bool outdated = true;      ///< its shape or its settings have changed
