@@ -97,7 +97,7 @@ Prop fringedPendant(Glow light, float drop, Color shade) {
 }
 
 Prop sconce(Glow light) {
-    return lamp({0.36f, 0.7f, 0.66f}, light, shadedPower, {0, 0.3f, 0.48f}, 0.12f, [=](Shape& shape) {
+    return lamp({0.36f, 0.7f, 0.66f}, light, shadedPower, {0, 0.3f, 0.48f}, 0.24f, [=](Shape& shape) {
         const Shape brass = shape.with(materials::brass());
         brass.turned({90, 0, 0}).scaled({1, 1, 1.6f}).lathe({{0.12f, 0}, {0.09f, 0.035f}, {0, 0.06f}}, 8);
         brass.tube(curve({{0, 0, 0.03f}, {0, -0.14f, 0.22f}, {0, -0.13f, 0.42f}, {0, 0.06f, 0.48f}}, 2), 0.02f, 4);

@@ -4,6 +4,7 @@
 
 #include "baking/cells.h"
 #include "baking/kitchen.h"
+#include "platform/navigation/nav_surface.h"
 
 namespace baking {
 
@@ -27,6 +28,20 @@ std::deque<Application> openEveryScene(const std::function<void(Application&)>& 
     return apps;
 }
 
+/// Building one takes about as long as telling whether it has changed, so it is not cached.
+void buildNavigation(std::deque<Application>& apps, Bakery& bakery) {
+    std::vector<const NavSurface*> surfaces;
+    std::vector<std::string> names;
+    for (Application& app : apps) {
+        for (const NavSurface* surface : app.scene().all<NavSurface>(true)) {
+            surfaces.push_back(surface);
+            names.push_back(surface->baked().name);
+        }
+    }
+    bakery.progress.run("Mapping the floors", names,
+                        [&](std::size_t i) { bakery.output.write(surfaces[i]->baked(), surfaces[i]->build()); });
+}
+
 }  // namespace
 
 BakeReport bake(const std::function<void(Application&)>& defineGame, const BakeOptions& options) {
@@ -42,6 +57,7 @@ BakeReport bake(const std::function<void(Application&)>& defineGame, const BakeO
     std::deque<Application> apps = openEveryScene(defineGame, kitchen);
     for (Application& app : apps) cells.add(app.scene());
 
+    buildNavigation(apps, bakery);
     cells.model(kitchen);
     kitchen.cookAll();
     cells.light();

@@ -6,10 +6,12 @@
 #include <set>
 
 #include "baking/workshop.h"
+#include "platform/animation/clip_data.h"
 #include "platform/assets/font_data.h"
 #include "platform/assets/light_data.h"
 #include "platform/assets/sound_data.h"
 #include "platform/core/hash.h"
+#include "platform/navigation/nav_surface.h"
 
 namespace baking {
 
@@ -62,6 +64,8 @@ void Kitchen::order(std::string_view kind, const void* recipe) {
                        orderAs<SoundData>(kind, recipe, always) ||    //
                        orderAs<FontData>(kind, recipe, always) ||     //
                        orderAs<MeshData>(kind, recipe, ifSlow) ||     //
+                       orderAs<ClipData>(kind, recipe, ifSlow) ||     //
+                       orderAs<NavMeshData>(kind, recipe, ifSlow) ||  //
                        orderAs<ProbeGrid>(kind, recipe, ifSlow);
     if (!known) throw FatalError(fmt::format("the bake knows no assets of the kind '{}'", kind));
 }

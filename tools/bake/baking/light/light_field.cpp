@@ -15,7 +15,7 @@ constexpr float faintestLight = 0.0003f;
 constexpr float moonRadius = 0.02f;      // in radians
 constexpr float shadeReach = 1.6f;       // within which a surface keeps ambient light off another
 constexpr float brightestBounce = 1.5f;  // brighter patches are too seldom hit to give smooth light
-constexpr int scoutRays = 4;
+constexpr int scoutRays = 5;
 constexpr float goldenTurn = 0.381966f;
 
 /// Point `index` of `count` that are spread evenly over the unit disc.
@@ -24,15 +24,15 @@ Vec2 onDisc(int index, int count, Vec2 shift) {
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt((float(index) + shift.x) / float(count));
 }
 
-/// The mean of `lightVia(spot, point on the source's disc)`, which is 0 for a blocked ray. A few rays to the rim come
-/// first, and only where they disagree are more spent.
+/// The mean of `lightVia(spot, point on the source's disc)`, which is 0 for a blocked ray. A few rays to its rim and
+/// middle come first, and only where they disagree are more spent.
 Vec3 softly(std::span<const Spot> spots, int rays, const auto& lightVia) {
     if (rays == 1) return lightVia(spots[0], Vec2(0));
-    constexpr std::array<Vec2, scoutRays> rim{{{0.8f, 0.4f}, {-0.4f, 0.8f}, {-0.8f, -0.4f}, {0.4f, -0.8f}}};
+    constexpr std::array<Vec2, scoutRays> scouts{{{0.8f, 0.4f}, {-0.4f, 0.8f}, {-0.8f, -0.4f}, {0.4f, -0.8f}, {0, 0}}};
     Vec3 sum(0);
     int reached = 0;
     for (int i = 0; i < scoutRays; ++i) {
-        const Vec3 light = lightVia(spots[i % spots.size()], rim[i]);
+        const Vec3 light = lightVia(spots[i % spots.size()], scouts[i]);
         sum += light;
         reached += light != Vec3(0);
     }
