@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/navigation/nav_surface.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scene.h"
 #include "scenes/house/plan/waypoints.h"
@@ -73,6 +74,7 @@ HouseParts buildHouse(platform::Scene& scene) {
     scene.app().graphics().sky = scene.load(art::materials::nightSky().texture);
 
     for (const auto& [room, furnish] : furnishings) furnish(parts.building.room(room), parts);
+    scene.create("Navigation").add<platform::NavSurface>("house");
     return parts;
 }
 

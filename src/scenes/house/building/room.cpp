@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/viewpoint.h"
 #include "platform/scene/scene.h"
 #include "scenes/house/building/faces.h"
@@ -30,6 +32,23 @@ std::vector<Bounds> volumeOf(const RoomPlan& room) {
     return volume;
 }
 
+/// An application without baked data gets the bare shell, which has the same first two slots.
+void addRenderer(Cell& cell) {
+    platform::Scene& scene = cell.self().scene();
+    auto& renderer = cell.self().add<platform::MeshRenderer>();
+    if (!scene.app().assets().isBaked()) {
+        const auto shell = [make = cell.pieces.front().make] {
+            return std::make_shared<const platform::MeshData>(make());
+        };
+        return renderer.setMesh(platform::Mesh(std::make_shared<const platform::AssetRecord>(cell.name, shell)));
+    }
+    std::vector<platform::Texture>& lightMaps = scene.app().graphics().lightMaps;
+    renderer.setMesh(scene.load(cell.bakedMesh()));
+    renderer.lightMapIndex = int(lightMaps.size());
+    lightMaps.push_back(scene.load(cell.bakedLightMap()));
+    cell.probes = scene.load(cell.bakedProbes());
+}
+
 }  // namespace
 
 Room::Room(platform::Scene& scene, const RoomPlan& plan)
@@ -51,6 +70,7 @@ void Room::finish(const Finish& finish) {
     std::ranges::rotate(cell_->pieces, cell_->pieces.end() - 1);
     addPiece([plan = plan_, finish](art::Shape& shape) { buildMoonlitShell(shape, *plan, finish); }, {},
              Cell::Role::unshadowed);
+    addRenderer(*cell_);
 }
 
 Pose Room::put(const art::Prop& prop, const Pose& pose, Cell::Role role) {

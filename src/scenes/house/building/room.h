@@ -27,7 +27,7 @@ public:
 
     const RoomPlan& plan() const { return *plan_; }
     platform::Cell& cell() const { return *cell_; }
-    /// Carries the cell and, once the scene is loaded, the room's renderer: walls in slot 0, floor in slot 1.
+    /// Carries the cell and, once it is finished, the room's renderer: walls in slot 0, floor in slot 1.
     platform::SceneObject& object() const { return *object_; }
     float width() const { return plan_->bounds().size().x; }
     float depth() const { return plan_->bounds().size().z; }

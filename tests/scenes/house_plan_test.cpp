@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scene.h"
+#include "scenes/house/building/faces.h"
+#include "scenes/house/building/shell.h"
+#include "scenes/house/house_scene.h"
+#include "scenes/house/plan/waypoints.h"
+
+namespace scenes {
+namespace {
+
+class House : public testing::Test {
+protected:
+    House() {
+        app.defineScene("house", [](platform::Scene& scene) { buildHouse(scene); });
+        app.openScene("house");
+        app.advance(0.02f);
+    }
+
+    platform::Application app;
+};
+
+TEST(FloorPlan, RoomsAndOpeningsKeepOutOfEachOther) {
+    struct Space {
+        std::string name;
+        Bounds box;
+    };
+    std::vector<Space> spaces;
+    for (const RoomPlan& room : roomPlans()) {
+        ASSERT_EQ(&planOf(room.id), &room) << room.name << " is out of order";
+        for (const Bounds& box : airOf(room)) spaces.push_back({std::string(room.name), box});
+    }
+    for (const Opening& opening : openings()) {
+        spaces.push_back({fmt::format("an opening of the {}", planOf(opening.from).name), opening.box});
+    }
+    for (std::size_t i = 0; i < spaces.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(spaces[i].box.grown(-0.01f).overlaps(spaces[j].box))
+                << spaces[i].name << ", " << spaces[j].name;
+        }
+    }
+}
+
+TEST(FloorPlan, EveryShellPutsItsWallsAndFloorInTheFirstTwoSlots) {
+    const Finish finish{.wainscot = art::materials::panelling()};
+    for (const RoomPlan& room : roomPlans()) {
+        const art::Shape shape;
+        buildShell(shape, room, finish);
+        const auto& parts = shape.mesh().parts;
+        EXPECT_TRUE(parts[0].material == finish.walls && !parts[0].indices.empty()) << room.name;
+        EXPECT_TRUE(parts[1].material == finish.floor && !parts[1].indices.empty()) << room.name;
+    }
+}
+
+TEST_F(House, NoRayLeavesAnIndoorRoomButByAnOpening) {
+    platform::Random random;
+    for (const RoomPlan& room : roomPlans()) {
+        if (room.roof == Roof::sky) continue;
+        const Bounds air = airOf(room).front();
+        const Vec3 eye{air.min.x + 1, air.min.y + 1.2f, air.centre().z};
+        for (int i = 0; i < 300; ++i) {
+            const Vec3 direction = glm::normalize(random.insideUnitSphere());
+            const auto hit = app.physics().raycast(eye, direction, 80);
+            const auto passes = [&](const Opening& opening) {
+                for (float along = 0; along < 40; along += 0.1f) {
+                    if (opening.box.contains(eye + direction * along)) return true;
+                }
+                return false;
+            };
+            if (hit && room.bounds().grown(0.05f).contains(hit->point)) continue;
+            EXPECT_TRUE(std::ranges::any_of(openings(), passes)) << room.name;
+        }
+    }
+}
+
+TEST_F(House, EveryWaypointCanBeReachedFromEveryOther) {
+    std::vector<Waypoint> places(waypoints.begin(), waypoints.end());
+    places.insert(places.end(), {playerStart, vormaStart});
+    for (const Waypoint& from : places) {
+        for (const Waypoint& to : places) {
+            const platform::NavPath path = app.navigation().findPath(from.position(), to.position());
+            ASSERT_TRUE(path.complete && glm::distance(path.corners.back(), to.position()) < 0.6f)
+                << planOf(from.room).name << " to " << planOf(to.room).name;
+        }
+    }
+}
+
+TEST_F(House, FurnitureLeavesEveryDoorwayOpenToHerAndNoCrawlHoleIs) {
+    for (const Opening& opening : openings()) {
+        const bool crawl = opening.kind == OpeningKind::crawlHole;
+        const bool walkable = opening.size().y > 3 && !opening.recess && opening.way != Way::brokenGable;
+        if (!crawl && (!walkable || opening.kind == OpeningKind::floorHole)) continue;
+        const Vec3 sill = opening.pose().position;
+        const platform::NavPath path = app.navigation().findPath(vormaStart.position(), sill);
+        EXPECT_EQ(glm::distance(path.corners.back(), sill) < 0.6f, !crawl)
+            << planOf(opening.from).name << " to " << planOf(opening.to).name;
+    }
+}
+
+}  // namespace
+}  // namespace scenes
