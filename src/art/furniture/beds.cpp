@@ -12,7 +12,7 @@ void pillow(const Shape& shape, Vec3 place) {
 
 void bedding(const Shape& shape, const Bed& bed) {
     const float width = bed.width - 0.14f, length = bedLength - 0.32f;
-    shape.with(materials::ticking()).cushion({0, bedTop - 0.19f, 0}, {width, 0.38f, length}, 0);
+    shape.with(materials::ticking()).cushion({0, bedTop - 0.19f, 0}, {width, 0.38f, length - 0.06f}, 0);
     const Shape slats = finished(shape, Finish::pine).tinted(0.7f);
     for (int i = -3; i <= 3; ++i) {
         slats.slab({0, bedClearance + 0.07f, 0.48f * float(i)}, {width, 0.06f, 0.2f},
@@ -21,8 +21,8 @@ void bedding(const Shape& shape, const Bed& bed) {
     if (!bed.made) return;
     const Shape top = shape.at({0, bedTop, 0});
     top.with(materials::wool(), bed.blanket)
-        .at({0, 0, 0.42f})
-        .drape({.top = {width + 0.06f, length - 0.96f}, .drop = 0.52f, .folds = 0.04f, .rumple = 0.09f, .around = 28});
+        .at({0, 0, 0.45f})
+        .drape({.top = {width + 0.06f, length - 0.9f}, .drop = 0.52f, .folds = 0.04f, .rumple = 0.09f, .around = 28});
     const float x = width / 2;
     const Outline turnDown{{-x - 0.16f, -0.36f}, {-x - 0.11f, -0.06f}, {-x, 0.08f},         {-x * 0.4f, 0.125f},
                            {x * 0.4f, 0.11f},    {x, 0.08f},           {x + 0.11f, -0.06f}, {x + 0.16f, -0.3f}};
@@ -120,13 +120,13 @@ Prop cot() {
             for (const float x : {-0.45f, -0.15f, 0.15f, 0.45f}) hoop.rod({x, 0.55f, 0}, {x, h, 0}, 0.018f, 4);
         }
         iron.slab({0, 0.53f, 0}, {1.52f, 0.08f, 3.32f});
-        shape.with(materials::ticking()).cushion({0, 0.68f, 0}, {1.48f, 0.24f, 3.2f}, 0.1f);
+        shape.with(materials::ticking()).cushion({0, 0.68f, 0}, {1.48f, 0.24f, 3.12f}, 0.1f);
         pillow(shape.at({0.05f, 0.88f, -1.2f}).scaled(0.85f), Vec3(0));
         const auto heaped = [](Vec2 p) {
             return 0.16f * std::exp(-8 * (p.y + 0.3f + 0.3f * p.x) * (p.y + 0.3f + 0.3f * p.x));
         };
         shape.with(materials::wool(), rgb(0x7a7462))
-            .at({0, 0.8f, 0.78f})
+            .at({0, 0.8f, 0.82f})
             .drape({.top = {1.5f, 1.5f}, .drop = 0.42f, .folds = 0.05f, .rumple = 0.1f, .around = 28, .lift = heaped});
     });
 }

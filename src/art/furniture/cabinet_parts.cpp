@@ -154,6 +154,7 @@ std::vector<MovingPart> leavesOver(const Bounds& front, int count, Hinge single,
         const float x = middle + (hinge == Hinge::left ? size.x : -size.x) / 2;
         leaves.push_back(leaf({x, front.min.y, front.min.z + 0.004f}, size, hinge, look));
         leaves.back().spot = {middle, ledge.y, ledge.z};
+        if (count > 2) leaves.back().swing *= 0.8f;  // or neighbours would swing through each other
     }
     return leaves;
 }

@@ -15,7 +15,7 @@ void book(const Shape& shape, Vec3 size) {
     const Shape cover = shape.with(materials::bookSpines());
     const Bounds block = standing(size);
     cover.mapped({spine * share, 0}, {(spine + 1) * share, 1}).picture({0, size.y / 2, size.z / 2}, Vec2(size));
-    cover.mapped({(spine + 0.4f) * share, 0.6f}, {(spine + 0.6f) * share, 0.65f})
+    cover.mapped({(spine + 0.25f) * share, 0.7f}, {(spine + 0.3f) * share, 0.705f})
         .slab(block, face::all & ~(face::left | face::right));
     shape.with(materials::paper(), rgb(0xb8ac90)).slab(block, face::left | face::right | face::front);
 }
@@ -65,7 +65,7 @@ Prop bookStack(int count) {
 Prop openBook() {
     return {[](Shape& shape) {
                 shape.with(materials::paper(), rgb(0x50302a)).slab({0, 0.01f, 0}, {0.68f, 0.02f, 0.47f}, face::bottom);
-                for (const Shape& half : shape.with(materials::newsprint()).sides()) {
+                for (const Shape& half : shape.with(materials::paper()).sides()) {
                     half.extrude(
                         {{0, 0.02f}, {0.32f, 0.02f}, {0.29f, 0.05f}, {0.12f, 0.075f}, {0.05f, 0.07f}, {0, 0.04f}},
                         0.44f);
@@ -110,10 +110,11 @@ Prop boots() {
 Prop rag(float size) {
     return {[=](Shape& shape) {
                 Random& random = shape.random();
-                shape.with(materials::linen(), fadedCloth(random)).askew(180).sheet(5, 4, [&](float u, float v) {
-                    const float heap = std::sin(u * pi) * std::sin(v * pi) * random.between(0.02f, 0.2f);
+                shape.with(materials::linen(), fadedCloth(random)).askew(180).sheet(4, 9, [&](float u, float v) {
+                    const auto pleat = float(std::lround(v * 9) % 3);
+                    const float heap = std::sin(u * pi) * pleat * random.between(0.03f, 0.09f);
                     const Vec2 flat = Vec2(v - 0.5f, u - 0.5f) * Vec2(0.55f + 0.25f * std::sin(u * 4), 1);
-                    return Vec3(flat.x + random.spread(0.06f), 0.015f + heap, flat.y + random.spread(0.06f)) * size;
+                    return Vec3(flat.x + 0.1f * std::sin(u * 6), 0.015f + heap, flat.y + random.spread(0.06f)) * size;
                 });
             },
             {size, size * 0.2f, size}};

@@ -2,8 +2,8 @@
 
 #include "art/furniture/joinery.h"
 
-/// Small things, 20 to 200 triangles each. None has solids, and most come out a little different each time they are
-/// built. They stand on their origin; `moved` knocks one over.
+/// Small things, up to about 200 triangles each. None has solids, and most come out a little different each time they
+/// are built. They stand on their origin; `moved` knocks one over.
 namespace art {
 
 Prop bottle();  ///< up to 0.56 high, in green or brown

@@ -91,10 +91,10 @@ Prop tiledStove(Color tiles) {
         const Shape china = shape.with(materials::porcelain(), tiles), band = china.tinted(rgb(0x7890b0));
         const Shape brass = shape.with(materials::brass());
         china.tinted(0.5f).lathe({{0.92f, 0}, {0.92f, 0.2f}, {0.84f, 0.28f}}, sides);
-        const Shape tiled = shape.with(materials::wallTile(), tiles).mapped({0, 0}, {2, 1});
+        const Shape tiled = shape.with(materials::wallTile(), tiles);
         tiled.mapped({0, 0}, {2, 0.5f}).lathe({{0.84f, 0.28f}, {0.84f, 1.5f}}, sides);
         band.lathe({{0.84f, 1.5f}, {0.93f, 1.6f}, {0.93f, 1.66f}, {0.75f, 1.72f}}, sides);
-        tiled.lathe({{0.75f, 1.72f}, {0.75f, 4}}, sides);
+        tiled.mapped({0, 0}, {2, 1}).lathe({{0.75f, 1.72f}, {0.75f, 4}}, sides);
         band.lathe({{0.75f, 4}, {0.79f, 4.04f}, {0.77f, 4.2f}}, sides);
         china.lathe({{0.77f, 4.2f}, {0.93f, 4.36f}, {0.93f, 4.42f}, {0, 4.42f}}, sides);
         for (int i = 0; i < sides; ++i) {
@@ -145,7 +145,8 @@ Prop framedPicture(int painting, float size, bool gilt) {
     const Vec2 opening = (upright ? Vec2(0.75f, 1) : Vec2(1, 0.75f)) * (size - 2 * border);
     return {[=](Shape& shape) {
                 const Shape hung = shape.at({0, 0, 0.005f}, {0, 0, shape.random().spread(3)});
-                const Shape moulded = gilt ? hung.with(materials::brass()) : finished(hung, Finish::walnut);
+                const Shape moulded =
+                    gilt ? hung.with(materials::brass(), rgb(0xb8a488)) : finished(hung, Finish::walnut);
                 frame(moulded, opening, border);
                 moulded.tinted(0.3f).slab(Vec3(0), {opening + 2 * border, 0}, face::all & ~face::back);
                 hung.with(materials::painting(painting)).picture({0, 0, 0.03f}, opening);

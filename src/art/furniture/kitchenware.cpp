@@ -34,7 +34,8 @@ Prop bottle() {
                 const float h = shape.random().between(0.42f, 0.56f), r = shape.random().between(0.065f, 0.08f);
                 glazed(shape, oneOf(shape.random(), {0x24402a, 0x4a2c14, 0x35503f}))
                     .lathe({{r, 0}, {r, h * 0.56f}, {0.028f, h * 0.74f}, {0.026f, h}, {0, h}}, 6);
-                if (shape.random().chance(0.6f)) label(shape, r + 0.004f, h * 0.14f, h * 0.44f, 6);
+                if (shape.random().chance(0.6f))
+                    glazed(shape, rgb(0x9c8c68)).lathe({{r + 0.004f, h * 0.18f}, {r + 0.004f, h * 0.4f}}, 6);
             },
             {0.16f, 0.56f, 0.16f}};
 }
@@ -70,12 +71,11 @@ Prop plateStack(int count) {
                 china.tinted(0.8f).lathe({{0.13f, 0}, {0.22f, 0.038f}}, 10);
                 for (int i = 1; i < count; ++i) {
                     china.at({0, 0.028f * float(i), 0})
-                        .askew(30, 1)
                         .varied(0.35f)
-                        .lathe({{0.18f, -0.01f}, {0.22f, 0.038f}}, 10);
+                        .lathe({{0.22f, 0.01f}, {0.195f, 0.018f}, {0.22f, 0.038f}}, 10);
                 }
                 china.tinted(rgb(0x8094b4)).lathe({{0.22f, top}, {0.17f, top - 0.012f}}, 10);
-                china.lathe({{0.17f, top - 0.012f}, {0, top - 0.024f}}, 10);
+                china.lathe({{0.17f, top - 0.012f}, {0, top - 0.02f}}, 10);
             },
             {0.44f, top, 0.44f}};
 }

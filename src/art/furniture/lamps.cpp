@@ -6,7 +6,7 @@ namespace art {
 
 namespace {
 
-constexpr float ceilingPower = 9, shadedPower = 4.5f, wickPower = 3, candlePower = 1.3f;
+constexpr float ceilingPower = 14, shadedPower = 6, wickPower = 4.5f, candlePower = 2;
 
 Prop lamp(Vec3 size, Glow light, float power, Vec3 source, float radius, std::function<void(Shape&)> build) {
     Prop prop{std::move(build), size};
@@ -19,6 +19,7 @@ Prop lamp(Vec3 size, Glow light, float power, Vec3 source, float radius, std::fu
 Shape luminous(const Shape& shape, Material material, Glow light, float brightness, Color tint = Color(1)) {
     material.twoSided = true;
     if (light.strength <= 0) return shape.with(material, tint).tinted(0.6f);
+    material.blending = platform::Blending::cutout;  // only what is opaque casts a shadow
     return shape.with(materials::glowing(material, Vec3(brightness)), tint * glm::mix(light.color, Color(1), 0.35f));
 }
 
@@ -26,7 +27,7 @@ Shape luminous(const Shape& shape, Material material, Glow light, float brightne
 void bulb(const Shape& shape, Glow light) {
     shape.with(materials::iron()).lathe({{0.05f, -0.13f}, {0.055f, -0.04f}, {0.015f, 0.02f}}, 6);
     luminous(shape, materials::plain(), light, 4)
-        .lathe({{0, -0.34f}, {0.065f, -0.31f}, {0.088f, -0.24f}, {0.04f, -0.13f}}, 7);
+        .lathe({{0, -0.34f}, {0.052f, -0.325f}, {0.085f, -0.275f}, {0.08f, -0.22f}, {0.04f, -0.13f}}, 8);
 }
 
 /// The rose on the ceiling, and the flex down to a bulb.
@@ -103,7 +104,7 @@ Prop sconce(Glow light) {
         brass.tube(curve({{0, 0, 0.03f}, {0, -0.14f, 0.22f}, {0, -0.13f, 0.42f}, {0, 0.06f, 0.48f}}, 2), 0.02f, 4);
         brass.at({0, 0, 0.48f}).lathe({{0.02f, 0}, {0.075f, 0.1f}}, 8);
         luminous(shape.at({0, 0, 0.48f}), materials::plain(), light, 1.8f)
-            .lathe({{0.06f, 0.08f}, {0.14f, 0.18f}, {0.125f, 0.32f}, {0.18f, 0.43f}}, 8);
+            .lathe({{0.06f, 0.08f}, {0.125f, 0.14f}, {0.145f, 0.22f}, {0.125f, 0.33f}, {0.18f, 0.43f}}, 10);
     });
 }
 

@@ -6,7 +6,8 @@
 namespace art {
 
 /// The light of a lamp: its colour as seen on the screen, and its strength as a multiple of what is usual for that kind
-/// of lamp. At strength 0 the lamp is out.
+/// of lamp. At strength 0 the lamp is out. The usual is 14 for a ceiling lamp, 6 for a wall or table lamp, 4.5 for a
+/// wick and 2 for a candle.
 struct Glow {
     Color color = rgb(0xffd9a0);
     float strength = 1;

@@ -25,8 +25,9 @@ void dustSheet(const Shape& shape, Vec2 plan, const std::function<float(Vec2)>& 
         const Vec2 over = step - on;
         const float fall = std::max(std::abs(over.x), std::abs(over.y)), height = heightAt(on);
         if (fall == 0) return Vec3(on.x * plan.x / 2, height + random.spread(0.02f), on.y * plan.y / 2);
-        const bool hem = fall > 0.1f, crest = (std::abs(over.x) > std::abs(over.y) ? i : j) % 2;
-        const float swing = hem ? (crest ? 0.24f : 0.07f) + random.spread(0.04f) : crest ? 0.09f : 0.05f;
+        const bool hem = fall > 0.1f;
+        const auto pleat = float((std::abs(over.x) > std::abs(over.y) ? i : j) % 3);
+        const float swing = hem ? 0.06f + 0.12f * pleat + random.spread(0.04f) : 0.04f + 0.04f * pleat;
         const Vec2 place = on * plan * 0.5f + glm::normalize(over) * swing;
         return Vec3(place.x, hem ? 0.01f : height - 0.22f, place.y);
     });
@@ -61,7 +62,16 @@ Prop suitcase(Color leather) {
     return solidProp({1.2f, 0.8f, 0.36f}, [=](Shape& shape) {
         const Shape hide = shape.with(materials::leather(), leather), dark = hide.tinted(0.45f);
         hide.box({0, 0.4f, 0}, {1.2f, 0.8f, 0.36f}, 0.05f);
-        dark.box({0, 0.402f, 0.06f}, {1.22f, 0.82f, 0.025f}, 0.012f, face::front | face::back);
+        dark.at({0, 0, 0.06f})
+            .extrude({{-0.55f, 0},
+                      {0.55f, 0},
+                      {0.61f, 0.05f},
+                      {0.61f, 0.755f},
+                      {0.555f, 0.81f},
+                      {-0.555f, 0.81f},
+                      {-0.61f, 0.755f},
+                      {-0.61f, 0.05f}},
+                     0.025f);
         for (const Shape& side : dark.sides(0.34f)) {
             side.box({0, 0.403f, 0}, {0.08f, 0.82f, 0.385f}, 0.036f, face::bottom);
             side.with(materials::brass()).slab({0, 0.62f, 0.195f}, {0.11f, 0.09f, 0.02f}, face::back);
@@ -86,11 +96,11 @@ Prop crate(Vec3 size, bool open) {
             if (!end) side.bar({0.08f - x, 0.1f, 0.03f}, {x - 0.08f, size.y - 0.1f, 0.03f}, {0.035f, 0.13f});
         }
         for (const Shape& post : wood.corners(half.x - 0.07f, half.z - 0.07f))
-            post.slab(standing({0.14f, size.y - 0.005f, 0.14f}), face::bottom);
+            post.slab(standing({0.14f, size.y + 0.02f, 0.14f}), face::bottom);
         if (open) return wood.slab(standing({size.x - 0.14f, 0.08f, size.z - 0.14f}), face::all & ~face::top);
         wood.tinted(0.15f).slab(standing(size - Vec3(0.16f, 0.04f, 0.16f)));
         for (const float row : {-1.0f, 0.0f, 1.0f}) {
-            wood.slab({0, size.y - 0.015f, row * (size.z - 0.04f) / 3}, {size.x - 0.04f, 0.04f, size.z / 3 - 0.04f},
+            wood.slab({0, size.y - 0.015f, row * (size.z - 0.04f) / 3}, {size.x - 0.06f, 0.03f, size.z / 3 - 0.055f},
                       face::bottom);
         }
     });

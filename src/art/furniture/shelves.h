@@ -6,7 +6,7 @@ namespace art {
 
 enum class Load { nothing, jars, tins, bottles, crockery, books, linen, tools };
 
-/// A row of things along x to stand on a board, about 90 triangles for each unit of `width`; books take 130. `fill`
+/// A row of things along x to stand on a board, about 110 triangles for each unit of `width`; books take 70. `fill`
 /// runs from bare at 0 to crowded at 1.
 Prop shelfLoad(Load load, float width, float fill = 0.7f);
 

@@ -29,7 +29,7 @@ Prop table(const Table& table) {
         if (table.cloth) {
             return shape.with(materials::linen(), *table.cloth)
                 .at({0, table.height - 0.01f, 0})
-                .drape({.top = table.top, .drop = 0.45f, .folds = 0.045f, .around = 40});
+                .drape({.top = table.top, .drop = 0.45f, .folds = 0.05f, .around = 54});
         }
         wood.tinted(0.85f).slab({0, under - apronHeight / 2, 0}, {2 * leg.x + 0.06f, apronHeight, 2 * leg.y + 0.06f},
                                 face::top);

@@ -62,6 +62,7 @@ void Shape::cushion(Vec3 centre, Vec3 size, float plump) const {
 
 void Shape::drape(const Drape& cloth) const {
     const std::vector<RimPoint> points = rim(cloth.top, cloth.around, 0.01f);
+    constexpr std::array pleat{0.0f, 2.6f, 1.2f};  // lopsided, so that smooth normals still show the folds
     const bool uneven = cloth.rumple > 0 || cloth.lift;
     const float phase = random().between(0, 2 * pi);
     const auto onTop = [&](Vec2 p, float rumple) {
@@ -71,7 +72,7 @@ void Shape::drape(const Drape& cloth) const {
     // One strand runs from the hem up over the edge to the middle.
     std::vector<Facet> strands;
     for (const auto& [p, outward] : points) {
-        const float swing = cloth.folds * (strands.size() % 2 ? random().between(1, 2) : random().between(0, 0.4f));
+        const float swing = cloth.folds * pleat[strands.size() % pleat.size()] * random().between(0.7f, 1.3f);
         const Corner edge = onTop(p + outward * 0.012f, 0);
         const auto hanging = [&](float out, float y) {
             const Vec2 place = p + outward * out;

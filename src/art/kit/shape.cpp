@@ -193,11 +193,13 @@ void Shape::emit(std::vector<Facet> facets, float crease) const {
 Shape::Facet Shape::flatFacet(const Path& corners, Vec3 extent) {
     Facet facet;
     for (const Vec3& point : corners) facet.push_back({point});
-    const Vec3 weight = glm::abs(areaNormal(facet));
+    const Vec3 normal = areaNormal(facet), weight = glm::abs(normal);
     const int through = weight.x > std::max(weight.y, weight.z) ? 0 : weight.y > weight.z ? 1 : 2;
     int along = (through + 1) % 3, across = (through + 2) % 3;
     if (extent[across] > extent[along]) std::swap(along, across);
-    for (Corner& corner : facet) corner.uv = {corner.position[along], corner.position[across]};
+    const bool readsBackward = (normal[through] > 0) == (along == (through + 1) % 3);
+    for (Corner& corner : facet)
+        corner.uv = {corner.position[along] * (readsBackward ? -1.0f : 1.0f), -corner.position[across]};
     return facet;
 }
 

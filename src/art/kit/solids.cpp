@@ -61,6 +61,18 @@ std::pair<Vec3, Vec3> headings(const Path& path, std::size_t i) {
     return {segment(i > 0 ? i - 1 : closed ? last - 1 : 0), segment(i < last ? i : closed ? 0 : last - 1)};
 }
 
+/// The outward normal at one end of a step of a lathe's profile, shared with the next step unless they meet sharply.
+Vec2 profileNormal(const Outline& profile, std::size_t step, bool atEnd) {
+    const auto across = [&](std::size_t i) {
+        return Vec3(profile[i + 1].y - profile[i].y, profile[i].x - profile[i + 1].x, 0);
+    };
+    const Vec3 own = across(step);
+    if (atEnd ? step + 2 == profile.size() : step == 0) return unitOrZero(own);
+    const Vec3 other = across(atEnd ? step + 1 : step - 1);
+    const bool soft = glm::dot(unitOrZero(own), unitOrZero(other)) > std::cos(glm::radians(roundCrease));
+    return unitOrZero(soft ? own + other : own);
+}
+
 Path ring(Vec3 centre, Vec3 x, Vec3 z, int sides) {
     Path points;
     for (int i = 0; i <= sides; ++i) {
@@ -88,12 +100,15 @@ void Shape::box(Vec3 centre, Vec3 size, float bevel, unsigned omit) const {
             points.push_back(centre + sign * reach);
             outward[k] += sign[k];
         }
+        if (glm::dot(glm::cross(points[1] - points[0], points[2] - points[0]), outward) < 0) {
+            std::ranges::reverse(points);
+            std::ranges::reverse(entries);
+        }
         Facet facet = flatFacet(points, size);
         for (std::size_t i = 0; i < facet.size(); ++i) {
             facet[i].normal[entries[i].second] = entries[i].first[entries[i].second];
         }
-        if (glm::dot(glm::cross(points[1] - points[0], points[2] - points[0]), outward) < 0)
-            std::ranges::reverse(facet);
+
         facets.push_back(std::move(facet));
     };
     for (int k = 0; k < 3; ++k) {
@@ -167,12 +182,18 @@ void Shape::lathe(const Outline& profile, int sides) const {
     std::vector<Path> rows;
     for (const Vec2& p : profile) rows.push_back(ring({0, p.y, 0}, {p.x * reach, 0, 0}, {0, 0, p.x * reach}, sides));
     std::vector<Facet> facets = skin(rows);
-    for (Facet& facet : facets) {
-        const bool level = facet[0].position.y == facet[2].position.y;
-        if (!level) continue;
-        for (Corner& corner : facet) corner.uv = {corner.position.x, corner.position.z};
+    for (std::size_t i = 0; i < facets.size(); ++i) {
+        const std::size_t step = i / std::size_t(sides);
+        const Vec2 run = glm::abs(profile[step + 1] - profile[step]);
+        for (std::size_t k = 0; k < 4; ++k) {
+            Corner& corner = facets[i][k];
+            if (run.y < run.x * 0.4f) corner.uv = {corner.position.x, corner.position.z};
+            if (sides == 4) continue;
+            const Vec2 normal = profileNormal(profile, step, k >= 2);
+            corner.normal = unitOrZero(unitOrZero(corner.position * Vec3(1, 0, 1)) * normal.x + axis::up * normal.y);
+        }
     }
-    emit(std::move(facets), sides == 4 ? profileCrease : sides < 6 ? 80 : roundCrease);
+    emit(std::move(facets), profileCrease);
 }
 
 void Shape::cylinder(Vec3 base, float radius, float height, int sides) const {
