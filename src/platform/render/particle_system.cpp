@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/script.h"
 
@@ -55,12 +57,18 @@ ParticleSystem::Particle ParticleSystem::newborn(Random& random) const {
             .turn = random.spread(pi)};
 }
 
-bool ParticleSystem::move(Particle& particle, float seconds, std::vector<Ref<SceneObject>>&) const {
+bool ParticleSystem::move(Particle& particle, float seconds, std::vector<Ref<SceneObject>>& hits) const {
     particle.age += seconds;
     if (particle.age >= particle.lifeSeconds) return false;
     particle.velocity = (particle.velocity + style.acceleration * seconds) / (1 + style.drag * seconds);
-    particle.position += particle.velocity * seconds;
-    return true;
+    const Vec3 from = std::exchange(particle.position, particle.position + particle.velocity * seconds);
+    if (style.hitLayers == 0) return true;
+
+    const auto hit = app().physics().linecast(from, particle.position, style.hitLayers);
+    if (!hit) return true;
+    const Ref<SceneObject> object = hit->collider->self();
+    if (std::ranges::find(hits, object) == hits.end()) hits.push_back(object);
+    return false;
 }
 
 }  // namespace platform
