@@ -52,9 +52,10 @@ public:
         RunningRoutine awaited;
 
         promise_type() = default;
-        template <class Script, class... Arguments>
-        requires std::derived_from<std::remove_cvref_t<Script>, ScriptComponent>
-        explicit promise_type(Script&& script, Arguments&&...) : builder(&script) {}
+        /// Shown the coroutine's parameters. g++ 12 deduces a reference type for `*this`, and converts it to no base.
+        template <class Script>
+        requires std::derived_from<std::remove_reference_t<Script>, ScriptComponent>
+        explicit promise_type(Script& script, auto&...) : builder(&script) {}
 
         TimedRoutine get_return_object() { return TimedRoutine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
