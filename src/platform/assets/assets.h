@@ -48,6 +48,8 @@ class Assets {
 public:
     /// Sees every recipe that is loaded; the bake finds its work this way. `recipe` points at a Recipe of `kind`.
     using Witness = std::function<void(std::string_view kind, const void* recipe)>;
+    /// Runs a recipe that the witness has seen, and returns the encoded asset. The bake lends its cache this way.
+    using Cook = std::function<std::string(std::string_view kind, std::string_view name)>;
 
     explicit Assets(std::optional<std::filesystem::path> bakedFolder = std::nullopt);
 
@@ -75,6 +77,7 @@ public:
     /// is empty if only the bake can make it.
     void tolerateMissingFiles() { tolerant_ = true; }
     void setWitness(Witness witness) { witness_ = std::move(witness); }
+    void setCook(Cook cook) { cook_ = std::move(cook); }
 
 private:
     template <class Data>
@@ -82,8 +85,9 @@ private:
         const bool excused = tolerant_ && folder_ && !exists(*folder_ / assetPath(Data::kind, recipe.name));
         if (excused && !recipe.make) return [] { return std::make_shared<const Data>(); };
         if (!folder_ || excused) {
-            return [recipe] {
+            return [recipe, cook = cook_] {
                 if (!recipe.make) throw FatalError("'" + recipe.name + "' exists only in baked data");
+                if (cook) return std::make_shared<const Data>(decodeAsset<Data>(cook(Data::kind, recipe.name)).value());
                 return std::make_shared<const Data>(recipe.make(plainWorkshop()));
             };
         }
@@ -101,6 +105,7 @@ private:
     std::optional<std::filesystem::path> folder_;
     std::map<std::pair<std::string_view, std::string>, std::shared_ptr<const AssetRecord>> records_;
     Witness witness_;
+    Cook cook_;
     bool tolerant_ = false;
 };
 

@@ -53,7 +53,10 @@ protected:
             portal.opening = Bounds::around({2 * i + 1, 1, 0}, {0, 2, 2});
         }
         scene.makeTemplate("thing", [this, &scene](SceneObject&) {
-            for (const MeshRecipe& mesh : meshes) scene.load(mesh);
+            for (const MeshRecipe& recipe : meshes) {
+ const Mesh mesh = scene.load(recipe);
+ if (readsMeshes) { EXPECT_EQ(mesh->triangleCount(), 12u); }
+}
         });
     }
 
@@ -84,6 +87,7 @@ protected:
     const std::string paintFile = folder / "src/art/paint.cpp";
     TextureRecipe paint{"paint", [] { return TextureData(2, 2, Rgba8(200)); }};
     std::vector<MeshRecipe> meshes;
+    bool readsMeshes = false;
     float lampHeight = 1;
 };
 
@@ -105,6 +109,21 @@ TEST_F(Bake, RedoesOnlyWhatChanged) {
     const BakeReport repainted = run();
     EXPECT_THAT(repainted.cooked, ElementsAre("texture/paint"));
     EXPECT_THAT(repainted.lit, IsEmpty());
+}
+
+TEST_F(Bake, SculptsASlowFigureOnceEvenIfTheSceneReadsItAndStillWritesItsTextures) {
+    int sculpted = 0;
+    meshes = {{"figure", [&sculpted](const Workshop& workshop) {
+                   ++sculpted;
+                   for (const std::clock_t start = std::clock(); std::clock() - start < CLOCKS_PER_SEC * 0.4;) continue;
+                   return block("body", 1).make(workshop);
+               }}};
+    readsMeshes = true;
+    run();
+    fs::remove_all(folder / "out");
+    EXPECT_THAT(run().problems, IsEmpty());
+    EXPECT_EQ(sculpted, 1);
+    EXPECT_TRUE(fs::exists(fileOf("texture", "label")));
 }
 
 TEST_F(Bake, MendsDamagedOutputsAndCacheEntriesAndRemovesOnlyItsOwnStaleFiles) {

@@ -19,6 +19,7 @@ std::deque<Application> openEveryScene(const std::function<void(Application&)>& 
     do {
         Application& app = apps.emplace_back();
         app.assets().setWitness([&kitchen](std::string_view kind, const void* recipe) { kitchen.order(kind, recipe); });
+        app.assets().setCook(std::bind_front(&Kitchen::cookNow, &kitchen));
         defineGame(app);
         names = app.sceneNames();
         if (names.empty()) break;

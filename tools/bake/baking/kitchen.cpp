@@ -23,6 +23,10 @@ namespace {
 /// sure way, so it is cached only if it takes longer than this.
 constexpr double quickSeconds = 0.25;
 
+std::string titleOf(std::string_view kind, std::string_view name) {
+    return fmt::format("{}/{}", kind, name);
+}
+
 double threadSeconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
@@ -80,7 +84,7 @@ bool Kitchen::orderAs(std::string_view kind, const void* untyped, bool alwaysCac
         return Dish{encodeAsset(data), texturesOf(data)};
     };
     const std::scoped_lock lock(mutex_);
-    const std::string title = fmt::format("{}/{}", kind, recipe.name);
+    const std::string title = titleOf(kind, recipe.name);
     Order& order = orders_.try_emplace(title, Order{Data::kind, recipe.name, {}, alwaysCached}).first->second;
     order.methods.push_back({recipe.sourceFile, make});
     return true;
@@ -88,6 +92,17 @@ bool Kitchen::orderAs(std::string_view kind, const void* untyped, bool alwaysCac
 
 void Kitchen::orderTexturesOf(const MeshData& mesh) {
     for (const TextureRecipe& texture : texturesOf(mesh)) order(TextureData::kind, &texture);
+}
+
+bool Kitchen::isOrdered(std::string_view kind, std::string_view name) {
+    const std::scoped_lock lock(mutex_);
+    return orders_.contains(titleOf(kind, name));
+}
+
+std::string Kitchen::cookNow(std::string_view kind, std::string_view name) {
+    const Order& order = orders_.at(titleOf(kind, name));
+    bool wasQuick = false;
+    return serve(order, order.methods[0], wasQuick);
 }
 
 void Kitchen::cookAll() {
@@ -143,12 +158,13 @@ std::string Kitchen::serve(const Order& order, const Method& method, bool& wasQu
     if (wasQuick) return std::move(leftover.bytes);
     bakery_.cache.keep(key, leftover);
     const std::scoped_lock lock(mutex_);
-    cooked_.push_back(fmt::format("{}/{}", order.kind, order.name));
+    cooked_.push_back(titleOf(order.kind, order.name));
     return std::move(leftover.bytes);
 }
 
 bool Kitchen::serveTextures(const Leftover& leftover) {
     return std::ranges::all_of(leftover.textures, [this](const Leftover::Texture& texture) {
+        if (isOrdered(TextureData::kind, texture.name)) return true;
         const auto found = bakery_.cache.find<Leftover>(texture.key);
         if (found) bakery_.output.write(TextureData::kind, texture.name, found->bytes);
         return found.has_value();

@@ -18,6 +18,8 @@ public:
     /// Takes what an Assets::Witness is shown. Any thread may call it.
     void order(std::string_view kind, const void* recipe);
     void orderTexturesOf(const platform::MeshData& mesh);
+    /// One ordered asset ahead of the rest, for a scene that reads it while being built.
+    std::string cookNow(std::string_view kind, std::string_view name);
     /// Writes everything that was ordered, and the textures that the meshes among it name.
     void cookAll();
 
@@ -47,6 +49,7 @@ private:
     void cook(const Order& order);
     std::string serve(const Order& order, const Method& method, bool& wasQuick);
     bool serveTextures(const Leftover& leftover);
+    bool isOrdered(std::string_view kind, std::string_view name);
     CacheKey keyFor(std::string_view kind, std::string_view name, std::string_view sourceFile) const;
 
     Bakery& bakery_;

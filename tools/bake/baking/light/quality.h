@@ -15,6 +15,6 @@ struct Quality {
 };
 
 inline constexpr Quality draftQuality{5, 90'000, 2, 12, 20, 32, 7, 1.0f};
-inline constexpr Quality fullQuality{7, 220'000, 4, 48, 160, 256, 4, 0.5f};
+inline constexpr Quality fullQuality{8, 220'000, 4, 48, 160, 256, 4, 0.5f};
 
 }  // namespace baking
