@@ -1,0 +1,45 @@
+#include "antagonist/noise.h"
+
+#include "antagonist/vorma.h"
+
+namespace antagonist {
+namespace {
+
+TimedRoutine clearSupersededSoon(Scene* scene) {
+    co_await seconds(0.5f);
+    if (SceneObject* superseded = scene->findByName(supersededMarker)) superseded->destroy();
+}
+
+}  // namespace
+
+void alertVorma(SceneObject& vorma, Alert alert) {
+    auto& brain = vorma.get<EnemyAIVorma>();
+    brain.vormaHearObject = true;
+    brain.startTimerSearch = false;
+    brain.VormaSearching = false;
+    if (alert.restartsSearch) brain.timerSearch = 0;
+    if (alert.renewsPatience) brain.resetSafeTimer = false;
+}
+
+PlacedMarker placeNoiseMarker(ScriptComponent& maker, const ObjectTemplate& marker, Placement placement) {
+    Scene& scene = maker.scene();
+    PlacedMarker placed;
+    if (SceneObject* live = scene.findByName(liveMarker)) {
+        live->setName(supersededMarker);
+        if (placement != Placement::plain) placed.cleanUp = maker.startRoutine(clearSupersededSoon(&scene));
+    } else if (SceneObject* superseded = scene.findByName(supersededMarker)) {
+        superseded->destroy();
+        if (placement != Placement::alwaysPlacing) return placed;
+    }
+    scene.instantiate(marker, maker.self().pose());
+    placed.spawned = true;
+    return placed;
+}
+
+void VormaHear::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    alertVorma(*Vorma);
+    if (placeNoiseMarker(*this, spawnObject, Placement::plain).spawned) get<AudioPlayer>().playOneShot(PlayerLjud);
+}
+
+}  // namespace antagonist
