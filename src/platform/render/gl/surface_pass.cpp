@@ -12,9 +12,13 @@ constexpr float fadeStart = 0.68f;
 /// Where each Layer's slice of the depth buffer begins and ends.
 constexpr Vec2 depthSlices[] = {{0, 0.05f}, {0.05f, 1}, {1, 1}};
 
+bool driverSays(GLenum topic, std::string_view words) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(topic))).find(words) != std::string_view::npos;
+}
+
+/// Mesa's software driver offers it too, but takes many seconds over a frame with a surface seen edge on.
 bool offersAnisotropy() {
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos;
+    return driverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") && !driverSays(GL_RENDERER, "llvmpipe");
 }
 
 /// x + y × distance falls from 1 at `start` to 0 at `end`.
@@ -105,7 +109,8 @@ void SurfacePass::setView(const SurfaceShader& shader, const View& view, const F
     glUniform2f(shader.pixelSize, 1 / float(pixels.x), 1 / float(pixels.y));
 }
 
-void SurfacePass::setInstance(const SurfaceShader& shader, const Instance& instance, Vec3 eye, glm::ivec2 pixels) const {
+void SurfacePass::setInstance(const SurfaceShader& shader, const Instance& instance, Vec3 eye,
+                              glm::ivec2 pixels) const {
     glBindVertexArray((instance.vertices ? *instance.vertices : loose_).array);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glFrontFace(glm::determinant(glm::mat3(instance.model)) < 0 ? GL_CCW : GL_CW);
