@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "platform/navigation/navigation.h"
+#include "platform/physics/character_mover.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "scenes/house/building/faces.h"
 #include "scenes/house/building/shell.h"
 #include "scenes/house/house_scene.h"
+#include "scenes/house/plan/stairs.h"
 #include "scenes/house/plan/waypoints.h"
 
 namespace scenes {
@@ -20,6 +22,21 @@ protected:
         app.defineScene("house", [](platform::Scene& scene) { buildHouse(scene); });
         app.openScene("house");
         app.advance(0.02f);
+    }
+
+    platform::CharacterMover& standAt(Vec3 feet, float height) {
+        return app.scene()
+            .create("Walker", {feet + Vec3(0, height / 2 + 0.05f, 0)})
+            .add<platform::CharacterMover>(height);
+    }
+
+    static bool walk(platform::CharacterMover& mover, Vec3 goal) {
+        for (int step = 0; step < 600; ++step) {
+            const Vec3 way = (goal - mover.feet()) * Vec3(1, 0, 1);
+            if (glm::length(way) < 0.15f) return std::abs(goal.y - mover.feet().y) < 1;
+            mover.move(glm::normalize(way) * 0.1f + Vec3(0, -0.15f, 0));
+        }
+        return false;
     }
 
     platform::Application app;
@@ -99,6 +116,28 @@ TEST_F(House, FurnitureLeavesEveryDoorwayOpenToHerAndNoCrawlHoleIs) {
         const platform::NavPath path = app.navigation().findPath(vormaStart.position(), sill);
         EXPECT_EQ(glm::distance(path.corners.back(), sill) < 0.6f, !crawl)
             << planOf(opening.from).name << " to " << planOf(opening.to).name;
+    }
+}
+
+TEST_F(House, ThePlayersCapsuleClimbsBothStaircasesUpAndDown) {
+    for (const Flight& flight : stairs().flights) {
+        const Vec3 foot = flight.pose().apply({0, 0, -1});
+        const Vec3 head = flight.pose().apply({0, flight.style.rise, flight.style.run + 1});
+        platform::CharacterMover& mover = standAt(foot, 2.76f);
+        EXPECT_TRUE(walk(mover, head) && walk(mover, foot)) << planOf(flight.room).name;
+        mover.self().setActive(false);
+    }
+}
+
+TEST_F(House, CrawlHolesLetOnlyACrouchingPlayerThrough) {
+    for (const Opening& hole : openings()) {
+        if (hole.kind != OpeningKind::crawlHole) continue;
+        for (float height : {1.8f, 2.76f}) {
+            platform::CharacterMover& mover = standAt(hole.faceIn(hole.from).apply({0, 0, 1}), height);
+            EXPECT_EQ(walk(mover, hole.faceIn(hole.to).apply({0, 0, 0.8f})), height < crawlHeight)
+                << planOf(hole.from).name;
+            mover.self().setActive(false);
+        }
     }
 }
 

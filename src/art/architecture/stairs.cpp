@@ -10,14 +10,14 @@ constexpr float stringThickness = 0.14f, soffitDepth = 0.8f;
 
 struct Woods {
     Material tread, frame, baluster, panel;
-    Color paint{1};
+    Color stain{1}, paint{1};  ///< of the treads, and of the risers and balusters
 };
 
 Woods woodsOf(Joinery joinery) {
     using namespace materials;
     switch (joinery) {
-        case Joinery::turned: return {darkWood(), darkWood(), darkWood(), panelling()};
-        case Joinery::plain: return {greyWood(), darkWood(), chippedPaint(), beadboard(), rgb(0xb9bca8)};
+        case Joinery::turned: return {paleWood(), darkWood(), darkWood(), panelling(), rgb(0xb08e70)};
+        case Joinery::plain: return {paleWood(), darkWood(), chippedPaint(), beadboard(), rgb(0x94765a), rgb(0xd0d2c0)};
         case Joinery::rough: break;
     }
     return {greyWood(), greyWood(), greyWood(), greyWood()};
@@ -46,7 +46,8 @@ bool standsOnFloor(const FlightStyle& style) {
 void buildSteps(const Shape& shape, const FlightStyle& style, const Woods& woods) {
     const int count = int(std::round(style.rise / stepHeight));
     const float going = style.run / float(count), width = style.width - stringThickness;
-    const Shape treads = shape.with(woods.tread).varied(0.25f), risers = shape.with(woods.baluster, woods.paint * 0.8f);
+    const Shape treads = shape.with(woods.tread, woods.stain).varied(0.25f);
+    const Shape risers = shape.with(woods.baluster, woods.paint).tinted(0.7f);
     constexpr unsigned ends = face::left | face::right;
     if (!standsOnFloor(style)) treads.slab({0, 0, going / 2}, {width, 0, going}, face::all & ~face::top);
     for (int step = 1; step < count; ++step) {

@@ -57,4 +57,21 @@ void buildArchCasing(const Shape& wood, Vec2 size, float depth) {
     }
 }
 
+void buildSplinters(const Shape& wood, Vec2 size) {
+    constexpr float board = 0.42f;
+    platform::Random& random = wood.random();
+    for (const Shape& side : wood.varied(0.4f).sides(size.x / 2)) {
+        for (float y = 0.05f; y < size.y; y += board + 0.03f) {
+            const float reach = random.between(0.15f, 0.6f) + 1.3f * std::max(0.0f, y + 1.6f - size.y);
+            const Outline split{{0.5f, 0},
+                                {0.5f, board},
+                                {-reach * random.between(0.5f, 1), board},
+                                {-reach * 0.55f, board * 0.6f},
+                                {-reach, board * 0.35f},
+                                {-reach * 0.4f, 0}};
+            side.at({0, y, random.between(0.05f, 0.12f)}, {0, 0, random.spread(5)}).extrude(split, 0.07f);
+        }
+    }
+}
+
 }  // namespace art

@@ -21,4 +21,7 @@ void buildHoleBattens(const Shape& wood, Vec2 size);
 /// A door casing with brackets that round off its upper corners; they reach `depth` into the wall.
 void buildArchCasing(const Shape& wood, Vec2 size, float depth);
 
+/// Split boards that hang into a hole broken through a wall. They leave its middle free to walk through.
+void buildSplinters(const Shape& wood, Vec2 size);
+
 }  // namespace art

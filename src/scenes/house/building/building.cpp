@@ -1,6 +1,9 @@
 #include "scenes/house/building/building.h"
 
+#include <algorithm>
+
 #include "platform/scene/scene.h"
+#include "scenes/house/plan/stairs.h"
 
 namespace scenes {
 
@@ -13,6 +16,9 @@ Building::Building(platform::Scene& scene) {
         portal.first = room(opening.from).cell();
         portal.second = room(opening.to).cell();
         portal.opening = opening.box;
+        // Handrails reach up out of a stairwell, and belong to the room below.
+        const bool holdsStairs = std::ranges::count(stairs().flights, opening.to, &Flight::room) > 0;
+        if (opening.kind == OpeningKind::floorHole && holdsStairs) portal.opening.max.y += 2.3f;
         portals_.emplace(opening.way, portal);
     }
 }

@@ -133,22 +133,27 @@ void Room::addPiece(std::function<void(art::Shape&)> build, const Pose& pose, Ce
     cell_->pieces.push_back({std::move(make), pose, role});
 }
 
-/// One from the first way in, and one from the way in that lies farthest from it, or else looking back at the first.
+/// From the two ways into the main area that lie farthest apart; with only one, the second looks back at it.
 void Room::addDoorViews() {
-    const Vec3 origin = toWorld(Vec3(0)), eye{0, std::min(2.5f, plan_->height - 0.6f), 0};
+    const Bounds main = plan_->areas.front().between(plan_->floor(), plan_->floor() + plan_->height);
+    const Vec3 eye{0, std::min(2.5f, plan_->height - 0.6f), 0};
     std::vector<Vec3> doors;
     for (const Opening& opening : openings()) {
-        if (!opening.touches(plan_->id) || opening.recess || opening.kind == OpeningKind::floorHole) continue;
-        Vec3 inside = opening.faceIn(plan_->id).apply({0, 0, 0.6f}) - origin;
-        inside.y = 0;
-        doors.push_back(inside + eye);
+        if (!opening.touches(plan_->id) || opening.recess) continue;
+        if (opening.kind == OpeningKind::floorHole || opening.kind == OpeningKind::climbWindow) continue;
+        const Vec3 inside = opening.faceIn(plan_->id).apply({0, 0, 0.9f}) + eye;
+        if (main.contains(inside)) doors.push_back(inside);
     }
-    const Vec3 middle = plan_->areas.front().between(origin.y, origin.y).centre() - origin + eye * 0.85f;
-    const Vec3 first = doors.front();
-    Vec3 second = std::ranges::max(doors, {}, [&](Vec3 door) { return glm::distance(door, first); });
-    if (doors.size() == 1) second = glm::mix(first, middle, 1.5f) * Vec3(1, 0, 1) + eye;
-    view("1", first, middle);
-    view("2", second, middle);
+    const auto farthestFrom = [&](Vec3 point) {
+        return std::ranges::max(doors, {}, [&](Vec3 door) { return glm::distance(door, point); });
+    };
+    const Vec3 middle = Vec3(main.centre().x, main.min.y, main.centre().z) + eye * 0.9f;
+    const Vec3 first = farthestFrom(farthestFrom(doors.front()));
+    const Vec3 second = doors.size() > 1 ? farthestFrom(first) : glm::mix(first, middle, Vec3(1.8f, 0, 1.8f));
+    const Vec3 origin = toWorld(Vec3(0));
+    const bool cramped = doors.size() > 1 && glm::distance(first, middle) < 3;
+    view("1", first - origin, (cramped ? second : middle) - origin);
+    view("2", second - origin, middle - origin);
 }
 
 }  // namespace scenes

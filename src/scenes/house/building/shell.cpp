@@ -131,6 +131,9 @@ void buildShell(const Shape& shape, const RoomPlan& room, const Finish& finish) 
     for (const Opening& opening : openings()) {
         if (opening.touches(room.id) && opening.framed()) buildFrame(wood, room, opening);
     }
+    if (const Opening& gable = opening(Way::brokenGable); gable.from == room.id) {
+        art::buildSplinters(wood.at(gable.faceIn(room.id)), gable.size());
+    }
     buildStairs(shape, room.id);
 
     if (room.roof != Roof::sky) return;
@@ -152,7 +155,7 @@ void buildMoonlitShell(const Shape& shape, const RoomPlan& room, const Finish& f
 }
 
 std::vector<platform::BakedLight> moonbeamsInto(const RoomPlan& room) {
-    constexpr Vec3 moonlight = Vec3(0.42f, 0.6f, 1) * 130.0f;
+    constexpr Vec3 moonlight = Vec3(0.42f, 0.6f, 1) * 260.0f;
     constexpr Vec3 fromWindow{1.2f, 3.2f, 6};
     std::vector<platform::BakedLight> beams;
     for (const Opening& window : openings()) {

@@ -117,7 +117,7 @@ constexpr struct { Way way; RoomId above, below; Area area; } holeRows[] = {
     {Way::loftHole,         lumberLoft,    bedroom1,     {4.5, 8.5, 21, 25}},  // the floor that gives way; the plank spans it
     {Way::atticWell,        landing,       gallery,      {13.5, 17, 18, 27}},
     {Way::galleryWell,      gallery,       hall,         {22, 27.5, 18, 27}},
-    {Way::cellarWell,       hall,          store,        {24, 27.5, 18, 25.5}},
+    {Way::cellarWell,       hall,          store,        {24.2, 27.5, 18, 25.5}},
     {Way::atticStairsWell,  atticStairs,   upperStairs,  towerWell},
     {Way::upperStairsWell,  upperStairs,   groundStairs, towerWell},
     {Way::groundStairsWell, groundStairs,  cellarStairs, towerWell},

@@ -12,7 +12,7 @@ using art::Underside;
 void addFrontStairs(Stairs& stairs) {
     // clang-format off
     stairs.flights = {
-        {store,   {25.75f, -6, 27}, Wall::south, {3.5f, storey, 9, Side::right, Underside::solid,    Joinery::rough}},
+        {store,   {25.9f, -6, 27},  Wall::south, {3.2f, storey, 9, Side::right, Underside::solid,    Joinery::rough}},
         {hall,    {25.75f, 0, 27},  Wall::south, {3.5f, storey, 9, Side::right, Underside::screened, Joinery::turned}},
         {gallery, {15.25f, 6, 27},  Wall::south, {3.5f, storey, 9, Side::left,  Underside::solid,    Joinery::turned}},
     };
