@@ -17,6 +17,8 @@ struct HouseParts {
     Pose playerStart{}, vormaStart{};                               ///< on the floor
     std::vector<platform::Ref<platform::SceneObject>> waypoints{};  ///< "Nav1" first
 
+    std::vector<platform::Ref<platform::SceneObject>> shutAtNight{};  ///< doors, leaves and drawers
+
     AtticParts attic{};
     UpperParts upper{};
     GroundParts ground{};
