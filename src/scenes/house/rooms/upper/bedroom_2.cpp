@@ -1,4 +1,4 @@
-#include "art/furniture/lamps.h"
+#include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
 
 namespace scenes {
@@ -10,8 +10,10 @@ using namespace art::materials;
 /// - East: door z 7.8 to 10.2 (corridor; swings in).
 /// - South: secret opening x 5.8 to 8.2 (nursery).
 /// - West: window z 5.3 to 7.7.
-void furnishBedroom2(Room& room, HouseParts& /*parts*/) {
+void furnishBedroom2(Room& room, HouseParts& parts) {
     room.finish({.floor = darkBoards(), .walls = trellisPaper(), .trim = chippedPaint()});
+    parts.upper.beds[1] = {room.place(art::ironBed(), {2, 1.25f, 90}), room.at({2.2f, 1.3f, 0}),
+                           room.at({2.6f, 3.6f, 0})};
     room.hang(art::bareBulb(), {.x = 4, .z = 6});
 }
 

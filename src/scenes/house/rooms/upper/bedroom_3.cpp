@@ -1,4 +1,4 @@
-#include "art/furniture/lamps.h"
+#include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
 
 namespace scenes {
@@ -10,8 +10,10 @@ using namespace art::materials;
 /// - East: window z 9.3 to 11.7.
 /// - South: crawl hole x 10 to 12 (crawl space).
 /// - West: door z 9.8 to 12.2 (gallery; swings in).
-void furnishBedroom3(Room& room, HouseParts& /*parts*/) {
+void furnishBedroom3(Room& room, HouseParts& parts) {
     room.finish({.floor = wornBoards(), .walls = geometricPaper(), .trim = chippedPaint()});
+    parts.upper.beds[2] = {room.place(art::ironBed(), {11.75f, 6, 180}), room.at({11.7f, 6, -90}),
+                           room.at({9.4f, 6, -90})};
     room.hang(art::bareBulb(), {.x = 6, .z = 6});
 }
 
