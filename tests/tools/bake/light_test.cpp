@@ -84,6 +84,16 @@ TEST_F(Light, ALargerLampCastsASofterShadow) {
     EXPECT_GT(penumbraWidth(0.9f), 0.9);
 }
 
+TEST_F(Light, PutsAShadowWhereItBelongsOnALongNarrowBoard) {
+    black.slab({0, -0.05f, 0}, {30, 0.1f, 0.3f});
+    black.slab({-2, 2, 0}, {4, 0.05f, 8});
+    bake();
+    for (const float z : {-0.1f, 0.1f}) {
+        EXPECT_LT(onFloor(-0.4f, z), 0.05);
+        EXPECT_GT(onFloor(0.4f, z), 0.9);
+    }
+}
+
 TEST_F(Light, AShutDoorCastsAShadowButGlassAndTheLampsOwnBulbDoNot) {
     enclose();
     black.ellipsoid({0, 4, 0}, Vec3(0.09f));

@@ -3,13 +3,17 @@
 namespace baking {
 
 Spot Face::spotAt(Vec3 weights) const {
-    constexpr float inset = 0.012f;
     const Vec3 edges = edgeLengths(corners);
-    const float perimeter = edges.x + edges.y + edges.z;
-    const float innerRadius = 2 * area / perimeter;
-    const Vec3 inside = glm::mix(weights, edges / perimeter, std::min(inset / innerRadius, 0.5f));
+    const float halfInnerRadius = area / (edges.x + edges.y + edges.z);
+    const float inset = std::min(0.012f, halfInnerRadius);
+    Vec3 position = blend(corners, weights);
+    for (int edge = 0; edge < 3; ++edge) {
+        const float distance = weights[edge] * 2 * area / edges[edge];
+        const Vec3 inward = glm::cross(facing, corners[(edge + 2) % 3] - corners[(edge + 1) % 3]) / edges[edge];
+        position += inward * std::max(inset - distance, 0.0f);
+    }
     const Vec3 normal = platform::unitOrZero(blend(normals, weights));
-    return {blend(corners, inside), glm::dot(normal, facing) > 0.05f ? normal : facing, facing, twoSided};
+    return {position, glm::dot(normal, facing) > 0.05f ? normal : facing, facing, twoSided};
 }
 
 std::vector<Face> facesOf(const MeshData& mesh) {
