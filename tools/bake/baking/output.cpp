@@ -7,6 +7,13 @@ namespace baking {
 namespace fs = std::filesystem;
 using namespace platform;
 
+Output::Output(fs::path folder) : folder_(std::move(folder)) {
+    const fs::path trial = folder_ / ".writable";
+    if (!replaceFile(trial, "")) throw FatalError("cannot write to " + folder_.string());
+    std::error_code ignored;
+    fs::remove(trial, ignored);
+}
+
 std::string Output::bytesOf(std::string_view kind, std::string_view name) const {
     return readFile(folder_ / assetPath(kind, name)).value_or("");
 }

@@ -11,7 +11,8 @@ namespace baking {
 /// The baked folder, from which the game loads. Any thread may use it.
 class Output {
 public:
-    explicit Output(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    /// Throws a FatalError when the folder cannot be made or written to.
+    explicit Output(std::filesystem::path folder);
 
     /// Writes an encoded asset unless the file holds just that. Throws a FatalError when it cannot.
     void write(std::string_view kind, std::string_view name, std::string_view bytes);

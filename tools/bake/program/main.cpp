@@ -21,7 +21,7 @@ using platform::FatalError;
 constexpr std::string_view usage = R"(Usage: bake [--draft] [--only TEXT] [--jobs N] [--out DIR]
 Makes the textures, models, sounds and light of the game, redoing only what has changed.
 
-  --draft      rough light, about ten times as fast
+  --draft      rough light, several times as fast
   --only TEXT  light only the rooms whose names contain TEXT
   --jobs N     use N threads (default: one for each core)
   --out DIR    where to write (default: where the game looks)
@@ -83,8 +83,9 @@ int run(const baking::BakeOptions& options) {
     const baking::BakeReport report = baking::bake(defineGame, options);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     for (const std::string& problem : report.problems) fmt::print(stderr, "bake: {}\n", problem);
+    if (!report.problems.empty()) return EXIT_FAILURE;
     fmt::print("Baked in {:.1f} s. Assets made: {}. Rooms lit: {}.\n", took.count(), report.cooked.size(), report.lit.size());
-    return report.problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
