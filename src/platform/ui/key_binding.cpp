@@ -69,6 +69,12 @@ void StickKeys::draw(Painter& painter) const {
 void StickKeys::steer() {
     const ScreenTexture* knob = self().tryGet<ScreenTexture>();
     if (!isRunning() || !knob) return letGo();
+    if (std::exchange(screen_, ui().screen()) != ui().screen() && down_) {
+        // The knob is about to move: the finger comes down anew once it has.
+        letGo();
+        leftDeflected_ = false;
+        sinceDown_ = 0;
+    }
     Input& input = app().input();
     const Vec2 deflection = deflectionOf(input);
     const bool pushed = deflection != Vec2(0), settled = sinceDown_ >= doubleTapSeconds;

@@ -49,7 +49,7 @@ private:
     void steer();
     void letGo();
 
-    Rect rest_;
+    Rect rest_, screen_;
     float sinceDown_ = doubleTapSeconds;
     bool down_ = false, leftDeflected_ = false;
 };

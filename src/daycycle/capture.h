@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/script.h"
+
+namespace daycycle {
+
+/// On the player: the last moments of a day that ends badly.
+class playerCaught : public ScriptComponent {
+public:
+    /// The death after a long fall. The controller runs it.
+    TimedRoutine fallingDead() { co_return; }
+};
+
+}  // namespace daycycle

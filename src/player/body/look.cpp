@@ -1,0 +1,67 @@
+#include "player/body/look.h"
+
+#include "platform/input/input.h"
+
+namespace player {
+namespace {
+
+constexpr float pitchShare = 0.5f, pitchLimit = 80;
+/// Degrees a second for each unit of sensitivity and of the pad's axis.
+constexpr float turnRate = 5;
+constexpr float lowestSensitivity = 10, highestSensitivity = 600;
+
+}  // namespace
+
+float storedSensitivity(const SettingsStore& settings) {
+    const int stored = settings.get(keys::sensitivity);
+    return float(stored != 0 ? stored : defaultSensitivity);
+}
+
+void saveSensitivityData::onStart() {
+    scene().keepAcrossScenes(self());
+    sliderValue = storedSensitivity(settings());
+}
+
+void CameraFollowExample::onStart() {
+    readSensitivity();
+    PitchSpeed = YawSpeed * pitchShare;
+}
+
+void CameraFollowExample::onFrame() {
+    PitchSpeed = playerActive->isOn() ? YawSpeed * pitchShare : 0;
+    readSensitivity();
+    if (!RotateJoystick) return;
+
+    const float degrees = turnRate * frameTime();
+    if (const float yaw = RotateJoystick->axis("Horizontal") * YawSpeed * degrees; yaw != 0)
+        player->rotate(axis::up, yaw);
+    rotationx =
+        std::clamp(rotationx + RotateJoystick->axis("Vertical") * PitchSpeed * degrees, -pitchLimit, pitchLimit);
+    playerHead->setLocalEulerAngles({-rotationx, 0, playerHead->localEulerAngles().y});
+}
+
+void CameraFollowExample::readSensitivity() {
+    SensData = senseHolder->get<saveSensitivityData>();
+    YawSpeed = SensData->sliderValue;
+}
+
+void SensitivitySlider::onStart() {
+    hSliderValue = storedSensitivity(settings());
+    if (settings().get(keys::sensitivity) == 0) settings().set(keys::sensitivity, defaultSensitivity);
+}
+
+void SensitivitySlider::onGui(Gui& gui) {
+    const Vec2 half(app().input().screenSize() / 2);
+    gui.sliderBar = style;
+    gui.sliderThumb = style1;
+    const Rect area{0.69f * half.x, half.y, 0.60732985f * half.x, 0.10240964f * half.y};
+    hSliderValue = gui.horizontalSlider(area, hSliderValue, lowestSensitivity, highestSensitivity);
+    style1.fixedWidth = 0.06f * half.x;
+}
+
+void handObjectMoves::onFrame() {
+    self().setPose(
+        {goFollow->position() + vectOffset, turnToward(self().rotation(), goFollow->rotation(), speed * frameTime())});
+}
+
+}  // namespace player

@@ -1,0 +1,60 @@
+#include "scenes/hud/hud.h"
+
+#include "art/interface/theme.h"
+#include "platform/ui/interface.h"
+#include "scenes/hud/widgets.h"
+
+namespace scenes {
+namespace {
+
+using namespace platform;
+using art::Icon;
+
+void addStick(Scene& scene, HudParts& parts) {
+    parts.joystickParent = parts.stickGroup->addChild("JoystickParent");
+    parts.stickRing =
+        parts.joystickParent->addChild("JoystickRing").add<ScreenTexture>(scene.load(art::icon(Icon::stickRing)));
+
+    SceneObject& knob = parts.joystickParent->addChild("Joystick");
+    parts.stickKnob = knob.add<ScreenTexture>(scene.load(art::icon(Icon::stickKnob)));
+    knob.add<StickKeys>();
+    parts.stick = knob.add<player::Joystick>();
+    parts.stick->joystickRing = parts.stickRing;
+    parts.stick->deadZone = Vec2(0.08f);
+}
+
+void addButtons(HudParts& parts) {
+    parts.crouchButtonParent = parts.crouchGroup->addChild("CrouchButtonParent");
+    parts.crouchButton =
+        hud::addButton(*parts.crouchButtonParent, "PlayerHukarSigButton", Icon::stand, hud::slot::crouch, Key::c);
+    parts.crouchButton->setActive(true);
+    parts.allBedButtons = parts.bedGroup->addChild("AllBedButtons");
+    parts.pickUpButton = hud::addButton(*parts.actionGroup, "PickUpButton", Icon::pickUp, hud::slot::pickUp, Key::e);
+    parts.useButton = hud::addButton(*parts.actionGroup, "UseButton", Icon::use, hud::slot::use, Key::e);
+}
+
+}  // namespace
+
+HudParts buildHud(Scene& scene) {
+    scene.app().ui().setTheme(art::interfaceTheme(scene.app().assets()));
+    HudParts parts;
+    SceneObject& root = scene.create("Hud");
+    parts.root = root;
+    parts.lookPad = root.addChild("LookPad").add<LookPad>();
+
+    parts.stickGroup = root.addChild("StickGroup");
+    parts.crouchGroup = root.addChild("CrouchGroup");
+    parts.bedGroup = root.addChild("BedGroup");
+    parts.carGroup = root.addChild("CarGroup");
+    parts.actionGroup = root.addChild("ActionGroup");
+    addStick(scene, parts);
+    addButtons(parts);
+
+    parts.crosshair = hud::addPicture(root, "Crosshair", Icon::crosshair, {.size = {10, 10}});
+    parts.crosshair->setActive(true);
+    parts.centreRing = hud::addPicture(root, "CentreRing", Icon::centreRing, {.size = {40, 40}});
+    parts.texts = root.addChild("Texts");
+    return parts;
+}
+
+}  // namespace scenes
