@@ -11,7 +11,7 @@ using namespace art::materials;
 /// - East: gap z 2.7 to 5.3 (store).
 /// - South: niche x 1.2 to 3.8.
 /// - West: gap z 14.2 to 16.8 (crow room).
-void furnishDrainTunnel(Room& room, HouseParts& /*parts*/) {
+void furnishDrainTunnel(Room& room, HouseParts& parts) {
     room.finish({.floor = concrete(),
                  .walls = sootyBrick(),
                  .ceiling = brick(),
@@ -19,6 +19,9 @@ void furnishDrainTunnel(Room& room, HouseParts& /*parts*/) {
                  .accent = fieldstone(),
                  .mouldings = Mouldings::none});
     room.hang(art::bareBulb(), {.x = 2, .z = 11});
+
+    parts.cellar.tunnelHatch = room.poseOnWall(Wall::south, 2.5f, 0.25f);
+    parts.cellar.skull = room.spot({2.5f, 4.6f, 13.2f}, 180);
 }
 
 }  // namespace scenes

@@ -13,7 +13,7 @@ using namespace art::materials;
 /// - South: doorway x 1 to 3.4 (cellar stairs).
 /// - West: door z 12.8 to 15.2 (store; swings in).
 /// - Hole in the ceiling: x 10 to 13, z 0.5 to 4.
-void furnishGarage(Room& room, HouseParts& /*parts*/) {
+void furnishGarage(Room& room, HouseParts& parts) {
     room.finish({.floor = concrete(),
                  .walls = sootyBrick(),
                  .ceiling = concrete(),
@@ -22,6 +22,10 @@ void furnishGarage(Room& room, HouseParts& /*parts*/) {
                  .mouldings = Mouldings::none,
                  .beams = true});
     room.hang(art::bareBulb(), {.x = 6, .z = 11});
+
+    parts.cellar.car = room.at({6.5f, 9.5f});
+    parts.cellar.port = room.at({6.5f, 22.25f, 180});
+    parts.cellar.brickWall = room.at({6.5f, 25, 180});
 }
 
 }  // namespace scenes

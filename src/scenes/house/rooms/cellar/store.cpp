@@ -13,7 +13,7 @@ using namespace art::materials;
 /// - South: arch x 1.7 to 5.3 (workshop).
 /// - West: gap z 6.2 to 8.8 (drain tunnel).
 /// - Hole in the ceiling: x 10.5 to 14, z 3.5 to 11.
-void furnishStore(Room& room, HouseParts& /*parts*/) {
+void furnishStore(Room& room, HouseParts& parts) {
     room.finish({.floor = flagstone(),
                  .walls = fieldstone(),
                  .ceiling = concrete(),
@@ -22,6 +22,12 @@ void furnishStore(Room& room, HouseParts& /*parts*/) {
                  .mouldings = Mouldings::none,
                  .beams = true});
     room.hang(art::bareBulb(), {.x = 7, .z = 12});
+
+    parts.cellar.safe = room.poseOnWall(Wall::west, 11.6f, 0);
+    parts.cellar.blueCable = room.poseOnWall(Wall::north, 11.8f, 2.3f);
+    parts.cellar.grating = room.poseOnWall(Wall::north, 2, 0);
+    parts.cellar.coffin = room.at({8.3f, 1.3f});
+    parts.cellar.sparePlank = room.at({9.9f, 8.6f});
 }
 
 }  // namespace scenes

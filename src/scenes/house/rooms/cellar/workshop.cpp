@@ -12,7 +12,7 @@ using namespace art::materials;
 /// - East: doorway z 7.8 to 10.2 (cellar stairs).
 /// - South: steel door x 10.8 to 13.2 (strong room).
 /// - West: sauna door z 1.8 to 4.2 (sauna; swings in).
-void furnishWorkshop(Room& room, HouseParts& /*parts*/) {
+void furnishWorkshop(Room& room, HouseParts& parts) {
     room.finish({.floor = concrete(),
                  .walls = brick(),
                  .ceiling = concrete(),
@@ -21,6 +21,13 @@ void furnishWorkshop(Room& room, HouseParts& /*parts*/) {
                  .mouldings = Mouldings::none,
                  .beams = true});
     room.hang(art::bareBulb(), {.x = 7, .z = 6});
+
+    parts.cellar.shotgunTable = room.spot({9, 1.25f, 10.05f}, 180);
+    parts.cellar.generator = room.at({1.05f, 7.9f, 90});
+    parts.cellar.locker = room.poseAgainst(Wall::east, 6.2f, 0.9f);
+    parts.cellar.slidePlate = room.poseOnWall(Wall::south, 9.8f, 2.3f);
+    parts.cellar.heaterSwitch = room.poseOnWall(Wall::west, 5.4f, 2.4f);
+    parts.cellar.saunaBar = room.poseOnWall(Wall::west, 3, 0);
 }
 
 }  // namespace scenes

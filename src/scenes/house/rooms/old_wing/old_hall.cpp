@@ -10,7 +10,7 @@ using namespace art::materials;
 /// - North: old door x 3.9 to 6.3 (old chamber); sliding door x 11.41 to 14.81 (old vault).
 /// - South: crawl hole x 14 to 16 (coal crawl); doorway x 1.3 to 3.7 (drain tunnel).
 /// - West: arch z 4.2 to 7.8 (old parlour).
-void furnishOldHall(Room& room, HouseParts& /*parts*/) {
+void furnishOldHall(Room& room, HouseParts& parts) {
     room.finish({.floor = flagstone(),
                  .walls = logWall(),
                  .ceiling = greyWood(),
@@ -18,6 +18,9 @@ void furnishOldHall(Room& room, HouseParts& /*parts*/) {
                  .mouldings = Mouldings::none,
                  .beams = true});
     room.hang(art::bareBulb(), {.x = 9, .z = 5});
+
+    parts.oldWing.tilePuzzle = room.poseOnWall(Wall::east, 4.75f, 2.4f);
+    parts.oldWing.hallPlate = room.at({13, 5.5f});
 }
 
 }  // namespace scenes

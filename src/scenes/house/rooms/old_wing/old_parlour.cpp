@@ -10,7 +10,7 @@ using namespace art::materials;
 /// - North: old left door x 3.8 to 6.2 (old chamber).
 /// - East: arch z 5.7 to 9.3 (old hall).
 /// - West: window z 4.3 to 6.7.
-void furnishOldParlour(Room& room, HouseParts& /*parts*/) {
+void furnishOldParlour(Room& room, HouseParts& parts) {
     room.finish({.floor = darkBoards(),
                  .walls = floralPaper(),
                  .ceiling = greyWood(),
@@ -18,6 +18,8 @@ void furnishOldParlour(Room& room, HouseParts& /*parts*/) {
                  .mouldings = Mouldings::skirting,
                  .beams = true});
     room.hang(art::bareBulb(), {.x = 6, .z = 6});
+
+    parts.oldWing.wardrobe = room.poseAgainst(Wall::south, 5.5f, 1.6f);
 }
 
 }  // namespace scenes
