@@ -36,10 +36,10 @@ PlacedMarker placeNoiseMarker(ScriptComponent& maker, const ObjectTemplate& mark
     return placed;
 }
 
-void VormaHear::onTriggerEnter(Collider& other) {
-    if (!isPlayer(other)) return;
+void VormaHear::onPlayerEnter() {
     alertVorma(*Vorma);
-    if (placeNoiseMarker(*this, spawnObject, Placement::plain).spawned) get<AudioPlayer>().playOneShot(PlayerLjud);
+    const bool spawned = placeNoiseMarker(*this, spawnObject, Placement::plain).spawned;
+    if (spawned && PlayerLjud) get<AudioPlayer>().playOneShot(PlayerLjud);
 }
 
 }  // namespace antagonist

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/script.h"
+#include "common/player_zone.h"
 
 /// A noise reaches Vorma as flags on her record and a marker left where it was made. A noise maker calls alertVorma,
 /// then placeNoiseMarker.
@@ -37,13 +37,14 @@ struct PlacedMarker {
 PlacedMarker placeNoiseMarker(ScriptComponent& maker, const ObjectTemplate& marker, Placement placement);
 
 /// A zone in which the player's step is heard: a creaking board.
-class VormaHear : public ScriptComponent {
+class VormaHear : public PlayerZone {
 public:
     Ref<SceneObject> Vorma;
-    ObjectTemplate spawnObject;  ///< the marker
-    SoundClip PlayerLjud;        ///< the creak
+    ObjectTemplate spawnObject;        ///< the marker
+    MayBeUnset<SoundClip> PlayerLjud;  ///< the creak; none where something else makes the sound
 
-    void onTriggerEnter(Collider& other) override;
+private:
+    void onPlayerEnter() override;
 };
 
 /// Clears a source of noise away five seconds after it appears.

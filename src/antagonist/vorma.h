@@ -180,6 +180,82 @@ public:
     void vormaHitByGun();
     void vormaHitByPepper();
     void pepperAnimDone();
+
+private:
+    // step.cpp
+    void takeBearings();
+    /// The stored difficulty. The spare value 5 counts as extreme.
+    Difficulty difficulty() const;
+    ClipAnimation& clips() const { return animationHolder->get<ClipAnimation>(); }
+    bool isMoving() const { return navComponent->velocity() != Vec3(0); }
+    bool isAtDoor() const { return vormaSeeDoor || vormaSeeLockedDoor; }
+    /// Neither looking under a bed nor knocked out.
+    bool isUpAndAbout() const { return !vormaLookUnderBed && !isKnockedOut(); }
+    void halt() { navComponent->speed = 0; }
+    void showWalkOrIdle();
+    void turnToward(Vec3 point, float radians = pi);
+
+    // patrol.cpp
+    void drawWaypoint();
+    void targetDrawnWaypoint();
+    void goElsewhere();
+    void countPatience();
+    void showGait();
+    void approachTarget();
+    void waitAtTarget();
+    void beginSearch();
+    void search();
+    void endSearch();
+    void laugh();
+    void listen();
+    void runToMarker(std::string_view name);
+    void stopListening() { vormaHearObject = vormaHearPlayer = false; }
+
+    // chase.cpp
+    void startHunt();
+    void keepTrack();
+    void setHuntMusic(bool on);
+    void turnToNearPlayer();
+
+    // doors.cpp
+    void feelForDoors();
+    void forgetDoors();
+    void stopForDoor();
+    void resume();
+    void openClosedDoor(SceneObject& door, std::string_view openClip);
+    void openAfterPause(SceneObject& door, std::string_view openClip);
+    void tryWardrobe(SceneObject& door);
+    void tryLockedDoor(SceneObject& door, bool hasKey);
+    void trySaunaDoor();
+    void giveUpOnDoor();
+    void feelGround();
+
+    // catch.cpp
+    bool playerHidesInCoffinOrCar() const {
+        return playerHidingInCoffin || playerHidingInCoffinBackyard || playerHidingInCar;
+    }
+    void tryToCatch();
+    void checkHidingPlaces();
+    void checkBed();
+    void lookUnderBed();
+    void checkCoffinOrCar(bool car);
+    void closeInOnHider();
+    void targetSeenHider();
+    void seizePlayer();
+    void dragPlayerOut();
+    void strike();
+    void silenceCar();
+
+    // knock_outs.cpp
+    void showRage();
+    void reactToKnockOut();
+    void leaveBody(const ObjectTemplate& body, bool shot);
+    void endureSauna();
+    void sitOutColdSauna();
+    void lockSaunaDoor();
+    void endureBlindness();
+    void setBlind(bool blind);
+    void recoverFromPepper();
 };
 
 }  // namespace antagonist

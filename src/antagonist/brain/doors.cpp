@@ -1,0 +1,135 @@
+#include "antagonist/brain/gait.h"
+#include "antagonist/voice.h"
+#include "antagonist/vorma.h"
+#include "platform/physics/physics.h"
+
+namespace antagonist {
+namespace {
+
+constexpr float doorReach = 3, groundReach = 5;
+constexpr float openSeconds = 2, rattleSeconds = 2, unlockSeconds = 4, giveUpSeconds = 10;
+constexpr float reachOnStairs = 4.5f, reachOnFloor = 4;
+
+}  // namespace
+
+/// She reads a door's state from its tag, and changes it only by playing its clips.
+void EnemyAIVorma::feelForDoors() {
+    const auto hit = app().physics().raycast(doorRay->position(), doorRay->forward(), doorReach);
+    if (!hit) return forgetDoors();
+    if (isKnockedOut()) return;
+
+    SceneObject& door = hit->collider->self();
+    const std::string& tag = door.tag();
+    if (tag == untagged) return forgetDoors();
+    if (tag == "innerdoorClosed") return openClosedDoor(door, "InnerdoorOpen");
+    if (tag == "smalldoorClosed") return openClosedDoor(door, "SmallDoorOpen");
+    if (tag == "garde1Closed" && vormaIsFollow) return tryWardrobe(door);
+    if (stopSeeLockedDoor) return;
+    if (tag == "innerdoorLocked") return tryLockedDoor(door, true);
+    if (tag == "steeldoorLocked") return tryLockedDoor(door, false);
+    if (tag == "bastudoorLocked") return trySaunaDoor();
+}
+
+void EnemyAIVorma::forgetDoors() {
+    vormaSeeDoor = vormaSeeLockedDoor = stopSeeLockedDoor = false;
+    if (!isKnockedOut() && isMoving()) clips().crossFade(clip::walk);
+}
+
+void EnemyAIVorma::stopForDoor() {
+    if (seePlayer) return;
+    if (playerHaveTeddy || playerStartCar) {
+        clips().crossFade(clip::idle);
+    } else {
+        halt();
+    }
+}
+
+void EnemyAIVorma::resume() {
+    navComponent->speed = vormaIsFollow ? vormasVarSpeed : patrolSpeed;
+    showWalkOrIdle();
+    clips().setSpeed(clip::walk, vormaIsFollow ? vormasAnimSpeed : patrolClipSpeed);
+}
+
+void EnemyAIVorma::openClosedDoor(SceneObject& door, std::string_view openClip) {
+    // Its tag changes only with the next frame. Stopping for it again in a second step before then would strand her.
+    if (door.get<ClipAnimation>().isPlaying(openClip)) return;
+    vormaSeeDoor = true;
+    stopForDoor();
+    openAfterPause(door, openClip);
+}
+
+void EnemyAIVorma::openAfterPause(SceneObject& door, std::string_view openClip) {
+    seeClosedDoorTimer += frameTime();
+    if (!isMoving()) clips().crossFade(clip::idle);
+    if (seeClosedDoorTimer < openSeconds) return;
+    door.get<ClipAnimation>().play(openClip);
+    resume();
+    seeClosedDoorTimer = 0;
+}
+
+/// She opens it only on a player whom she has followed and who has vanished into a hiding zone.
+void EnemyAIVorma::tryWardrobe(SceneObject& door) {
+    vormaSeeDoor = true;
+    seePlayerTimer = !seePlayer;
+    if (seePlayer) {
+        timerSee = safeTimer = 0;
+    } else if (playerHiding) {
+        halt();
+        openAfterPause(door, "Garde1Open");
+    }
+}
+
+/// Unlocking leaves the count as it stands, so the next closed door gives way at once.
+void EnemyAIVorma::tryLockedDoor(SceneObject& door, bool hasKey) {
+    vormaSeeLockedDoor = true;
+    seeClosedDoorTimer += frameTime();
+    stopForDoor();
+    if (!isMoving()) {
+        clips().crossFade(clip::idle);
+        halt();
+    }
+    if (seeClosedDoorTimer <= rattleSeconds) door.get<ClipAnimation>().play("InnerdoorLocked");
+    if (seeClosedDoorTimer >= unlockSeconds) {
+        if (hasKey) door.get<ClipAnimation>().play("InnerdoorOpen");
+        resume();
+    }
+    if (seeClosedDoorTimer >= giveUpSeconds) {
+        stopSeeLockedDoor = true;
+        giveUpOnDoor();
+    }
+}
+
+/// Barred in, she never stops trying.
+void EnemyAIVorma::trySaunaDoor() {
+    vormaSeeLockedDoor = true;
+    seeClosedDoorTimer += frameTime();
+    if (!seePlayer) halt();
+    if (!seePlayer || !isMoving()) clips().crossFade(clip::idle);
+    if (seeClosedDoorTimer >= unlockSeconds) resume();
+    if (seeClosedDoorTimer >= giveUpSeconds) giveUpOnDoor();
+}
+
+void EnemyAIVorma::giveUpOnDoor() {
+    vormaSeeLockedDoor = false;
+    seeClosedDoorTimer = 0;
+    goElsewhere();
+}
+
+void EnemyAIVorma::feelGround() {
+    const auto hit = app().physics().raycast(checkGround->position(), axis::down, groundReach);
+    if (!hit) return;
+    const SceneObject& ground = hit->collider->self();
+    bool& onGravel = animationHolder->get<VormaFootstep>().walkGrus;
+
+    if (ground.name() == names::stairRamp && !seeStairs) {
+        seeStairs = true;
+        attackDistance = reachOnStairs;
+    } else if (ground.name() == names::floor && seeStairs) {
+        seeStairs = onGravel = false;
+        attackDistance = reachOnFloor;
+    }
+    if (ground.tag() == tags::gravel) onGravel = true;
+    if (ground.tag() == tags::floor) onGravel = false;
+}
+
+}  // namespace antagonist

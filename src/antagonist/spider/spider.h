@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/script.h"
+
+namespace antagonist {
+
+class spiderControll : public ScriptComponent {
+public:
+    bool playerCaught = false;
+
+    /// She has got to him first.
+    void vormaCaughtPlayer() { playerCaught = true; }
+};
+
+}  // namespace antagonist

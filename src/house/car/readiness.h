@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/script.h"
+
+namespace house {
+
+class checkTheCar : public ScriptComponent {
+public:
+    bool carMoving = false;
+};
+
+}  // namespace house
