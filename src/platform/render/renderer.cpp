@@ -72,7 +72,7 @@ void Renderer::drawScene() {
 }
 
 void Renderer::drawReference() {
-    if (!device_->reference) device_->reference.emplace(gl::qualities[1].textureFilter);
+    if (!device_->reference) device_->reference.emplace();
     beginOnScreen();
     device_->reference->draw();
 }
@@ -110,7 +110,8 @@ void Renderer::followApplication() {
         device.builder.emplace(app_, device.store);
         device.store.restock();
     }
-    if (newScene || newQuality) device.drawFrame(device.builder->buildSampler(), viewOf(nullptr, device.screen), graphics);
+    if (newScene || newQuality)
+        device.drawFrame(device.builder->buildSampler(), viewOf(nullptr, device.screen), graphics);
 }
 
 void Renderer::beginOnScreen() {

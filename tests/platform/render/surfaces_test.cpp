@@ -1,3 +1,4 @@
+#include "platform/ui/graphic.h"
 #include "render/studio.h"
 
 namespace {
@@ -183,6 +184,24 @@ TEST(Drawing, AContactShadowDarkensTheFloorUnderAFigure) {
     const float bare = studio.colorAt(feet).g;
     studio.scene().create("Figure", {feet}).add<MeshRenderer>().contactShadow = 1;
     EXPECT_LT(studio.colorAt(feet).g, 0.6f * bare);
+}
+
+TEST(Drawing, TheInterfaceLiesUprightOverTheSceneAtEveryQualityLevel) {
+    Studio studio;
+    studio.place(panel({}, 20), {ahead});
+    SceneObject& icon = studio.scene().create("Icon");
+    icon.add<UiRect>(Placement{.anchor = anchor::bottomLeft, .stretch = {0.5f, 0.5f}});
+    icon.add<Image>(Texture::of(quarters()));
+    for (const int level : {0, 1, 2}) {
+        studio.graphics().setQualityLevel(level);
+        studio.frame();
+        const TextureData picture = studio.shoot();
+        const auto hueAt = [&](int x, int y) { return hueOf(fromBytes(picture.at(x, y))); };
+        EXPECT_EQ(hueAt(40, 110), "red");
+        EXPECT_EQ(hueAt(40, 160), "blue");
+        EXPECT_EQ(hueAt(120, 160), "grey");
+        EXPECT_EQ(hueAt(40, 40), "grey");
+    }
 }
 
 TEST(Drawing, ASceneIsSentWholeWhenItOpensAndFreedWhenAnotherDoes) {

@@ -16,7 +16,7 @@ struct Quality {
 
 inline constexpr std::array<Quality, 3> qualities{{
     {.resolution = 0.6f, .samples = 0, .textureFilter = GL_LINEAR_MIPMAP_NEAREST, .anisotropy = 1, .leastShine = 2},
-    {.resolution = 1, .samples = 0, .textureFilter = GL_LINEAR_MIPMAP_NEAREST, .anisotropy = 1, .leastShine = 0.09f},
+    {.resolution = 1, .samples = 0, .textureFilter = GL_LINEAR_MIPMAP_LINEAR, .anisotropy = 1, .leastShine = 0.09f},
     {.resolution = 1, .samples = 4, .textureFilter = GL_LINEAR_MIPMAP_LINEAR, .anisotropy = 8, .leastShine = 0.01f},
 }};
 

@@ -38,9 +38,8 @@ TextureData noise(int size) {
 
 }  // namespace
 
-ReferencePass::ReferencePass(GLenum textureFilter)
-    : program_(vertexSource, fragmentSource), picture_(noise(512)), lightMap_(noise(256)) {
-    setSampling(pictureSampler_, textureFilter, GL_REPEAT);
+ReferencePass::ReferencePass() : program_(vertexSource, fragmentSource), picture_(noise(512)), lightMap_(noise(256)) {
+    setSampling(pictureSampler_, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
     setSampling(lightMapSampler_, GL_LINEAR, GL_CLAMP_TO_EDGE);
     program_.use();
     glUniform1i(program_.uniform("lightMap"), 1);

@@ -7,8 +7,7 @@ namespace platform::gl {
 /// One full screen of texture × light map × fog: the least that a frame could cost on this machine.
 class ReferencePass {
 public:
-    /// The texture is filtered as the game's are.
-    explicit ReferencePass(GLenum textureFilter);
+    ReferencePass();
 
     void draw() const;
 

@@ -62,7 +62,8 @@ in vec3 vNormal;
 out vec4 pixel;
 
 void main() {
-    vec4 paint = texture(picture, vUv.xy) * vTint;
+    // The bias wins back some of the sharpness that mipmaps take from floors.
+    vec4 paint = texture(picture, vUv.xy, -0.5) * vTint;
 #if CUTOUT
     if (paint.a < 0.5) discard;
 #endif
