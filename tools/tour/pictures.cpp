@@ -11,6 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/viewpoint.h"
 #include "platform/scene/scene.h"
+#include "scenes/figures/figure_studio.h"
 #include "scenes/scenes.h"
 
 namespace tour {
@@ -25,6 +26,7 @@ public:
         : app_({.bakedFolder = bakedFolderBesideProgram()}), renderer_(app_, display) {
         if (mayBeUnbaked) app_.assets().tolerateMissingFiles();
         scenes::defineScenes(app_);
+        scenes::defineFigureStudio(app_);
         app_.openScene(sceneName);
         const std::vector<Viewpoint*> found = app_.scene().all<Viewpoint>(true);
         viewpoints.assign(found.begin(), found.end());
@@ -67,6 +69,7 @@ private:
 std::vector<std::string> sceneNames() {
     Application app;
     scenes::defineScenes(app);
+    scenes::defineFigureStudio(app);
     return app.sceneNames();
 }
 

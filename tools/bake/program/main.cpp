@@ -11,6 +11,7 @@
 #include "baking/bake.h"
 #include "platform/assets/assets.h"
 #include "platform/core/files.h"
+#include "scenes/figures/figure_studio.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -75,6 +76,7 @@ std::optional<baking::BakeOptions> parse(std::span<char*> arguments) {
 
 void defineGame(platform::Application& app) {
     scenes::defineScenes(app);
+    scenes::defineFigureStudio(app);
     for (const platform::SoundRecipe& sound : art::sounds::all()) app.assets().load(sound);
 }
 
@@ -84,7 +86,8 @@ int run(const baking::BakeOptions& options) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     for (const std::string& problem : report.problems) fmt::print(stderr, "bake: {}\n", problem);
     if (!report.problems.empty()) return EXIT_FAILURE;
-    fmt::print("Baked in {:.1f} s. Assets made: {}. Rooms lit: {}.\n", took.count(), report.cooked.size(), report.lit.size());
+    fmt::print("Baked in {:.1f} s. Assets made: {}. Rooms lit: {}.\n", took.count(), report.cooked.size(),
+               report.lit.size());
     return EXIT_SUCCESS;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "art/figures/vorma_clips.h"
+#include "platform/assets/mesh_data.h"
+
+namespace art::figures {
+
+/// The drowned bride with her sword, skinned to `merovelBuild().skeleton()`. She has one material, so that one opacity
+/// fades all of her.
+platform::MeshRecipe merovelBody();
+
+/// They leave her head joint alone.
+/// - "idle" and "Walk" loop. She glides, and her gown hides her feet, so any speed suits "Walk".
+/// - "attack" loops: the sword falls at 0.6 s of every 1.2.
+/// - "hurt": 2 s, in which she snaps backward like a broken doll and straightens again.
+std::vector<NamedClip> merovelClips();
+
+/// A loop of twitches for the head joint's own object.
+NamedClip merovelHeadClip();
+
+}  // namespace art::figures

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/assets/mesh_data.h"
+
+namespace art::figures {
+
+/// Her whole body with the laundry bat, skinned to `vormaBuild().skeleton()`. She stands about 3.1 tall in her clips.
+platform::MeshRecipe vormaBody();
+
+/// Both eyes, in the coordinates of the head joint. They have one material, white and faintly glowing.
+platform::MeshRecipe vormaEyes();
+
+/// The point between her eyes, in the coordinates of the head joint.
+inline constexpr platform::Vec3 vormaGaze{0, 0.055f, 0.17f};
+
+}  // namespace art::figures

@@ -1,0 +1,96 @@
+#include "scenes/figures/figure_studio.h"
+
+#include <fmt/format.h>
+
+#include "art/figures/merovel.h"
+#include "art/kit/shape.h"
+#include "art/materials/materials.h"
+#include "platform/animation/clip_animation.h"
+#include "platform/render/cell.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/viewpoint.h"
+#include "platform/scene/scene.h"
+#include "scenes/figures/figures.h"
+
+namespace scenes {
+namespace {
+
+using namespace platform;
+
+struct Sitter {
+    std::string_view name;
+    Figure (*add)(SceneObject&);
+    std::vector<art::figures::NamedClip> clips;
+};
+
+MeshData floorSlab() {
+    const art::Shape slab;
+    slab.with(art::materials::concrete()).box({0, -0.1f, 0}, {20, 0.2f, 12});
+    return slab.mesh();
+}
+
+void buildFloor(Scene& scene) {
+    SceneObject& room = scene.create("Studio");
+    Cell& cell = room.add<Cell>("figure_studio");
+    cell.volume = {{{-10, -0.2f, -6}, {10, 7, 6}}};
+    cell.pieces = {{.make = floorSlab}};
+    cell.lights = {{.position = {3, 6.5f, 4}, .color = {16, 12, 8}}};
+    cell.sky = {.color = Vec3(0.1f), .moonColor = {0.3f, 0.34f, 0.4f}, .towardMoon = glm::normalize(Vec3(-1, 1, 1))};
+    cell.ambient = Vec3(0.04f);
+    cell.probes = scene.load(cell.bakedProbes());
+    room.add<MeshRenderer>(scene.load(cell.bakedMesh())).lightMapIndex = 0;
+    scene.app().graphics().lightMaps = {scene.load(cell.bakedLightMap())};
+    scene.app().graphics().background = rgb(0x2a2c30);
+}
+
+/// Stands her at `x`, turned by `yaw`, as she is at `share` of a clip.
+void seat(Scene& scene, const Sitter& sitter, float x, float yaw, std::string_view clip, float share) {
+    const Figure figure = sitter.add(scene.create(sitter.name, {{x, 0, 0}, fromEuler({0, yaw, 0})}));
+    ClipAnimation& animation = figure.bones->get<ClipAnimation>();
+    animation.sample(clip, share * animation.length(clip));
+}
+
+void addPicture(Scene& scene, const std::string& name, Vec3 eye, Vec3 target, float degrees,
+                std::function<void(Scene&)> pose) {
+    scene.create(name, {eye, lookRotation(target - eye)}).add<Viewpoint>("figure-" + name, degrees).prepare =
+        [pose = std::move(pose)](Application& app) { pose(app.scene()); };
+}
+
+void addPictures(Scene& scene, const Sitter& sitter) {
+    const auto named = [&](std::string_view what) { return fmt::format("{}-{}", sitter.name, what); };
+    const auto standing = [&](std::vector<float> yaws, float spacing) {
+        return [=](Scene& stage) {
+            for (std::size_t i = 0; i < yaws.size(); ++i) {
+                seat(stage, sitter, spacing * (float(yaws.size() - 1) / 2 - float(i)), yaws[i], "idle", 0);
+            }
+        };
+    };
+    addPicture(scene, named("front"), {0, 2.5f, 6}, {0, 1.6f, 0}, 34, standing({-30, 0, 30}, 1.9f));
+    addPicture(scene, named("side"), {0, 2.5f, 6}, {0, 1.6f, 0}, 34, standing({-90, 180, 90}, 1.9f));
+    addPicture(scene, named("face"), {0, 2.5f, 2}, {0, 2.8f, 0.4f}, 30, standing({0}, 0));
+
+    for (const auto& clip : sitter.clips) {
+        addPicture(scene, named(clip.name), {0, 4, 22}, {0, 2, 0}, 22, [sitter, name = clip.name](Scene& stage) {
+            for (int i = 0; i < 7; ++i) seat(stage, sitter, 6.2f - 2 * float(i), -55, name, (float(i) + 0.8f) / 7);
+        });
+    }
+    // The bake makes only what it finds in a scene.
+    SceneObject& waiting = scene.create(sitter.name);
+    waiting.setActive(false);
+    sitter.add(waiting);
+}
+
+}  // namespace
+
+void defineFigureStudio(Application& app) {
+    app.defineScene("FigureStudio", [](Scene& scene) {
+        Sitter vorma{"vorma", addVorma, art::figures::vormaClips()};
+        std::ranges::move(art::figures::vormaFilmClips(), std::back_inserter(vorma.clips));
+        buildFloor(scene);
+        addPictures(scene, vorma);
+        addPictures(scene, {"merovel", addMerovel, art::figures::merovelClips()});
+    });
+}
+
+}  // namespace scenes

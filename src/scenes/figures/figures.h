@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "art/figures/skeleton.h"
+#include "platform/scene/scene_object.h"
+
+namespace scenes {
+
+/// One of the two women, standing at an object's origin and facing along it.
+struct Figure {
+    platform::Ref<platform::SceneObject> skin;   ///< has her MeshRenderer, with the contact shadow
+    platform::Ref<platform::SceneObject> bones;  ///< has her ClipAnimation, with all her clips; none is playing
+    std::vector<platform::Ref<platform::SceneObject>> joints;  ///< below `bones`; see art::figures::bone
+    platform::Ref<platform::SceneObject> eyes;                 ///< Vorma only: has the renderer that scripts recolour
+
+    platform::SceneObject& joint(art::figures::bone::Index which) const { return *joints[which]; }
+};
+
+/// Adds the children "VormaSkin" and "VormaBone" to `body`. Her clips are described in art/figures/vorma_clips.h.
+Figure addVorma(platform::SceneObject& body);
+
+/// Adds "MerovelSkin" and "MerovelBone". Her head joint has a ClipAnimation of its own, with "ManiacHeadAnim".
+Figure addMerovel(platform::SceneObject& body);
+
+}  // namespace scenes
