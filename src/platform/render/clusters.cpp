@@ -64,7 +64,8 @@ void ClusteredPart::addCluster(std::span<const Triangle> triangles, std::span<co
     clusters_.push_back(cluster);
 }
 
-ClusteredPart::Extent ClusteredPart::select(const LocalView& view, const LiveMaterial& material, std::vector<std::uint32_t>& chosen) const {
+ClusteredPart::Extent ClusteredPart::select(const LocalView& view, const LiveMaterial& material,
+                                            std::vector<std::uint32_t>& chosen) const {
     byDistance_.clear();
     std::size_t triangles = 0;
     float weightedDistance = 0, area = 1e-12f;
@@ -91,6 +92,12 @@ ClusteredPart::Extent ClusteredPart::select(const LocalView& view, const LiveMat
     }
     chosen.resize(end);
     return {weightedDistance / area * view.scale, std::sqrt(area) * view.scale};
+}
+
+std::vector<ClusteredPart> clustersOf(const MeshData& mesh) {
+    std::vector<ClusteredPart> parts;
+    for (const MeshPart& part : mesh.parts) parts.emplace_back(mesh.vertices, part.indices);
+    return parts;
 }
 
 }  // namespace platform

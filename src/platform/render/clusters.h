@@ -53,4 +53,7 @@ private:
     mutable std::vector<std::pair<float, const Cluster*>> byDistance_;
 };
 
+/// One for each material slot.
+std::vector<ClusteredPart> clustersOf(const MeshData& mesh);
+
 }  // namespace platform

@@ -1,6 +1,26 @@
 #include "platform/render/stock.h"
 
 namespace platform {
+namespace {
+
+TextureData halved(const TextureData& picture) {
+    TextureData half(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
+    const int right = picture.width > 1, down = picture.height > 1;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const glm::uvec4 a(picture.at(2 * x, 2 * y)), b(picture.at(2 * x + right, 2 * y)),
+                c(picture.at(2 * x, 2 * y + down)), d(picture.at(2 * x + right, 2 * y + down));
+            glm::uvec4 mean = (a + b + c + d + 2u) / 4u;
+            if (mean.a > 0 && mean.a < 255) {
+                mean = {glm::uvec3(a * a.a + b * b.a + c * c.a + d * d.a) / (a.a + b.a + c.a + d.a), mean.a};
+            }
+            half.at(x, y) = Rgba8(mean);
+        }
+    }
+    return half;
+}
+
+}  // namespace
 
 TextureData softSpot() {
     constexpr int size = 64;
@@ -21,7 +41,8 @@ MeshData skyDome() {
     for (std::uint32_t row = 0; row <= rows; ++row) {
         for (std::uint32_t column = 0; column <= columns; ++column) {
             const Vec2 uv = Vec2(column, row) / Vec2(columns, rows);
-            dome.vertices.push_back({.position = fromEuler({uv.y * 180 - 90, uv.x * 360, 0}) * axis::forward, .uv = uv});
+            dome.vertices.push_back(
+                {.position = fromEuler({uv.y * 180 - 90, uv.x * 360, 0}) * axis::forward, .uv = uv});
         }
     }
     std::vector<std::uint32_t>& indices = dome.partFor({}).indices;
@@ -34,21 +55,11 @@ MeshData skyDome() {
     return dome;
 }
 
-TextureData halved(const TextureData& picture) {
-    TextureData half(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
-    const int right = picture.width > 1, down = picture.height > 1;
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const glm::uvec4 a(picture.at(2 * x, 2 * y)), b(picture.at(2 * x + right, 2 * y)),
-                c(picture.at(2 * x, 2 * y + down)), d(picture.at(2 * x + right, 2 * y + down));
-            glm::uvec4 mean = (a + b + c + d + 2u) / 4u;
-            if (mean.a > 0 && mean.a < 255) {
-                mean = {glm::uvec3(a * a.a + b * b.a + c * c.a + d * d.a) / (a.a + b.a + c.a + d.a), mean.a};
-            }
-            half.at(x, y) = Rgba8(mean);
-        }
-    }
-    return half;
+std::vector<TextureData> mipmapsOf(const TextureData& picture) {
+    std::vector<TextureData> levels;
+    for (const TextureData* last = &picture; last->pixels.size() > 1; last = &levels.back())
+        levels.push_back(halved(*last));
+    return levels;
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 TextureData softSpot();
 /// A ball of radius 1, seen from inside and mapped as SceneLook::sky describes.
 MeshData skyDome();
-/// The next mipmap level. Clear pixels lend it no colour, so cut-outs get no dark fringe.
-TextureData halved(const TextureData& picture);
+/// Ever smaller copies, down to one pixel. Clear pixels lend them no colour, so cut-outs get no dark fringe.
+std::vector<TextureData> mipmapsOf(const TextureData& picture);
 
 }  // namespace platform

@@ -1,40 +1,22 @@
 #include "platform/render/gl/store.h"
 
-#include <bit>
 #include <cstddef>
+#include <future>
 
 #include "platform/assets/assets.h"
-#include "platform/render/stock.h"
 
 namespace platform::gl {
-namespace {
 
-void sendLevels(const TextureData& picture, int level) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    picture.pixels.data());
-    if (picture.width > 1 || picture.height > 1) sendLevels(halved(picture), level + 1);
-}
-
-/// The list of assets holds each of them once for good.
-bool isAbandoned(const std::weak_ptr<const AssetRecord>& record) {
-    return record.use_count() <= 1;
-}
-
-template <class Data>
-std::vector<Asset<Data>> heldAssets(const Assets& assets) {
-    std::vector<Asset<Data>> held = assets.all<Data>();
-    std::erase_if(held, [](const Asset<Data>& asset) { return asset.record().use_count() <= 2; });
-    return held;
-}
-
-}  // namespace
-
-StoredTexture::StoredTexture(const TextureData& picture) : repeats(picture.repeats) {
+StoredTexture::StoredTexture(const TextureData& picture, std::span<const TextureData> mipmaps)
+    : repeats(picture.repeats) {
     if (picture.pixels.empty()) return;
-    const auto levels = GLsizei(std::bit_width(unsigned(std::max(picture.width, picture.height))));
     glBindTexture(GL_TEXTURE_2D, image);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
-    sendLevels(picture, 0);
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(1 + mipmaps.size()), GL_RGBA8, picture.width, picture.height);
+    for (std::size_t level = 0; level <= mipmaps.size(); ++level) {
+        const TextureData& data = level == 0 ? picture : mipmaps[level - 1];
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, data.width, data.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        data.pixels.data());
+    }
 }
 
 VertexStore::VertexStore() {
@@ -46,7 +28,8 @@ VertexStore::VertexStore() {
     setAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-StoredMesh::StoredMesh(const MeshData& mesh, Assets& assets) : bounds(mesh.bounds()) {
+StoredMesh::StoredMesh(const MeshData& mesh, std::vector<ClusteredPart> clusters, Assets& assets)
+    : parts(std::move(clusters)), bounds(mesh.bounds()) {
     fill(GL_ARRAY_BUFFER, store.vertices, mesh.vertices, GL_STATIC_DRAW);
     if (!mesh.skin.empty() && !mesh.skeleton.empty()) {
         skin.emplace(mesh);
@@ -55,45 +38,65 @@ StoredMesh::StoredMesh(const MeshData& mesh, Assets& assets) : bounds(mesh.bound
         setAttribute(4, 2, GL_FLOAT, sizeof(VertexLight), offsetof(VertexLight, uv));
         setAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(VertexLight), offsetof(VertexLight, factor));
     }
-    for (const MeshPart& part : mesh.parts) {
-        parts.emplace_back(mesh.vertices, part.indices);
-        materials.push_back(LiveMaterial::from(part.material, assets));
-    }
+    for (const MeshPart& part : mesh.parts) materials.push_back(LiveMaterial::from(part.material, assets));
 }
 
 const StoredTexture& Store::texture(const Texture& texture) {
     if (!texture) return white_;
-    const auto& record = texture.record();
-    auto found = textures_.find(record.get());
-    if (found == textures_.end()) {
-        found = textures_.emplace(record.get(), Entry<StoredTexture>{record, StoredTexture(*texture)}).first;
-        record->release();
-    }
-    return found->second.stored;
+    const auto found = textures_.find(texture.record().get());
+    return found != textures_.end() ? found->second.stored : send(texture, mipmapsOf(*texture));
 }
 
 const StoredMesh& Store::mesh(const Mesh& mesh) {
+    const auto found = meshes_.find(mesh.record().get());
+    return found != meshes_.end() ? found->second.stored : send(mesh, clustersOf(*mesh));
+}
+
+const StoredTexture& Store::send(const Texture& texture, std::span<const TextureData> mipmaps) {
+    const auto& record = texture.record();
+    Entry<StoredTexture> entry{record, {*texture, mipmaps}};
+    record->release();
+    return textures_.emplace(record.get(), std::move(entry)).first->second.stored;
+}
+
+const StoredMesh& Store::send(const Mesh& mesh, std::vector<ClusteredPart> clusters) {
     const auto& record = mesh.record();
-    auto found = meshes_.find(record.get());
-    if (found == meshes_.end()) {
-        found = meshes_.emplace(record.get(), Entry<StoredMesh>{record, StoredMesh(*mesh, assets_)}).first;
-        // Baked scenery is large and only ever drawn; other meshes are also read by colliders and scripts.
-        if (found->second.stored.light) record->release();
+    Entry<StoredMesh> entry{record, {*mesh, std::move(clusters), assets_}};
+    // Baked scenery is large and only ever drawn; other meshes are also read by colliders and scripts.
+    if (entry.stored.light) record->release();
+    return meshes_.emplace(record.get(), std::move(entry)).first->second.stored;
+}
+
+template <class Data>
+void Store::restock(auto& entries, auto prepare) {
+    // Assets holds every record once for good, so one that is held only once is in nobody's hands.
+    std::erase_if(entries, [](const auto& item) {
+        const std::weak_ptr<const AssetRecord>& record = item.second.record;
+        if (record.use_count() == 1) record.lock()->release();
+        return record.use_count() <= 1;
+    });
+    std::vector<Asset<Data>> wanted = assets_.all<Data>();
+    std::erase_if(wanted, [&](const Asset<Data>& asset) {
+        const long heldByOthers = asset.record().use_count() - 2;
+        return heldByOthers == 0 || entries.contains(asset.record().get());
+    });
+
+    // Other threads read and prepare the next few while this one feeds the driver.
+    constexpr std::size_t readAhead = 6;
+    std::vector<std::future<std::invoke_result_t<decltype(prepare), const Data&>>> prepared;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        while (prepared.size() < std::min(i + readAhead, wanted.size())) {
+            prepared.push_back(
+                std::async(std::launch::async, [prepare, next = wanted[prepared.size()]] { return prepare(*next); }));
+        }
+        send(wanted[i], prepared[i].get());
     }
-    return found->second.stored;
 }
 
 void Store::restock() {
-    const auto abandoned = [](const auto& item) {
-        if (!isAbandoned(item.second.record)) return false;
-        if (const auto record = item.second.record.lock()) record->release();
-        return true;
-    };
     // Meshes come first, since they hold the textures of their materials.
-    std::erase_if(meshes_, abandoned);
-    for (const Mesh& held : heldAssets<MeshData>(assets_)) mesh(held);
-    std::erase_if(textures_, abandoned);
-    for (const Texture& held : heldAssets<TextureData>(assets_)) texture(held);
+    restock<MeshData>(meshes_, clustersOf);
+    restock<TextureData>(textures_, mipmapsOf);
 }
 
 }  // namespace platform::gl

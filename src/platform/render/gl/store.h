@@ -8,11 +8,13 @@
 #include "platform/render/clusters.h"
 #include "platform/render/gl/objects.h"
 #include "platform/render/skinning.h"
+#include "platform/render/stock.h"
 
 namespace platform::gl {
 
 struct StoredTexture {
-    explicit StoredTexture(const TextureData& picture);
+    explicit StoredTexture(const TextureData& picture) : StoredTexture(picture, mipmapsOf(picture)) {}
+    StoredTexture(const TextureData& picture, std::span<const TextureData> mipmaps);
 
     Image image;
     bool repeats;
@@ -27,7 +29,8 @@ struct VertexStore {
 };
 
 struct StoredMesh {
-    StoredMesh(const MeshData& mesh, Assets& assets);
+    StoredMesh(const MeshData& mesh, Assets& assets) : StoredMesh(mesh, clustersOf(mesh), assets) {}
+    StoredMesh(const MeshData& mesh, std::vector<ClusteredPart> clusters, Assets& assets);
 
     VertexStore store;
     std::optional<Buffer> light;  ///< only a mesh that has this can use a light map
@@ -56,6 +59,11 @@ private:
         std::weak_ptr<const AssetRecord> record;  ///< also keeps its address from being used again
         Stored stored;
     };
+
+    const StoredTexture& send(const Texture& texture, std::span<const TextureData> mipmaps);
+    const StoredMesh& send(const Mesh& mesh, std::vector<ClusteredPart> clusters);
+    template <class Data>
+    void restock(auto& entries, auto prepare);
 
     Assets& assets_;
     StoredTexture white_{TextureData(1, 1, Rgba8(255))};
