@@ -4,6 +4,8 @@
 
 namespace antagonist {
 
+class EnemyAIVorma;
+
 /// Her steps, which the events of her walk set off.
 class VormaFootstep : public ScriptComponent {
 public:
@@ -22,6 +24,23 @@ public:
     void startVormaSound();
     /// Her triumph at the cell.
     void vormaSkrattar();
+};
+
+/// Gives voice to what her brain decides: the screech that starts a hunt, the effort of a blow, her pain.
+class VormaCries : public ScriptComponent {
+public:
+    Ref<EnemyAIVorma> brain;
+    std::vector<SoundClip> sighting, striking;
+    SoundClip hurt;
+
+    void onFrame() override;
+
+private:
+    enum class Mood { calm, hunting, striking, hurt };
+
+    Mood mood() const;
+
+    Mood mood_ = Mood::calm;
 };
 
 }  // namespace antagonist

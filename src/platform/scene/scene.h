@@ -29,6 +29,13 @@ public:
     Asset<Data> load(const Recipe<Data>& recipe) {
         return app_.assets().load(recipe);
     }
+    /// All the takes of a sound, say.
+    template <class Data>
+    std::vector<Asset<Data>> load(const std::vector<Recipe<Data>>& recipes) {
+        std::vector<Asset<Data>> assets;
+        for (const Recipe<Data>& recipe : recipes) assets.push_back(load(recipe));
+        return assets;
+    }
 
     /// `build` runs anew for each copy, so it should capture values and Refs, never plain references.
     ObjectTemplate makeTemplate(std::string name, ObjectTemplate::Build build);

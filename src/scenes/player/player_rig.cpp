@@ -28,19 +28,13 @@ AudioPlayer& addOwnVoice(SceneObject& object, float volume) {
     return source;
 }
 
-std::vector<SoundClip> loadTakes(Scene& scene, const std::vector<SoundRecipe>& recipes) {
-    std::vector<SoundClip> takes;
-    for (const SoundRecipe& recipe : recipes) takes.push_back(scene.load(recipe));
-    return takes;
-}
-
 void addFootsteps(Scene& scene, SceneObject& camera) {
     addOwnVoice(camera, footstepVolume);
     auto& footsteps = camera.add<Footsteps>();
-    footsteps.footstepConcrete = loadTakes(scene, art::sounds::stepsOnBoards());
-    footsteps.footstepConcreteSticky = loadTakes(scene, art::sounds::stepsSticky());
-    footsteps.footstepGrus = loadTakes(scene, art::sounds::stepsOnGravel());
-    footsteps.footstepWater = loadTakes(scene, art::sounds::stepsInWater());
+    footsteps.footstepConcrete = scene.load(art::sounds::stepsOnBoards());
+    footsteps.footstepConcreteSticky = scene.load(art::sounds::stepsSticky());
+    footsteps.footstepGrus = scene.load(art::sounds::stepsOnGravel());
+    footsteps.footstepWater = scene.load(art::sounds::stepsInWater());
     footsteps.headBob = camera;
 
     using art::clips::headBob, art::clips::Limp;
