@@ -15,6 +15,7 @@ namespace platform {
 /// in world coordinates. The bake merges the pieces into one mesh, whose slots keep the order of first use, and makes
 /// one light map and one probe grid. The scene hands these three to a MeshRenderer on the same object, to the
 /// light-map list and to `probes`.
+/// It is drawn only within the portals through which it is seen, so a piece that juts out of `volume` may be cut off.
 class Cell : public Component {
 public:
     enum class Role {
