@@ -1,11 +1,11 @@
 #include "scenes/scenes.h"
 
-#include "scenes/house/house_scene.h"
+#include "scenes/game_scene.h"
 
 namespace scenes {
 
 void defineScenes(platform::Application& app) {
-    app.defineScene("Scene", [](platform::Scene& scene) { buildHouse(scene); });
+    app.defineScene("Scene", [](platform::Scene& scene) { buildGame(scene); });
 }
 
 }  // namespace scenes

@@ -1,0 +1,26 @@
+#include "scenes/game_scene.h"
+
+#include "antagonist/vorma.h"
+#include "scenes/house/wiring/drain_water.h"
+#include "scenes/house/wiring/footing.h"
+#include "scenes/house/wiring/yard_window.h"
+
+namespace scenes {
+
+GameParts buildGame(platform::Scene& scene) {
+    common::layers::arrange(scene.app().physics());
+    GameParts parts{buildHouse(scene)};
+    parts.hud = buildHud(scene);
+    parts.player = buildPlayer(scene, parts.hud, parts.house.playerStart);
+    parts.sound = buildSoundscape(scene);
+    parts.sound.music->setActive(true);
+    parts.vorma = scene.create(common::names::vorma, parts.house.vormaStart);
+    parts.vorma->add<antagonist::EnemyAIVorma>().setEnabled(false);
+
+    wireFooting(scene, parts);
+    addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel));
+    parts.window = addYardWindow(scene, parts);
+    return parts;
+}
+
+}  // namespace scenes

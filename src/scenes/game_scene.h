@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/house/house_scene.h"
+#include "scenes/house/wiring/soundscape.h"
+#include "scenes/player/player_rig.h"
+
+namespace scenes {
+
+/// The scene in which the game is played, as the files of house/wiring/ are handed it.
+struct GameParts {
+    HouseParts house;
+    HudParts hud{};
+    PlayerParts player{};
+    SoundscapeParts sound{};
+    platform::Ref<platform::SceneObject> vorma{};   ///< "VormaParent"
+    platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
+};
+
+/// The house, everybody in it, and the wiring between them.
+GameParts buildGame(platform::Scene& scene);
+
+}  // namespace scenes

@@ -1,0 +1,48 @@
+#include "scenes/house/wiring/drain_water.h"
+
+#include "art/architecture/drain.h"
+#include "art/sounds/body.h"
+#include "daycycle/sound/ambience_zones.h"
+#include "scenes/house/plan/openings.h"
+#include "scenes/house/wiring/zones.h"
+
+namespace scenes {
+namespace {
+
+using namespace daycycle;
+
+constexpr float waterDepth = 0.18f, pipeHeight = 2.3f;
+
+void addWater(Scene& scene, Room& tunnel) {
+    const Vec2 size{tunnel.width(), tunnel.depth()};
+    SceneObject& water = scene.create("Water", {tunnel.toWorld({size.x / 2, waterDepth, size.y / 2})});
+    const Pose pipe = tunnel.onWall(Wall::west, 7, pipeHeight, art::drainPipe());
+
+    auto& movement = water.add<WaterMovement>();
+    movement.waterSurface = water.add<MeshRenderer>(scene.load(art::drainWater(size)));
+    movement.pipeWater =
+        scene.create("PipeWater", pipe).add<MeshRenderer>(scene.load(art::pipeStream(pipeHeight - waterDepth)));
+}
+
+/// Each way in arms the splash a step before the water begins.
+void addSplash(Scene& scene, const RoomPlan& tunnel) {
+    SceneObject& splash = addPlayerZone(scene, "SplashZone", tunnel.bounds().grown(-0.7f));
+    splash.add<AudioPlayer>().carry.placed = false;
+    splash.add<plaskLjudTrigger>().plaskljud = scene.load(art::sounds::waterSplash());
+
+    for (const Opening& way : openings()) {
+        if (!way.touches(tunnel.id) || !way.joinsTwoRooms()) continue;
+        const Pose dryEnd = way.faceIn(way.from == tunnel.id ? way.to : way.from);
+        const Bounds step = Bounds::around({0, 1, 0.2f}, {way.size().x, 1, 0.2f}).transformed(dryEnd.matrix());
+        addPlayerZone(scene, "SplashArmingZone", step).add<activatePlaskTrigger>().plaskTrigger = splash;
+    }
+}
+
+}  // namespace
+
+void addDrainWater(Scene& scene, Room& tunnel) {
+    addWater(scene, tunnel);
+    addSplash(scene, tunnel.plan());
+}
+
+}  // namespace scenes
