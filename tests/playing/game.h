@@ -1,0 +1,30 @@
+#pragma once
+
+#include "driving/pilot.h"
+#include "platform/assets/sound_data.h"
+#include "scenes/game_scene.h"
+#include "support/stage.h"
+
+/// The real house, from the baked folder, and a pilot who plays it by touches.
+class Game : public Stage {
+public:
+    /// `settings` are stored before the scene is opened.
+    explicit Game(const std::vector<std::pair<std::string_view, int>>& settings = {}, std::uint64_t seed = 1);
+
+    driving::Pilot pilot{*this};
+
+    const scenes::GameParts& parts() const { return *parts_; }
+    /// The room that the player is in; none while he is in a doorway, or outside the house.
+    std::optional<scenes::RoomId> room();
+
+    /// From the room `from` through a crawl hole, crouching, to a step beyond it. He stands up again if there is room.
+    [[nodiscard]] bool crawlThrough(scenes::Way hole, scenes::RoomId from);
+    /// Walks to the window on that side, and climbs through.
+    [[nodiscard]] bool climbWindowFrom(scenes::RoomId side);
+
+private:
+    std::optional<scenes::GameParts> parts_;
+};
+
+/// How many copies of that sound are playing.
+int timesSounding(Application& app, const SoundRecipe& sound);

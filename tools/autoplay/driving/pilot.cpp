@@ -1,0 +1,150 @@
+#include "driving/pilot.h"
+
+#include "platform/navigation/navigation.h"
+#include "player/body/controller.h"
+
+namespace driving {
+namespace {
+
+constexpr float arrivalRadius = 0.15f;
+/// Degrees a frame: a quick swipe.
+constexpr float fastestTurn = 9;
+constexpr float patience = 0.5f;
+constexpr int mostSetbacks = 24;
+constexpr float doorSwingSeconds = 1.3f;
+
+Vec3 level(Vec3 vector) {
+    return {vector.x, 0, vector.z};
+}
+
+Vec2 limited(Vec2 degrees) {
+    return glm::clamp(degrees, -fastestTurn, fastestTurn);
+}
+
+}  // namespace
+
+Vec3 Pilot::feet() const {
+    return body().get<CharacterMover>().feet();
+}
+
+Vec3 Pilot::eye() const {
+    return app_.scene().named(common::names::mainCamera).position();
+}
+
+bool Pilot::isCrouching() const {
+    return body().get<CharacterMover>().height() < player::standing.height;
+}
+
+void Pilot::wait(float seconds) {
+    for (long frames = std::lround(seconds / frameLength); frames > 0; --frames) frame();
+}
+
+bool Pilot::waitUntil(const std::function<bool()>& condition, float atMost) {
+    for (long frames = std::lround(atMost / frameLength); frames > 0 && !condition(); --frames) frame();
+    return condition();
+}
+
+bool Pilot::walkTo(Vec3 goal) {
+    bool arrived = false;
+    for (int setbacks = 0; setbacks < mostSetbacks && !arrived; ++setbacks) {
+        const NavPath path = app_.navigation().findPath(feet(), goal);
+        if (!path.complete) break;
+        const auto missed = std::ranges::find_if(path.corners, [this](Vec3 corner) { return !approach(corner); });
+        arrived = missed == path.corners.end();
+        if (!arrived && !openDoorToward(*missed)) sidestep(setbacks);
+    }
+    letGo();
+    return arrived;
+}
+
+bool Pilot::stepTo(Vec3 goal) {
+    const bool arrived = approach(goal);
+    letGo();
+    return arrived;
+}
+
+bool Pilot::lookAt(Vec3 point) {
+    const bool aimed = waitUntil(
+        [&] {
+            const Vec2 turn = turnToward(point - eye());
+            if (glm::length(turn) < 0.2f) return true;
+            thumbs_.dragView(limited(turn));
+            return false;
+        },
+        2);
+    letGo();
+    return aimed;
+}
+
+bool Pilot::hold(std::string_view button, float seconds) {
+    const SceneObject* control = app_.scene().findByName(button);
+    if (!control || !thumbs_.putFingerOn(*control)) return false;
+    wait(seconds + frameLength);
+    thumbs_.liftFinger();
+    wait(2 * frameLength);
+    return true;
+}
+
+bool Pilot::setCrouching(bool crouching) {
+    return isCrouching() == crouching || press("PlayerHukarSigButton");
+}
+
+void Pilot::frame() {
+    app_.advance(frameLength);
+    if (afterFrame) afterFrame();
+}
+
+void Pilot::letGo() {
+    thumbs_.releaseStick();
+    thumbs_.releaseView();
+    wait(3 * frameLength);
+}
+
+Vec2 Pilot::turnToward(Vec3 direction) const {
+    const auto anglesOf = [](Vec3 way) {
+        return glm::degrees(Vec2(std::atan2(way.x, way.z), std::atan2(way.y, glm::length(level(way)))));
+    };
+    const Vec2 turn = anglesOf(direction) - anglesOf(app_.scene().named(common::names::mainCamera).forward());
+    return {std::remainder(turn.x, 360.0f), turn.y};
+}
+
+bool Pilot::approach(Vec3 goal) {
+    float nearest = std::numeric_limits<float>::max();
+    for (float stalled = 0; stalled < patience; stalled += frameLength) {
+        const Vec3 way = level(goal - feet());
+        const float distance = glm::length(way);
+        if (distance < arrivalRadius) return true;
+        if (distance < nearest - 0.05f) {
+            nearest = distance;
+            stalled = 0;
+        }
+        const Vec3 own = glm::conjugate(body().rotation()) * way;
+        const float push = std::min(0.5f + distance, 0.95f) / std::max(std::abs(own.x), std::abs(own.z));
+        thumbs_.pushStick(Vec2(own.x, own.z) * push);
+        if (distance > 0.6f) thumbs_.dragView(limited(turnToward(way) * 0.5f));
+        frame();
+    }
+    return false;
+}
+
+bool Pilot::openDoorToward(Vec3 goal) {
+    letGo();
+    const Vec3 ahead = unitOrZero(level(goal - feet()));
+    for (const float yaw : {0, -40, 40, -80, 80}) {
+        const auto hit = app_.physics().raycast(eye(), aroundAxis(axis::up, yaw) * ahead, 2, ~layerBit(common::layers::player));
+        if (!hit || !hit->collider->tag().ends_with("Closed") || !use(hit->point)) continue;
+        wait(doorSwingSeconds);
+        return true;
+    }
+    return false;
+}
+
+/// Backs off from whatever the mesh knows nothing of, such as an open leaf: to either side in turn, further each time.
+void Pilot::sidestep(int attempt) {
+    const float side = attempt % 2 == 0 ? 1 : -1, length = 0.8f + 0.5f * float(attempt / 2 % 4);
+    const Vec3 ahead = body().forward();
+    approach(feet() + (body().right() * side - 0.3f * ahead) * length);
+    approach(feet() + ahead * length);
+}
+
+}  // namespace driving

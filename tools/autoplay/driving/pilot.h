@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "driving/thumbs.h"
+
+namespace driving {
+
+/// Plays the house as a person would: it may look at the scene, but acts only by touches. Each call runs the game until
+/// it is done, and returns false if it had to give up.
+class Pilot {
+public:
+    static constexpr float frameLength = 1.0f / 60;
+
+    explicit Pilot(Application& app) : app_(app), thumbs_(app) {}
+
+    /// Called after every frame, for whoever wants to watch.
+    std::function<void()> afterFrame;
+
+    Vec3 feet() const;
+    Vec3 eye() const;
+    bool isCrouching() const;
+
+    void wait(float seconds);
+    bool waitUntil(const std::function<bool()>& condition, float atMost);
+
+    /// By the navigation mesh, to its nearest point to `goal`, opening the doors that are in the way.
+    bool walkTo(Vec3 goal);
+    /// In a straight line, for where the mesh does not lead. The height of `goal` is ignored.
+    bool stepTo(Vec3 goal);
+    bool lookAt(Vec3 point);
+
+    /// Taps the button of that name, if it is showing.
+    bool press(std::string_view button) { return hold(button, 0); }
+    bool hold(std::string_view button, float seconds);
+    /// Looks at the point and presses the use button.
+    bool use(Vec3 point) { return lookAt(point) && press("UseButton"); }
+    bool setCrouching(bool crouching);
+
+private:
+    SceneObject& body() const { return app_.scene().named("Player"); }
+    void frame();
+    void letGo();
+    /// Degrees still to turn, to the right and upward.
+    Vec2 turnToward(Vec3 direction) const;
+    /// Leaves the thumbs where they are. False once he has stopped getting nearer.
+    bool approach(Vec3 goal);
+    bool openDoorToward(Vec3 goal);
+    void sidestep(int attempt);
+
+    Application& app_;
+    Thumbs thumbs_;
+};
+
+}  // namespace driving
