@@ -1,19 +1,32 @@
+#include "art/furnishings/toys.h"
 #include "scenes/house/house_scene.h"
+#include "scenes/house/rooms/upper/dressing.h"
 
 namespace scenes {
 
+using namespace art;
 using namespace art::materials;
 
 /// 11 by 2.5, 2 high. Only a crouching player fits.
 /// - North: crawl hole x 9 to 11 (bedroom 3).
 /// - South: crawl hole x 0 to 2 (upper stairs).
-void furnishCrawlSpace(Room& room, HouseParts& /*parts*/) {
+void furnishCrawlSpace(Room& room, HouseParts& parts) {
     room.finish({.floor = atticPlanks(),
                  .walls = lathAndPlaster(),
                  .ceiling = greyWood(),
                  .trim = greyWood(),
                  .mouldings = Mouldings::none});
-    room.light({.position = {6, 1.5f, 1}, .color = {1.6f, 1.2f, 0.8f}});
+    // Someone hid here for a long time.
+    room.place(lantern(glow::flame.times(0.25f)), {6.4f, 2.1f});
+    room.place(rag(1.5f), {4.8f, 1.8f});
+    room.place(chinaDoll(rgb(0x988878)), {0.45f, 2.05f, 110});
+    room.place(tin().with(tin(), {0.3f, 0, 0.1f}).with(plate(), {0.8f, 0, -0.05f}), {7, 2.15f});
+    room.place(papers(4, 0.5f), {3.2f, 1.6f});
+    room.place(rubble(0.5f, 6), {10.2f, 0.6f});
+    room.place(pipe({{2.4f, 0, 0.15f}, {2.4f, 1.75f, 0.15f}, {11, 1.75f, 0.15f}}), {});
+    room.onWall(Wall::north, 5, 1.1f, wallStain(Stain::tally, {2, 1.3f}));
+    for (const float x : {3, 8}) room.hang(hangingCobweb({2.5f, 0.7f}), {x, 1.25f, 90});
+    parts.upper.spots.crawlSpace = room.spot({5.9f, 0, 1.2f});
 }
 
 }  // namespace scenes

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/scene/scene_object.h"
+#include "scenes/house/fittings/cabinets.h"
 
 namespace scenes {
 
@@ -22,6 +22,10 @@ struct UpperParts {
     platform::Pose pillow;  ///< the eye of someone who lies on the cot, level and facing its foot
     std::array<HidingBed, 3> beds;
 
+    std::array<Compartment, 3> bedsideDrawers;               ///< by bedroom
+    std::array<std::array<Compartment, 2>, 3> chestDrawers;  ///< by bedroom, the upper drawer first
+    std::array<Compartment, 3> wardrobes;                    ///< in bedrooms 1 and 2, and in the gallery
+
     platform::Pose cradle;      ///< on the floor under its middle, facing its foot
     platform::Pose inCradle;    ///< on its mattress
     platform::Pose apparition;  ///< on the floor beside the cradle, facing the way in
@@ -31,10 +35,10 @@ struct UpperParts {
 
     /// Where items may lie.
     struct Spots {
-        platform::Pose boxRoomTrunk, boxRoomFloor;
+        platform::Pose boxRoomLuggage, boxRoomFloor;
         platform::Pose corridorTable, corridorChair;
         platform::Pose galleryTable, galleryBench;
-        platform::Pose bedroom1Dresser, bedroom1Trunk;
+        platform::Pose bedroom1Dresser, bedroom1Bench;
         platform::Pose bedroom2Table, bedroom2Floor;
         platform::Pose bedroom3Desk, bedroom3Crate;
         platform::Pose nurseryTable, nurseryFloor;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "art/furnishings/neglect.h"
+#include "art/furniture/furniture.h"
+#include "scenes/house/fittings/cabinets.h"
+
+/// What several rooms of the upper floor have in common.
+namespace scenes {
+
+/// Webs in the four top corners of a rectangular room.
+void hangWebs(Room& room);
+/// The dust in the beam of the window at `along`, and the cold glow that spreads from it.
+void letMoonIn(Room& room, Wall wall, float along);
+
+/// Each of these stands against a wall, and opens.
+CabinetParts fitBedsideTable(Room& room, HouseParts& parts, Wall wall, float along, art::Finish finish);
+CabinetParts fitChest(Room& room, HouseParts& parts, Wall wall, float along, art::Finish finish);
+CabinetParts fitWardrobe(Room& room, HouseParts& parts, Wall wall, float along, const art::Wardrobe& wardrobe);
+
+inline constexpr float bedsideTop = 1.2f, chestTop = 1.26f, tableTop = 1.25f;
+
+}  // namespace scenes
