@@ -1,10 +1,14 @@
 #include "antagonist/brain/gait.h"
 #include "antagonist/voice.h"
 #include "antagonist/vorma.h"
+#include "house/doors/motions.h"
 #include "platform/physics/physics.h"
 
 namespace antagonist {
 namespace {
+
+namespace motions = house::motions;
+namespace lockedTags = house::lockedTags;
 
 constexpr float doorReach = 3, groundReach = 5;
 constexpr float openSeconds = 2, rattleSeconds = 2, unlockSeconds = 4, giveUpSeconds = 10;
@@ -21,13 +25,13 @@ void EnemyAIVorma::feelForDoors() {
     SceneObject& door = hit->collider->self();
     const std::string& tag = door.tag();
     if (tag == untagged) return forgetDoors();
-    if (tag == "innerdoorClosed") return openClosedDoor(door, "InnerdoorOpen");
-    if (tag == "smalldoorClosed") return openClosedDoor(door, "SmallDoorOpen");
-    if (tag == "garde1Closed" && vormaIsFollow) return tryWardrobe(door);
+    if (tag == motions::innerDoor.closedTag) return openClosedDoor(door, motions::innerDoor.openClip);
+    if (tag == motions::smallDoor.closedTag) return openClosedDoor(door, motions::smallDoor.openClip);
+    if (tag == motions::wardrobe.closedTag && vormaIsFollow) return tryWardrobe(door);
     if (stopSeeLockedDoor) return;
-    if (tag == "innerdoorLocked") return tryLockedDoor(door, true);
-    if (tag == "steeldoorLocked") return tryLockedDoor(door, false);
-    if (tag == "bastudoorLocked") return trySaunaDoor();
+    if (tag == lockedTags::innerDoor) return tryLockedDoor(door, true);
+    if (tag == lockedTags::steelDoor) return tryLockedDoor(door, false);
+    if (tag == lockedTags::saunaDoor) return trySaunaDoor();
 }
 
 void EnemyAIVorma::forgetDoors() {
@@ -75,7 +79,7 @@ void EnemyAIVorma::tryWardrobe(SceneObject& door) {
         timerSee = safeTimer = 0;
     } else if (playerHiding) {
         halt();
-        openAfterPause(door, "Garde1Open");
+        openAfterPause(door, motions::wardrobe.openClip);
     }
 }
 
@@ -88,9 +92,9 @@ void EnemyAIVorma::tryLockedDoor(SceneObject& door, bool hasKey) {
         clips().crossFade(clip::idle);
         halt();
     }
-    if (seeClosedDoorTimer <= rattleSeconds) door.get<ClipAnimation>().play("InnerdoorLocked");
+    if (seeClosedDoorTimer <= rattleSeconds) door.get<ClipAnimation>().play(house::rattleClips::innerDoor);
     if (seeClosedDoorTimer >= unlockSeconds) {
-        if (hasKey) door.get<ClipAnimation>().play("InnerdoorOpen");
+        if (hasKey) door.get<ClipAnimation>().play(motions::innerDoor.openClip);
         resume();
     }
     if (seeClosedDoorTimer >= giveUpSeconds) {

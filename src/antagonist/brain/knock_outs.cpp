@@ -4,6 +4,7 @@
 #include "antagonist/vorma.h"
 #include "daycycle/game_over.h"
 #include "daycycle/sound/music.h"
+#include "house/doors/motions.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace antagonist {
@@ -125,13 +126,13 @@ void EnemyAIVorma::sitOutColdSauna() {
     bastuSafeTimer += frameTime();
     if (bastuSafeTimer < breakOutSeconds) return;
     StartbastuSafeTimer = false;
-    bastuDoor->get<ClipAnimation>().play("InnerdoorOpen");
+    bastuDoor->get<ClipAnimation>().play(house::motions::innerDoor.openClip);
 }
 
 /// It becomes an ordinary locked door, which she can reach and in time force.
 void EnemyAIVorma::lockSaunaDoor() {
     bastuTimeOff = true;
-    bastuDoor->setTag("innerdoorLocked");
+    bastuDoor->setTag(house::lockedTags::innerDoor);
     bastuDoorCarv->setCarving(false);
 }
 

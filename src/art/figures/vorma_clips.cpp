@@ -9,8 +9,7 @@ using platform::ClipData;
 
 ClipData walk() {
     ClipData clip = perform(vormaBuild(), strideSeconds, true, vormaWalking);
-    for (const float share : {leftFootfall, rightFootfall})
-        clip.events.push_back({share * strideSeconds, std::string(footfallEvent)});
+    clip.events.push_back({leftFootfall * strideSeconds, std::string(footfallEvent)});
     return clip;
 }
 

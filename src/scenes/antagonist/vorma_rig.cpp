@@ -1,13 +1,16 @@
 #include "scenes/antagonist/vorma_rig.h"
 
+#include "antagonist/brain/gait.h"
 #include "antagonist/sight.h"
 #include "antagonist/voice.h"
 #include "art/figures/blind_mark.h"
+#include "art/figures/vorma_clips.h"
 #include "art/sounds/music.h"
 #include "art/sounds/vorma.h"
 #include "daycycle/sound/music.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/body/controller.h"
+#include "scenes/figures/figures.h"
 
 namespace scenes {
 namespace {
@@ -44,13 +47,6 @@ void addLegs(const VormaParts& parts) {
     parts.brain->bearTrapSP = parts.root->addChild("TrapSpot", {{0, 0.05f, 0.4f}});
 }
 
-void addFigure(const VormaParts& parts) {
-    parts.skin->add<MeshRenderer>();
-    parts.bones->add<ClipAnimation>();
-    parts.brain->vormaEyeColor = parts.bones->addChild("Eyeballs");
-    parts.brain->vormaEyeColor->add<MeshRenderer>(parts.bones->scene().load(art::figures::blindMark()));
-}
-
 void addBulk(SceneObject& bones) {
     SceneObject& bulk = bones.addChild("VormaCollider");
     bulk.setTag(tags::vorma);
@@ -77,7 +73,7 @@ void addFootsteps(Scene& scene, SceneObject& bones) {
     auto& feet = bones.add<VormaFootstep>();
     feet.footstepVorma = scene.load(art::sounds::vormaSteps());
     feet.footstepGrusVorma = scene.load(art::sounds::vormaStepsOnGravel());
-    bones.get<ClipAnimation>().onEvent("step", [feet = Ref(feet)] { feet->step(); });
+    bones.get<ClipAnimation>().onEvent(std::string(art::figures::footfallEvent), [feet = Ref(feet)] { feet->step(); });
 }
 
 SceneObject& addVoice(Scene& scene, const VormaParts& parts) {
@@ -131,8 +127,10 @@ VormaParts buildVorma(Scene& scene, const Pose& floor) {
     parts.root->setLayer(layers::meetsPlayerOnly);
     addColumn(*parts.root, closeRadius).setTrigger();
     parts.body = parts.root->addChild("VormaBody");
-    parts.skin = parts.body->addChild("VormaSkin");
-    parts.bones = parts.body->addChild("VormaBone");
+    const Figure figure = addVorma(*parts.body);
+    parts.skin = figure.skin;
+    parts.bones = figure.bones;
+    parts.bones->get<ClipAnimation>().playWhenSwitchedOn(std::string(clip::idle));
 
     auto& brain = parts.root->add<EnemyAIVorma>();
     parts.brain = brain;
@@ -144,9 +142,9 @@ VormaParts buildVorma(Scene& scene, const Pose& floor) {
     brain.bastuDoorTimer = 20;
     brain.vormaDisaper = parts.body;
     brain.animationHolder = parts.bones;
+    brain.vormaEyeColor = figure.eyes;
 
     addLegs(parts);
-    addFigure(parts);
     addBulk(*parts.bones);
     addFootsteps(scene, *parts.bones);
     brain.vormaEye = parts.eye = addSight(parts);
