@@ -13,13 +13,17 @@ using namespace art::materials;
 /// - South: doorway x 4.9 to 7.3 (cell).
 /// - West: doorway z 11.3 to 13.7 (lumber loft); doorway z 1.1 to 3.5 (lumber loft).
 /// - Hole in the floor: x 0 to 3.5, z 14.5 to 23.5.
-void furnishLanding(Room& room, HouseParts& /*parts*/) {
+void furnishLanding(Room& room, HouseParts& parts) {
     room.finish({.floor = atticPlanks(),
                  .walls = lathAndPlaster(),
                  .ceiling = greyWood(),
                  .trim = greyWood(),
                  .mouldings = Mouldings::none});
     room.hang(art::bareBulb(), {.x = 4, .z = 10});
+    parts.attic.tripwire = room.at({8.25f, 15, 90});
+    parts.attic.nailedPlanks = room.poseOnWall(Wall::south, 6.1f, 0);
+    parts.attic.specialLock = room.poseOnWall(Wall::east, 21.5f, 2.2f);
+    parts.attic.landingPainting = room.poseOnWall(Wall::west, 9, 2.9f);
 }
 
 }  // namespace scenes

@@ -11,8 +11,12 @@ using namespace art::materials;
 /// - East: niche z 14.3 to 15.7, y 1.7 to 3.1.
 /// - South: small door x 21.9 to 24.1 (outhouse; swings in).
 /// - West: door z 3.5 to 5.9 (playhouse).
-void furnishYard(Room& room, HouseParts& /*parts*/) {
+void furnishYard(Room& room, HouseParts& parts) {
     room.finish({.floor = gravel(), .walls = fieldstone(), .trim = chippedPaint(), .accent = redSiding()});
+    parts.yard.well = room.at({14, 8});
+    parts.yard.guillotine = room.at({22, 10, -90});
+    parts.yard.coffin = room.at({1.5f, 11.5f});
+    parts.yard.fourScrewPlate = room.poseOnWall(Wall::east, 15, 2.4f);
 }
 
 }  // namespace scenes
