@@ -11,9 +11,10 @@ constexpr float pipeReach = 0.55f, bore = 0.2f;
 
 platform::MeshRecipe drainWater(Vec2 size) {
     return model("drain/water", [size](Shape& shape) {
-        shape.with(materials::water()).aligned().sheet(int(size.y), int(size.x), [size](float u, float v) {
-            return Vec3((v - 0.5f) * size.x, 0, (u - 0.5f) * size.y);
-        });
+        shape.with(materials::water(), rgb(0x8f9aa8))
+            .aligned()
+            .sheet(int(size.y), int(size.x),
+                   [size](float u, float v) { return Vec3((v - 0.5f) * size.x, 0, (u - 0.5f) * size.y); });
     });
 }
 

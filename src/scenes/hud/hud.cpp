@@ -1,6 +1,7 @@
 #include "scenes/hud/hud.h"
 
 #include "art/interface/theme.h"
+#include "platform/render/viewpoint.h"
 #include "platform/ui/interface.h"
 #include "scenes/hud/widgets.h"
 
@@ -33,6 +34,14 @@ void addButtons(HudParts& parts) {
     parts.useButton = hud::addButton(*parts.actionGroup, "UseButton", Icon::use, hud::slot::use, Key::e);
 }
 
+void addView(const HudParts& parts) {
+    auto& view = parts.root->add<Viewpoint>("screen-hud");
+    view.showsInterface = view.usesGameCamera = true;
+    view.prepare = [parts](Application&) {
+        for (const auto& part : {parts.pickUpButton, parts.useButton, parts.centreRing}) part->setActive(true);
+    };
+}
+
 }  // namespace
 
 HudParts buildHud(Scene& scene) {
@@ -54,6 +63,7 @@ HudParts buildHud(Scene& scene) {
     parts.crosshair->setActive(true);
     parts.centreRing = hud::addPicture(root, "CentreRing", Icon::centreRing, {.size = {40, 40}});
     parts.texts = root.addChild("Texts");
+    addView(parts);
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "art/sounds/sounds.h"
 #include "daycycle/sound/ambience_zones.h"
 #include "daycycle/sound/music.h"
+#include "daycycle/sound/sound_bank.h"
 #include "scenes/house/plan/openings.h"
 #include "scenes/house/wiring/zones.h"
 
@@ -129,6 +130,22 @@ void addOutdoorLife(Scene& scene) {
         forest;
 }
 
+/// A second score and a few effects that nothing in the house calls for. They stay off.
+void addSpareSounds(Scene& scene) {
+    SceneObject& background = addLoop(scene, "SpareMusic", sounds::houseDrones(), 0, Start::waiting);
+    background.setActive(false);
+    background.add<fadeMusic>();
+    background.add<playSkiva>().scarySound = scene.load(sounds::scaryRecord());
+    background.add<StopAllSound>();
+
+    SceneObject& hunt = addLoop(scene, "SpareHuntMusic", sounds::huntMusic(), 0, Start::waiting);
+    hunt.setActive(false);
+    auto& fader = hunt.add<FadeHuntMusic>();
+    fader.huntingMusic = fader.fightMerovelMusic = fader.headHuntMusic = scene.load(sounds::huntMusic());
+    fader.bookMusic = scene.load(sounds::menuTheme());
+    fader.musicHolder = background;
+}
+
 }  // namespace
 
 Ambience ambienceOf(RoomId room) {
@@ -169,6 +186,7 @@ SoundscapeParts buildSoundscape(Scene& scene) {
 
     addAmbienceZones(scene, parts);
     addOutdoorLife(scene);
+    addSpareSounds(scene);
     return parts;
 }
 

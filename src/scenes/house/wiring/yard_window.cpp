@@ -5,6 +5,7 @@
 #include "art/sounds/body.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/viewpoint.h"
 #include "player/body/window_climb.h"
 #include "scenes/house/wiring/zones.h"
 
@@ -52,6 +53,17 @@ SceneObject& addClimbZone(SceneObject& root, std::string_view name, float side) 
     return addPlayerZone(root.scene(), name, box.transformed(root.matrix()));
 }
 
+void addViews(PlayerWindowController& climb) {
+    SceneObject& root = climb.self();
+    root.addChild("View", {{1, 2.5f, 3.6f}, fromEuler({-3, 195, 0})}).add<Viewpoint>("window-shut");
+    auto& view = root.add<Viewpoint>("window-climb");
+    view.usesGameCamera = true;
+    view.prepare = [climb = Ref(climb)](Application& app) {
+        climb->jumpOut();
+        for (int frame = 0; frame < 4; ++frame) app.advance(0.1f);
+    };
+}
+
 }  // namespace
 
 SceneObject& addYardWindow(Scene& scene, const GameParts& parts) {
@@ -77,6 +89,7 @@ SceneObject& addYardWindow(Scene& scene, const GameParts& parts) {
 
     addClimbZone(root, "ClimbOutZone", 1).add<CanJumpOut>().player = parts.player.body;
     addClimbZone(root, "ClimbInZone", -1).add<CanJumpIn>().player = parts.player.body;
+    addViews(climb);
     return root;
 }
 
