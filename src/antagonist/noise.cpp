@@ -21,15 +21,15 @@ void alertVorma(SceneObject& vorma, Alert alert) {
     if (alert.renewsPatience) brain.resetSafeTimer = false;
 }
 
-PlacedMarker placeNoiseMarker(ScriptComponent& maker, const ObjectTemplate& marker, Placement placement) {
+PlacedMarker placeNoiseMarker(ScriptComponent& maker, const ObjectTemplate& marker, MarkerPlacement placement) {
     Scene& scene = maker.scene();
     PlacedMarker placed;
     if (SceneObject* live = scene.findByName(liveMarker)) {
         live->setName(supersededMarker);
-        if (placement != Placement::plain) placed.cleanUp = maker.startRoutine(clearSupersededSoon(&scene));
+        if (placement != MarkerPlacement::plain) placed.cleanUp = maker.startRoutine(clearSupersededSoon(&scene));
     } else if (SceneObject* superseded = scene.findByName(supersededMarker)) {
         superseded->destroy();
-        if (placement != Placement::alwaysPlacing) return placed;
+        if (placement != MarkerPlacement::alwaysPlacing) return placed;
     }
     scene.instantiate(marker, maker.self().pose());
     placed.spawned = true;
@@ -38,7 +38,7 @@ PlacedMarker placeNoiseMarker(ScriptComponent& maker, const ObjectTemplate& mark
 
 void VormaHear::onPlayerEnter() {
     alertVorma(*Vorma);
-    const bool spawned = placeNoiseMarker(*this, spawnObject, Placement::plain).spawned;
+    const bool spawned = placeNoiseMarker(*this, spawnObject, MarkerPlacement::plain).spawned;
     if (spawned && PlayerLjud) get<AudioPlayer>().playOneShot(PlayerLjud);
 }
 

@@ -22,7 +22,7 @@ struct Alert {
 void alertVorma(SceneObject& vorma, Alert alert = {});
 
 /// All three supersede a live marker and leave a new one. Where they find only a superseded one they destroy it.
-enum class Placement {
+enum class MarkerPlacement {
     plain,           ///< and then leave none
     delayedCleanUp,  ///< likewise; half a second after superseding a marker it destroys one
     alwaysPlacing,   ///< as delayedCleanUp, but it never fails to leave a marker
@@ -34,7 +34,7 @@ struct PlacedMarker {
 };
 
 /// Leaves a copy of `marker` at the maker's own position and rotation.
-PlacedMarker placeNoiseMarker(ScriptComponent& maker, const ObjectTemplate& marker, Placement placement);
+PlacedMarker placeNoiseMarker(ScriptComponent& maker, const ObjectTemplate& marker, MarkerPlacement placement);
 
 /// A zone in which the player's step is heard: a creaking board.
 class VormaHear : public PlayerZone {
