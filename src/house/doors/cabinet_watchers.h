@@ -52,12 +52,6 @@ protected:
     void setOff() override { sound(DoorOpen ? doorOpen : doorClose); }
 };
 
-template <class Family, const Motion& itsMotion>
-class WatcherOf final : public Family {
-public:
-    WatcherOf() : Family(itsMotion) {}
-};
-
 class OpenCloseGarde1 final : public CarvingCabinetDoor {
 public:
     SoundClip doorLjud2;  ///< closing

@@ -38,4 +38,11 @@ private:
     const Motion& motion_;
 };
 
+/// A member of a family of watchers that differ only in their clips, tags and time.
+template <class Family, const Motion& itsMotion>
+class WatcherOf final : public Family {
+public:
+    WatcherOf() : Family(itsMotion) {}
+};
+
 }  // namespace house
