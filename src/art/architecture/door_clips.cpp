@@ -50,4 +50,20 @@ ClipRecipe rattling(float yaw) {
                       [](float time) { return shiver(time, clipShare, 5); });
 }
 
+ClipRecipe toppling() {
+    return {"leaf/topple", [] {
+                ClipData clip;
+                clip.length = 0.6f;
+                clip.pose("", [&](float time) {
+                    const float fallen = std::pow(time / clip.length, 2.0f);
+                    return Pose{{0, 0.08f * fallen, 0}, fromEuler({90 * fallen, 0, 0})};
+                });
+                return clip;
+            }};
+}
+
+ClipRecipe stillness() {
+    return {"leaf/still", [] { return ClipData{}; }};
+}
+
 }  // namespace art::clips

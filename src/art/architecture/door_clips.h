@@ -18,5 +18,9 @@ platform::ClipRecipe opening(const Travel& travel);
 platform::ClipRecipe closing(const Travel& travel);
 /// A leaf that opens toward the sign of `yaw` is shaken against its bolt.
 platform::ClipRecipe rattling(float yaw);
+/// Torn off its hinges, a leaf falls flat toward +z.
+platform::ClipRecipe toppling();
+/// Moves nothing, for a second: a clip that is only a command.
+platform::ClipRecipe stillness();
 
 }  // namespace art::clips

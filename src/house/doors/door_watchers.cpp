@@ -47,10 +47,22 @@ void OpenCloseDoorVind::cameToRest(bool open) {
 TimedRoutine OpenCloseDoorVind::shutItself() {
     co_await seconds(3);
     get<ClipAnimation>().play(motions::innerDoor.closeClip);
+    skipNeedlessClip();
+}
+
+void BackDoorRelay::onFrame() {
+    auto& clips = get<ClipAnimation>();
+    for (const auto& [asked, answer] : answers) {
+        if (clips.isPlaying(asked)) clips.play(answer);
+    }
 }
 
 void OpenCloseSmallDoors::onTriggerEnter(Collider& other) {
     if (isPlayer(other)) giveWayTo(other);
+}
+
+void BarrierWhileLocked::onFrame() {
+    if (door->tag() != lockedTag) self().setActive(false);
 }
 
 void OldDoor::onFrame() {

@@ -14,6 +14,7 @@ public:
     bool doorLocked = false;       ///< it has only just been rattled
     OptionalRef<NavObstacle> obs;  ///< its own obstacle, which is off in practice
 
+    std::string_view rattleClip() const { return rattleClip_; }
     void onStart() override;
     void onFrame() override;
 
@@ -63,13 +64,34 @@ private:
     TimedRoutine shutItself();
 };
 
-/// As the attic door, but it watches clips of its own, which the scene must start whenever an inner door's is played.
+/// As the attic door, but it watches clips of its own.
 class OpenCloseBackdoor final : public OpenCloseDoorVind {
 public:
     OpenCloseBackdoor() : OpenCloseDoorVind(motions::backDoor, rattleClips::backDoor) {}
 
     /// It keeps its obstacle in practice too.
     void onStart() override {}
+};
+
+/// Answers each inner-door clip that is played on the back door with that door's own. Add it before the watcher.
+class BackDoorRelay : public ScriptComponent {
+public:
+    static constexpr std::pair<std::string_view, std::string_view> answers[] = {
+        {motions::innerDoor.openClip, motions::backDoor.openClip},
+        {motions::innerDoor.closeClip, motions::backDoor.closeClip},
+        {rattleClips::innerDoor, rattleClips::backDoor},
+    };
+
+    void onFrame() override;
+};
+
+/// Switches its object off, and with it the obstacle that keeps Vorma out, once somebody has unlocked `door`.
+class BarrierWhileLocked : public ScriptComponent {
+public:
+    Ref<SceneObject> door;
+    std::string_view lockedTag;
+
+    void onFrame() override;
 };
 
 class OpenCloseSmallDoors final : public RoomDoor {

@@ -5,6 +5,14 @@ namespace house {
 void Watcher::onFrame() {
     if (!DoorOpen && isPlaying(motion_.openClip)) beginMove(true);
     if (DoorOpen && isPlaying(motion_.closeClip)) beginMove(false);
+    skipNeedlessClip();
+}
+
+void Watcher::skipNeedlessClip() const {
+    const std::string_view clip = DoorOpen ? motion_.openClip : motion_.closeClip;
+    if (DoorMoving || !isPlaying(clip)) return;
+    auto& clips = get<ClipAnimation>();
+    clips.setTime(clip, std::max(clips.time(clip), motion_.seconds * 0.94f));
 }
 
 void Watcher::giveWayTo(Collider& other) const {

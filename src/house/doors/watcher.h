@@ -29,6 +29,8 @@ protected:
     Collider& leaf() const { return get<Collider>(); }
     /// The player passes through a leaf that he meets on the move, until he next comes up to it at rest.
     void giveWayTo(Collider& other) const;
+    /// A clip that would take it where it already rests is wound to its end, so that nothing jumps.
+    void skipNeedlessClip() const;
 
 private:
     TimedRoutine timerDooropen() { return comeToRest(true); }

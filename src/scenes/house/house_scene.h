@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/house/building/building.h"
+#include "scenes/house/fittings/doors.h"
 #include "scenes/house/rooms/attic/parts.h"
 #include "scenes/house/rooms/cellar/parts.h"
 #include "scenes/house/rooms/ground/parts.h"
@@ -17,6 +18,7 @@ struct HouseParts {
     Pose playerStart{}, vormaStart{};                               ///< on the floor
     std::vector<platform::Ref<platform::SceneObject>> waypoints{};  ///< "Nav1" first
 
+    Doors doors{};
     std::vector<platform::Ref<platform::SceneObject>> shutAtNight{};  ///< doors, leaves and drawers
 
     AtticParts attic{};

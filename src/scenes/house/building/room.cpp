@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/render/graphics.h"
+#include "daycycle/light_maps.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/viewpoint.h"
 #include "platform/scene/scene.h"
@@ -42,10 +42,10 @@ void addRenderer(Cell& cell) {
         };
         return renderer.setMesh(platform::Mesh(std::make_shared<const platform::AssetRecord>(cell.name, shell)));
     }
-    std::vector<platform::Texture>& lightMaps = scene.app().graphics().lightMaps;
     renderer.setMesh(scene.load(cell.bakedMesh()));
-    renderer.lightMapIndex = int(lightMaps.size());
-    lightMaps.push_back(scene.load(cell.bakedLightMap()));
+    auto& light = cell.self().add<daycycle::TemplateLightmapData>();
+    light.m_Lightmaps = {scene.load(cell.bakedLightMap())};
+    light.m_RendererInfo = {{renderer}};
     cell.probes = scene.load(cell.bakedProbes());
 }
 
