@@ -39,7 +39,8 @@ void framed(const Shape& wood, Vec2 size, std::initializer_list<Span> rows, int 
     }
     float below = 0;
     for (const Span& row : rows) {
-        rail({std::exchange(below, row.to), row.from});
+        rail({below, row.from});
+        below = row.to;
         if (columns == 2) wood.slab({0, row.middle(), 0}, {muntin, row.length(), doorThickness}, face::top | face::bottom);
         for (int column = 0; column < columns; ++column) {
             const float x = (width - inner) / 2 + float(column) * (width + muntin);
