@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/character_mover.h"
 #include "platform/physics/physics.h"
@@ -21,6 +22,8 @@ protected:
     House() {
         app.defineScene("house", [](platform::Scene& scene) { buildHouse(scene); });
         app.openScene("house");
+        // As with every lock undone.
+        for (auto* obstacle : app.scene().all<platform::NavObstacle>()) obstacle->setCarving(false);
         app.advance(0.02f);
     }
 

@@ -77,6 +77,13 @@ void oldDoor(SceneObject& leaf, const DoorRow& row) {
     watch<Script>(leaf, row).doorStop = stop;
 }
 
+/// Nothing watches it: the special key opens it, for good.
+void spiderDoor(SceneObject& leaf, const DoorRow& row) {
+    const auto& solid = leaf.get<BoxCollider>();
+    leaf.add<NavObstacle>(solid.size(), solid.centre(), true);
+    addClip(leaf, "vind2DoorOpen", art::clips::opening({.yaw = swingOf(row).yaw, .seconds = 2.5f}));
+}
+
 void twoWayDoor(SceneObject& leaf, const DoorRow& row) {
     Scene& scene = leaf.scene();
     addMotion(leaf, motions::twoWayRight, swingOf(row));
@@ -104,7 +111,7 @@ constexpr auto inner = roomDoor<OpenCloseDoors>, small = roomDoor<OpenCloseSmall
 // clang-format off
 constexpr DoorRow doorRows[] = {
     {Way::atticDoor,     "AtticDoor",     attic,      DoorVoice::attic,  {DoorStyle::plank,      Paint::weathered}},
-    {Way::spiderDoor,    "SpiderDoor",    inner,      DoorVoice::attic,  {DoorStyle::plank,      Paint::walnut}, untagged},
+    {Way::spiderDoor,    "SpiderDoor",    spiderDoor, DoorVoice::attic,  {DoorStyle::plank,      Paint::walnut}},
     {Way::boxRoomDoor,   "BoxRoomDoor",   inner,      DoorVoice::inner,  {DoorStyle::fourPanel,  Paint::white}},
     {Way::bedroom1Door,  "Bedroom1Door",  inner,      DoorVoice::inner,  {DoorStyle::fourPanel,  Paint::white}},
     {Way::bedroom2Door,  "Bedroom2Door",  inner,      DoorVoice::inner,  {DoorStyle::fourPanel,  Paint::blue}},

@@ -13,7 +13,8 @@ struct HouseParts;
 /// the obstacle. Its origin is at the foot of its hinges and its +z is the side that it opens toward.
 ///
 /// The steel door and the playhouse's start as "steeldoorLocked", the linen room's as "smalldoorLocked", and the
-/// spider's and the boarded door as "Untagged". Vorma's paths keep out of these until the leaf gets any other tag.
+/// boarded door as "Untagged". Vorma's paths keep out of these until the leaf gets any other tag. The spider's door has
+/// no watcher: it opens to the clip "vind2DoorOpen".
 using Doors = std::map<Way, platform::Ref<platform::SceneObject>>;
 
 /// The leaf of one of those doorways, with all that makes it work.

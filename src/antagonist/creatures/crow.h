@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/script.h"
+
+namespace antagonist {
+
+/// The caged crow, which guards an item.
+class CrowControl : public ScriptComponent {
+public:
+    bool playerSteal = false;    ///< the player has reached for the item
+    bool burdoorIsOpen = false;  ///< the cage
+};
+
+}  // namespace antagonist
