@@ -3,6 +3,7 @@
 #include "antagonist/vorma.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
+#include "scenes/house/wiring/open_action.h"
 #include "scenes/house/wiring/yard_window.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ namespace scenes {
 GameParts buildGame(platform::Scene& scene) {
     common::layers::arrange(scene.app().physics());
     GameParts parts{buildHouse(scene)};
+    parts.gameController = scene.create(common::names::gameController);
     parts.hud = buildHud(scene);
     parts.player = buildPlayer(scene, parts.hud, parts.house.playerStart);
     parts.sound = buildSoundscape(scene);
@@ -20,6 +22,8 @@ GameParts buildGame(platform::Scene& scene) {
     wireFooting(scene, parts);
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel));
     parts.window = addYardWindow(scene, parts);
+    wireOpenAction(scene, parts);
+    wireDoorReset(parts);
     return parts;
 }
 

@@ -9,6 +9,7 @@ namespace scenes {
 /// The scene in which the game is played, as the files of house/wiring/ are handed it.
 struct GameParts {
     HouseParts house;
+    platform::Ref<platform::SceneObject> gameController{};
     HudParts hud{};
     PlayerParts player{};
     SoundscapeParts sound{};
