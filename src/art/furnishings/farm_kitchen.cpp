@@ -72,7 +72,7 @@ Prop utensilRail() {
                     const float length = shape.random().between(0.4f, 0.65f), radius = i % 2 ? 0.09f : 0.3f - 0.03f * float(i);
                     const Shape hook = black.at({0.46f * float(i - 2), 0, 0.1f}).askew(10, 2);
                     hook.bar(Vec3(0), {0, -length, 0}, {0.05f, 0.02f});
-                    hook.with(brass(), rgb(0xd89878)).at({0, -length - radius + 0.02f, -0.04f}, {90, 0, 0})
+                    hook.with(brass(), rgb(0xa88478)).at({0, -length - radius + 0.02f, -0.04f}, {90, 0, 0})
                         .lathe({{radius, 0}, {radius * 0.85f, 0.12f}, {0, 0.13f}}, 9);
                 }
             },
@@ -93,7 +93,9 @@ Prop curedHam(float drop) {
     return {[=](Shape& shape) {
         cord(shape, drop - 1.15f);
         const Shape leg = shape.at({0, -drop, 0}).askew(180).scaled({1, 1, 0.7f});
-        leg.with(flesh(), rgb(0x987860)).lathe({{0, 0}, {0.22f, 0.07f}, {0.32f, 0.32f}, {0.24f, 0.62f}, {0.08f, 0.95f}}, 7);
+        leg.with(leather(), rgb(0xc8a898)).lathe({{0.24f, 0.04f}, {0.33f, 0.25f}, {0.27f, 0.52f}, {0.13f, 0.75f}, {0.08f, 0.95f}}, 9);
+        leg.with(flesh()).tinted(0.6f).lathe({{0, 0}, {0.24f, 0.04f}}, 9);
+        for (const Vec2 band : {Vec2(0.335f, 0.25f), Vec2(0.275f, 0.52f)}) leg.with(rope()).lathe({band - Vec2(0, 0.015f), band + Vec2(0, 0.015f)}, 9);
         leg.with(bone()).lathe({{0.06f, 0.9f}, {0.045f, 1.1f}, {0.08f, 1.17f}, {0, 1.2f}}, 5);
     }};
 }
@@ -102,7 +104,7 @@ Prop flypaper() {
     return {[](Shape& shape) {
         cord(shape, 0.5f);
         for (int twist = 0; twist < 7; ++twist) {
-            const Shape strip = shape.with(paper(), rgb(0xb88c40)).at({0, -0.58f - 0.17f * float(twist), 0}, {0, 35 * float(twist), 0});
+            const Shape strip = shape.with(paper(), rgb(0x806840)).at({0, -0.58f - 0.17f * float(twist), 0}, {0, 35 * float(twist), 0});
             strip.slab(Vec3(0), {0.1f, 0.18f, 0.008f}, face::top | face::bottom | face::left | face::right);
             strip.tinted(0.05f).slab({shape.random().spread(0.03f), shape.random().spread(0.06f), 0}, Vec3(0.03f));
         }
@@ -111,14 +113,24 @@ Prop flypaper() {
 
 Prop butchersBlock() {
     return solidProp({1.1f, 1.3f, 1.1f}, [](Shape& shape) {
-        const Shape wood = finished(shape, Finish::oak);
-        for (const Shape& corner : wood.corners(0.28f, 0.28f)) corner.rod({0.14f, 0, 0.14f}, {0, 0.75f, 0}, 0.07f, 5);
+        const Shape wood = finished(shape, Finish::weathered);
+for (const Shape& corner : wood.corners(0.28f, 0.28f)) corner.rod({0.14f, 0, 0.14f}, {0, 0.75f, 0}, 0.07f, 5);
         wood.at({0, 0.7f, 0}).lathe({{0, 0}, {0.55f, 0}, {0.57f, 0.55f}, {0.52f, 0.6f}, {0, 0.6f}}, 10);
         shape.at({0, 1.3f, 0}).add(floorStain(Stain::blood, {0.85f, 0.85f}));
         const Shape cleaver = shape.at({0, 1.4f, 0}, {0, 25, 24});
         cleaver.with(steel()).slab(Vec3(0), {0.5f, 0.28f, 0.02f});
         cleaver.with(darkWood()).rod({0.24f, 0.1f, 0}, {0.62f, 0.1f, 0}, 0.04f, 5, true);
     });
+}
+
+Prop brokenChina() {
+    return {[](Shape& shape) {
+        platform::Random& random = shape.random();
+        for (int i = 0; i < 9; ++i) {
+            shape.with(porcelain()).at({random.spread(0.6f), 0.02f, random.spread(0.6f)}).askew(180, 8).turned({90, 0, 0})
+                .scaled(random.between(0.4f, 1)).extrude({{0, 0}, {0.22f, 0.02f}, {0.19f, 0.12f}, {0.1f, 0.19f}}, 0.02f);
+        }
+    }};
 }
 
 Prop milkChurn() {
@@ -140,38 +152,10 @@ Prop breadPole(float length) {
     }};
 }
 
-Prop laundryMangle() {
-    return solidProp({1.9f, 2.2f, 1}, [](Shape& shape) {
-        const Shape cast = shape.with(chippedPaint(), rgb(0x40584c));
-        for (const Shape& side : cast.sides(0.75f)) {
-            side.turned({0, 90, 0}).extrude({{-0.5f, 0}, {-0.36f, 0}, {0, 0.7f}, {0.36f, 0}, {0.5f, 0}, {0.14f, 0.95f}, {0.2f, 2}, {-0.2f, 2}, {-0.14f, 0.95f}}, 0.08f);
-        }
-        cast.tube(arc({0, 1.95f, 0}, {0.75f, 0.25f}, 0, 180, 6), 0.05f, 4);
-        for (const float y : {1.38f, 1.7f}) finished(shape, Finish::pine).rod({-0.72f, y, 0}, {0.72f, y, 0}, 0.155f, 8);
-        const Shape wheel = shape.with(iron()).at({0.9f, 1.4f, 0}, {0, 90, 0});
-        wheel.tube(arc(Vec3(0), Vec2(0.5f), 0, 360, 12), 0.035f, 4);
-        for (const float turn : {0.0f, 60.0f, 120.0f}) wheel.turned({0, 0, turn}).rod({-0.5f, 0, 0}, {0.5f, 0, 0}, 0.022f, 3);
-        shape.with(linen(), rgb(0xc8b0a4)).at({0, 1.55f, 0.19f}).hang({.width = 1.15f, .drop = 1.2f, .folds = 3, .depth = 0.05f});
-    });
-}
-
-Prop sheetsOnLine(float length) {
-    return {[=](Shape& shape) {
-        shape.with(rope()).tube({{-length / 2, 0.5f, 0}, {0.3f - length / 2, 0, 0}, {length / 2 - 0.3f, 0, 0}, {length / 2, 0.5f, 0}}, 0.016f, 3);
-        Material cloth = linen();
-        cloth.twoSided = true;
-        for (float x = 1.1f - length / 2; x < length / 2 - 0.9f; x += 1.55f) {
-            const Shape sheet = shape.with(cloth).tinted(shape.random().between(0.6f, 0.95f)).at({x, 0, 0});
-            sheet.hang({.width = 1.35f, .drop = shape.random().between(1.5f, 2.7f), .folds = 3, .ragged = 0.15f});
-            for (const Shape& peg : sheet.with(darkWood()).sides(0.55f)) peg.slab(Vec3(0), {0.04f, 0.18f, 0.12f});
-        }
-    }};
-}
-
 Prop woodenSkis() {
     return {[](Shape& shape) {
         for (const float x : {-0.12f, 0.14f}) {
-            const Shape ski = finished(shape, Finish::red).at({x, 0, 0}, {-5.5f, 0, x * 12});
+            const Shape ski = finished(shape, Finish::oak).at({x, 0, 0}, {-5.5f, 0, x * 12});
             ski.bar(Vec3(0), {0, 3.3f, 0}, {0.15f, 0.04f});
             ski.at({0, 3.29f, 0}, {25, 0, 0}).extrude({{-0.075f, 0}, {0.075f, 0}, {0.05f, 0.2f}, {0, 0.36f}, {-0.05f, 0.2f}}, 0.035f);
             ski.with(iron()).slab({0, 1.55f, 0.05f}, {0.19f, 0.16f, 0.08f});

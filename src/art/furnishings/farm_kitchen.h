@@ -2,7 +2,7 @@
 
 #include "art/furniture/joinery.h"
 
-/// Cooking, curing and washing.
+/// Cooking and curing, and what stands by the back door.
 namespace art {
 
 /// A wood-fired range under a limewashed hood, burning: 4 by 1.6. The origin is at the foot of the wall.
@@ -17,13 +17,11 @@ Prop curedHam(float drop);
 Prop flypaper();
 /// A stump with a cleaver in it: 1.1 across.
 Prop butchersBlock();
+/// What is left of a plate that was thrown.
+Prop brokenChina();
 Prop milkChurn();
 /// Rings of crispbread on a pole along x, hung from the ceiling at the origin.
 Prop breadPole(float length);
-/// Cast iron, with a sheet half through its rollers: 1.9 by 1.
-Prop laundryMangle();
-/// Stained sheets on a cord that sags along x from the origin's height.
-Prop sheetsOnLine(float length);
 /// A pair that leans on a wall at z = -0.4.
 Prop woodenSkis();
 

@@ -57,8 +57,8 @@ void embers(const Shape& shape) {
 
 Prop brassChandelier(Glow light, float drop) {
     Prop prop{[=](Shape& shape) {
-                  const Shape metal = shape.with(brass(), rgb(0xa89878));
-                  shape.with(crackedPlaster()).lathe({{0, -0.16f}, {0.3f, -0.07f}, {0.6f, -0.09f}, {0.75f, 0}}, 12);
+                  const Shape metal = shape.with(brass(), rgb(0x706860));
+                  shape.with(crackedPlaster(), rgb(0xa8a8ac)).lathe({{0, -0.16f}, {0.3f, -0.07f}, {0.6f, -0.09f}, {0.75f, 0}}, 12);
                   metal.rod({0, 0, 0}, {0, 1 - drop, 0}, 0.025f, 4);
                   const Shape hub = metal.at({0, -drop, 0});
                   hub.lathe({{0, 0}, {0.17f, 0.12f}, {0.15f, 0.26f}, {0.04f, 0.36f}, {0.1f, 0.55f}, {0.03f, 0.75f}, {0.07f, 0.92f}, {0, 1.05f}});
@@ -71,9 +71,12 @@ Prop brassChandelier(Glow light, float drop) {
               },
               {2.2f, drop, 2.2f}};
     for (int i = 0; i < 6; ++i) {
-        const Prop taper = candle(i % 2 ? glow::out : light, 0.2f + 0.08f * float(i % 3));
+        const Prop taper = candle(i % 2 ? glow::out : light.times(0.35f), 0.2f + 0.08f * float(i % 3));
         prop = prop.with(taper.moved({0, 0.45f - drop, 1}), Vec3(0), 60 * float(i));
     }
+    // The drip pans would leave the floor under the flames in shadow.
+    const Vec3 spill = platform::toLinear(Vec3(light.color)) * light.strength * 7.0f;
+    if (light.strength > 0) prop.lights.push_back({{0, -0.35f - drop, 0}, spill, 0.3f});
     return prop;
 }
 
@@ -121,7 +124,7 @@ Prop witheredBouquet() {
             const Shape stalk = shape.with(plain(), rgb(0x4c4428)).turned({0, 40 * float(i), 0});
             const float top = shape.random().between(0.85f, 1.3f), out = shape.random().between(0.25f, 0.55f);
             stalk.tube({{0, 0.3f, 0}, {0, top * 0.8f, out * 0.3f}, {0, top, out * 0.75f}, {0, top - 0.1f, out}}, 0.012f, 3);
-            stalk.with(plain(), rgb(0x5c2426)).at({0, top - 0.24f, out}).lathe({{0, 0.03f}, {0.07f, 0}, {0.05f, 0.12f}, {0, 0.16f}}, 5);
+            stalk.with(plain(), rgb(0x503430)).at({0, top - 0.24f, out}).lathe({{0, 0.03f}, {0.07f, 0}, {0.05f, 0.12f}, {0, 0.16f}}, 5);
         }
     }});
 }
@@ -158,7 +161,7 @@ Prop television() {
         metal.ellipsoid({0, 1.76f, -0.1f}, {0.12f, 0.08f, 0.12f}, 6);
         for (const float x : {-0.55f, 0.4f}) metal.rod({0, 1.8f, -0.1f}, {x, 2.7f, -0.15f}, 0.012f, 3);
     });
-    set.lights = {{{0.14f, 1.25f, 0.95f}, Vec3(0.42f, 0.62f, 1) * 4.5f, 0.35f}};
+    set.lights = {{{0.14f, 1.25f, 0.95f}, Vec3(0.42f, 0.62f, 1) * 7.0f, 0.35f}};
     return set;
 }
 
@@ -166,7 +169,7 @@ Prop parlourFireplace(float ceiling) {
     const auto build = [=](Shape& shape) {
         const Shape stone = shape.with(limewash(), rgb(0x9c968c)), soot = shape.with(sootyBrick()).aligned();
         stone.aligned().slab({{-1.65f, 2.2f, 0}, {1.65f, ceiling, 0.8f}}, face::back | face::top | face::bottom);
-        soot.slab({{-1, 0, 0}, {1, 1.7f, 0.12f}}, face::back);
+        soot.tinted(0.35f).slab({{-1, 0, 0}, {1, 1.7f, 0.12f}}, face::back);
         soot.box({0, 0.05f, 0.85f}, {3.7f, 0.1f, 1.7f}, 0.03f, face::bottom);
         const Shape wood = finished(shape, Finish::walnut);
         for (const Shape& side : shape.sides(1.28f)) {
@@ -183,7 +186,7 @@ Prop parlourFireplace(float ceiling) {
         for (int i = -3; i <= 3; ++i) bars.at({0.3f * float(i), 0.1f, 1.3f}).lathe({{0.02f, 0}, {0.02f, 0.42f}, {0, 0.55f}}, 4);
     };
     return {build, {3.7f, ceiling, 1.7f}, {{{-1.7f, 0, 0}, {1.7f, 2.3f, 1.25f}}, {{-1.65f, 2.3f, 0}, {1.65f, ceiling, 0.8f}}},
-            {{{0, 0.75f, 0.95f}, Vec3(1, 0.4f, 0.13f) * 6.0f, 0.25f}}};
+            {{{0, 0.95f, 1.15f}, Vec3(1, 0.45f, 0.18f) * 9.0f, 0.25f}}};
 }
 
 Prop mantelClock() {

@@ -9,6 +9,8 @@ namespace {
 
 using namespace materials;
 
+constexpr Color sheetTint = rgb(0xa8a49c);
+
 /// A level slice through a sheeted body.
 struct Slice {
     float y, forward;
@@ -38,13 +40,33 @@ Path ringOf(const Slice& slice, float slump, float swell = 0) {
     return ring;
 }
 
+/// Damp has come through the sheet over the eyes and the open mouth.
+void sunkenFace(const Shape& shape, float slump) {
+    const Shape damp = shape.with(linen(), rgb(0x302824));
+    const Path brow = ringOf(seatedBody[10], slump), jaw = ringOf(seatedBody[9], slump);
+    for (const Vec3 eye : {brow[1], brow[brow.size() - 2]}) damp.ellipsoid(eye - Vec3(0, 0, 0.018f), {0.052f, 0.045f, 0.03f}, 6);
+    damp.ellipsoid(jaw[0] + Vec3(0, 0.02f, -0.012f), {0.042f, 0.075f, 0.03f}, 6);
+}
+
+/// A bony forearm that reaches out from under the sheet and rests on the table.
+void arm(const Shape& side) {
+    side.with(linen(), sheetTint).tube(curve({{0.3f, 1.85f, 0.04f}, {0.45f, 1.6f, 0.12f}, {0.46f, 1.38f, 0.3f}, {0.43f, 1.35f, 0.55f}}, 2), 0.12f, 6, 0.08f);
+    const Shape hand = side.with(bone(), rgb(0x988870)).at({0.43f, 1.31f, 0.5f});
+    hand.tube({{0, 0.04f, -0.1f}, {0, 0, 0.2f}}, 0.075f, 5, 0.03f);
+    for (int finger = -2; finger <= 2; ++finger) {
+        hand.at({0, 0, 0.15f}, {0, 13 * float(finger), 0}).tube({Vec3(0), {0, 0.03f, 0.17f}, {0, -0.05f, 0.28f}}, 0.02f, 3, 0.01f);
+    }
+}
+
 }  // namespace
 
 Prop shroudedGuest(float slump) {
     return diningChair().with({[=](Shape& shape) {
         std::vector<Path> rings;
         for (const Slice& slice : seatedBody) rings.push_back(ringOf(slice, slump));
-        shape.with(linen(), rgb(0xc8c2b4)).loft(rings, 180);
+        shape.with(linen(), sheetTint).loft(rings, 180);
+sunkenFace(shape, slump);
+for (const Shape& side : shape.sides()) arm(side);
         for (const int tied : {4, 8}) shape.with(rope()).tube(ringOf(seatedBody[tied], slump, 0.015f), 0.025f, 3);
     }});
 }

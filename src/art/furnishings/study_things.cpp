@@ -8,20 +8,20 @@ using namespace materials;
 
 Prop readingLamp() {
     const auto build = [](Shape& shape) {
-        const Shape metal = shape.with(brass());
+        const Shape metal = shape.with(brass()).tinted(0.5f);
         metal.lathe({{0.2f, 0}, {0.17f, 0.04f}, {0.03f, 0.08f}, {0, 0.08f}});
         metal.tube(curve({{0, 0.05f, 0}, {0, 0.5f, -0.1f}, {0, 0.85f, -0.05f}, {0, 0.85f, 0.15f}}, 2), 0.02f, 4);
         Material glass = glowing(plain(), Vec3(0.8f));
         glass.twoSided = true;
-        shape.with(glass, rgb(0x3c9058)).at({0, 0.68f, 0.18f}).scaled({1.7f, 1, 1}).lathe({{0.2f, 0}, {0.16f, 0.12f}, {0, 0.18f}});
+        shape.with(glass, rgb(0x386c48)).at({0, 0.68f, 0.18f}).scaled({1.7f, 1, 1}).lathe({{0.2f, 0}, {0.16f, 0.12f}, {0, 0.18f}});
     };
     return {build, {0.7f, 0.85f, 0.5f}, {},
-            {{{0, 0.62f, 0.2f}, Vec3(1, 0.85f, 0.55f) * 1.8f, 0.06f}, {{0, 1.1f, 0.18f}, Vec3(0.5f, 1, 0.6f) * 4.5f, 0.25f}}};
+            {{{0, 0.62f, 0.2f}, Vec3(1, 0.85f, 0.55f) * 1.0f, 0.06f}, {{0, 1.3f, 0.18f}, Vec3(0.62f, 1, 0.7f) * 9.0f, 0.25f}}};
 }
 
 Prop typewriter() {
     return {[](Shape& shape) {
-                const Shape black = shape.with(iron());
+                const Shape black = shape.with(iron()).tinted(0.5f);
                 black.turned({0, -90, 0}).extrude({{-0.3f, 0}, {0.34f, 0}, {0.34f, 0.05f}, {0.02f, 0.18f}, {0, 0.3f}, {-0.3f, 0.3f}}, 0.62f);
                 black.rod({-0.42f, 0.35f, -0.18f}, {0.36f, 0.35f, -0.18f}, 0.06f, 6, true);
                 for (int key = 0; key < 24; ++key) {
@@ -67,7 +67,7 @@ Prop pinnedCuttings(Vec2 size) {
 
 Prop bearskin() {
     return {[](Shape& shape) {
-                const Shape fur = shape.with(velvet(), rgb(0x544030));
+                const Shape fur = shape.with(velvet(), rgb(0x887058));
                 const Outline half{{0, -1.7f}, {0.6f, -1.5f}, {1.3f, -2}, {1.65f, -1.7f}, {1.05f, -0.8f}, {0.95f, 0.1f}, {1.8f, 0.9f}, {1.6f, 1.3f}, {0.6f, 1}, {0.3f, 1.45f}, {0, 1.45f}};
                 for (const Shape& side : fur.sides()) {
                     side.at({0, 0.03f, 0}, {90, 0, 0}).extrude(half, 0.06f);

@@ -1,5 +1,6 @@
 #include "art/furnishings/last_supper.h"
 #include "art/furnishings/front_rooms.h"
+#include "art/furnishings/neglect.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/fittings/cabinets.h"
 #include "scenes/house/house_scene.h"
@@ -14,18 +15,18 @@ using namespace art::materials;
 void layTable(Room& room, GroundParts& ground) {
     constexpr float top = 1.25f;
     room.place(rug(5, {7.6f, 5}), {7, 3.9f, 2});
-    const Pose laid = room.place(table({.top = {5, 2.1f}, .finish = art::Finish::walnut, .cloth = rgb(0xb8b0a0)})
+    const Pose laid = room.place(table({.top = {5, 2.1f}, .finish = art::Finish::walnut, .cloth = rgb(0x98948c)})
                                      .with(pickedRoast(), {0, top, 0}, 8)
                                      .with(candelabrum(glow::flame.times(0.75f)), {-1.15f, top, 0}, 20)
                                      .with(candlestick(), {1.1f, top, 0.05f})
-                                     .with(bottle(), {0.75f, top, -0.4f})
+                                     .with(bottle(), {-2, top, -0.6f}).with(floorStain(Stain::blood, {1.1f, 0.8f}), {-1.6f, top - 0.005f, 0.55f}).with(bowl(), {-0.9f, top, 0.55f})
                                      .with(placeSetting(), {-1.3f, top, -0.68f}, 180)
                                      .with(placeSetting(), {0.2f, top, -0.72f}, 180)
                                      .with(placeSetting(), {2.05f, top, 0}, 90),
                                  {7, 3.9f});
-    room.place(shroudedGuest(14), {5.7f, 2.45f, 4});
-    room.place(shroudedGuest(-24), {7.3f, 2.45f, -6});
-    room.place(shroudedGuest(6), {9.9f, 3.9f, -90});
+    room.place(shroudedGuest(14), {5.7f, 2.5f, 4});
+    room.place(shroudedGuest(-24), {7.25f, 2.5f, -4});
+    room.place(shroudedGuest(6), {9.85f, 3.9f, -90});
     room.place(diningChair(), {5.5f, 5.2f, 178});
     room.place(diningChair(), {8.5f, 5.6f, 215});
     ground.plates = {laid * Pose{{-2.3f, top, 0.1f}}, laid * Pose{{-0.4f, top, 0.85f}}, laid * Pose{{1.7f, top, -0.85f}}};
@@ -43,6 +44,8 @@ void furnishDiningRoom(Room& room, HouseParts& parts) {
     room.finish({.floor = darkBoards(), .walls = trellisPaper(), .ceiling = tinted(ceilingBoards(), rgb(0xa8acb4)), .wainscot = panelling(), .mouldings = Mouldings::skirting, .beams = true});
     layTable(room, parts.ground);
     room.hang(brassChandelier(glow::out, 2).scaled(0.8f), {7, 3.9f});
+room.onWall(Wall::west, 1.5f, 3.5f, bareLaths({1.8f, 1.6f}));
+room.onWall(Wall::east, 8.3f, 5, saggingPaper(trellisPaper(), 1.7f));
 
     const Cabinet cabinet = glassCabinet();
     parts.ground.inside.diningCabinet = fitCabinet(room, parts, cabinet, room.poseAgainst(Wall::north, 10.9f, cabinet.carcass.size.z),
@@ -63,7 +66,7 @@ void furnishDiningRoom(Room& room, HouseParts& parts) {
     room.place(diningChair().moved({0, 0.42f, 0}, {-90, 0, 0}).passable(), {2, 0.7f, -80});
     room.hang(cobweb(2), {0.1f, 0.1f, -45});
     room.hang(cobweb(2), {13.9f, 9.4f, 135});
-    room.view("guests", {2, 2.5f, 6}, {9, 1.9f, 3.2f});
+    room.view("guests", {5.2f, 2.5f, 7.2f}, {7.8f, 1.8f, 2.8f});
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 #include "art/furnishings/farm_kitchen.h"
+#include "art/furnishings/neglect.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/fittings/cabinets.h"
 #include "scenes/house/house_scene.h"
@@ -38,15 +39,15 @@ void fitCupboards(Room& room, HouseParts& parts) {
 /// She eats alone, next to where she does her butchering.
 void furnishMiddle(Room& room, GroundParts& ground) {
     constexpr float top = 1.25f;
-    const Prop supper = table({.top = {3.2f, 1.9f}, .finish = art::Finish::pine})
+    const Prop supper = table({.top = {3.2f, 1.9f}, .finish = art::Finish::weathered})
                             .with(placeSetting(), {-0.8f, top, 0.5f})
                             .with(cookingPot(), {-0.3f, top, -0.2f})
-                            .with(bottle(), {-1.1f, top, -0.4f})
+                            .with(bottle(), {-1.1f, top, -0.4f}).with(plateStack(4), {0.3f, top, -0.6f}).with(tin(), {-1.3f, top, -0.1f}).with(rag(0.7f), {1.1f, top, 0.55f})
                             .with(floorStain(Stain::blood, {1.2f, 1}), {0.3f, top, 0.1f});
     ground.spots.kitchenTable = room.place(supper, {5.6f, 5.6f, 4}) * Pose{{1, top, -0.2f}};
     room.place(chair(art::Finish::blue), {4.8f, 6.85f, 170});
     room.place(chair(art::Finish::blue), {6, 4.55f, -12});
-    room.hang(pendantLamp(Glow{rgb(0xe8f0c8), 0.55f}, 1.7f), {5.7f, 5.6f});
+    room.hang(pendantLamp(Glow{rgb(0xe8f0c8), 0.36f}, 1.7f), {5.7f, 5.6f});
     room.hang(flypaper(), {6.9f, 6.3f});
     room.place(butchersBlock(), {1.1f, 8.2f, 30});
     room.place(floorStain(Stain::blood, {2.6f, 2.6f}), {1.9f, 8});
@@ -60,7 +61,12 @@ void furnishRangeWall(Room& room) {
     room.onWall(Wall::west, 8.9f, 3.4f, utensilRail());
     room.hang(breadPole(3.6f), {4.2f, 8.7f, 3});
     for (const float z : {9.7f, 10.3f, 10.9f}) room.hang(herbBunch(z - 8.3f), {11.9f - z, z});
-    room.hang(cobweb(1.8f), {0.1f, 0.1f, -45});
+    room.onWall(Wall::north, 7.6f, 4, bareLaths({1.9f, 1.4f}));
+room.onWall(Wall::north, 1, 3.6f, wallStain(Stain::soot, {2, 2.6f}));
+room.place(floorStain(Stain::grime, {4.4f, 2.6f}), {4.4f, 9});
+room.place(brokenChina(), {2.4f, 3.9f});
+room.hang(curedHam(1.9f), {0.9f, 7.6f});
+room.hang(cobweb(1.8f), {0.1f, 0.1f, -45});
 }
 
 void furnishServingPassage(Room& room) {
@@ -95,14 +101,19 @@ void furnishKitchen(Room& room, HouseParts& parts) {
     ground.microwave = room.against(Wall::south, 2.5f, sideTable) * Pose{{-0.3f, worktop, 0}};
     room.onWall(Wall::south, 2.3f, 3.2f, wallShelf(2.4f, Load::jars));
     room.place(sack(), {0.7f, 0.8f});
-    room.against(Wall::west, 2.9f, shelves({.width = 2.2f, .boards = 4, .load = Load::crockery, .fill = 0.5f, .finish = art::Finish::green}));
+    room.against(Wall::west, 2.9f, shelves({.width = 2.2f, .boards = 4, .load = Load::crockery, .fill = 0.95f, .finish = art::Finish::green}));
     const Curtains halfCurtains{.width = 3.3f, .drop = 2.7f, .cloth = rgb(0x98845c), .drawn = 0.35f};
     room.onWall(Wall::west, 5.5f, 4.8f, curtains(halfCurtains));
     room.onWall(Wall::south, 8.5f, 4.8f, curtains(halfCurtains));
     room.against(Wall::south, 8.5f, bench(2.6f, art::Finish::blue).with(newspaperBundle(), {0.7f, seatHeight, 0}));
     room.place(milkChurn(), {10.4f, 0.5f});
 
-    ground.kitchenPainting = room.poseOnWall(Wall::south, 11.7f, 3);
+    for (const auto& [wall, along] : {std::pair{Wall::west, 5.5f}, {Wall::south, 8.5f}}) room.onWall(wall, along, 3.1f, moonlitDust());
+room.onWall(Wall::west, 1.6f, 3.9f, wallStain(Stain::mould, {3, 2.2f}));
+room.onWall(Wall::south, 4.8f, 4.3f, wallStain(Stain::damp, {3, 1.4f}));
+room.place(crate({1.1f, 0.7f, 0.8f}, true).with(shelfLoad(Load::bottles, 0.9f, 1).scaled(1.1f), {0, 0.08f, 0}), {12.45f, 6.4f, -86});
+
+ground.kitchenPainting = room.poseOnWall(Wall::south, 11.7f, 3);
     ground.twoScrewPlate = room.poseOnWall(Wall::east, 5.2f, 2.3f);
     ground.spots.kitchenNiche = room.spot({13.22f, 1.8f, 5.2f});
     room.onWall(Wall::east, 5.2f, 3.8f, cagedLamp(glow::sickly.times(0.25f)));

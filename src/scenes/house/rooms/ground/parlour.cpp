@@ -1,4 +1,6 @@
 #include "art/furnishings/front_rooms.h"
+#include "art/furnishings/neglect.h"
+#include "art/furnishings/belongings.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
 
@@ -31,7 +33,7 @@ void furnishTelevisionCorner(Room& room) {
     room.place(rag(0.9f), {2.6f, 10.1f});
     room.place(newspaperBundle(), {0.7f, 10.1f, 15});
     room.onWall(Wall::west, 10.4f, 3.3f, framedPicture(sampler, 1.1f, false));
-    room.onWall(Wall::north, 3.2f, 3.9f, wallStain(Stain::damp, {2.6f, 2.4f}));
+    room.onWall(Wall::north, 1.5f, 3.9f, wallStain(Stain::damp, {2.6f, 2.4f}));
     room.onWall(Wall::north, 6.5f, 4.85f, curtains({.width = 4, .drop = 4.6f, .cloth = rgb(0x6c5c38), .drawn = 0.45f}));
     room.place(roundTable({.radius = 0.5f}).with(deadPlant(), {0, 1.25f, 0}), {6.6f, 12.6f});
 }
@@ -55,7 +57,7 @@ void furnishParlour(Room& room, HouseParts& parts) {
     room.onWall(Wall::south, 6.4f, 3.8f, framedPicture(lake, 1.9f));
     room.onWall(Wall::south, 2, 3.3f, framedPicture(paleGirl, 1.4f));
 
-    room.against(Wall::north, 10.6f, bookcase({.width = 2.8f, .fill = 0.65f}));
+    room.against(Wall::north, 10.6f, bookcase({.width = 2.8f, .fill = 0.9f}));
     room.place(dustSheeted(Sheeted::armchair), {11.8f, 11.2f, -115});
     ground.emptyFrame = room.poseOnWall(Wall::east, 8.2f, 2.8f);
     for (const float z : {6.3f, 10.1f}) room.onWall(Wall::east, z, 3.4f, sconce(z < 8 ? glow::warm.times(0.6f) : glow::out));
@@ -63,8 +65,13 @@ void furnishParlour(Room& room, HouseParts& parts) {
     ground.parlourSmallTable = room.at({7.3f, 5.9f});
     ground.parlourLamp = room.at({7.9f, 10.8f});
 
-    room.hang(fringedPendant(glow::out, 1.5f, rgb(0x98785c)), {6.5f, 7});
-    room.hang(cobweb(2.2f), {0.1f, 13.4f, 45});
+    room.hang(fringedPendant(glow::warm.times(0.3f), 1.5f, rgb(0x98785c)), {6.5f, 7});
+    room.onWall(Wall::north, 6.5f, 3.1f, moonlitDust());
+room.onWall(Wall::west, 3.7f, 4.95f, saggingPaper(damaskPaper(), 2));
+room.onWall(Wall::east, 11.9f, 3.7f, bareLaths({1.9f, 1.6f}));
+room.onWall(Wall::north, 3.3f, 2.9f, mourningWreath());
+room.place(rug(0, {4.4f, 1.8f}), {11, 2.8f, 84});
+room.hang(cobweb(2.2f), {0.1f, 13.4f, 45});
     room.hang(cobweb(1.8f), {12.9f, 13.4f, 135});
     room.view("fireside", {9.5f, 2.5f, 12}, {3, 1.9f, 4.5f});
 }

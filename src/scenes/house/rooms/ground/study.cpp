@@ -1,4 +1,6 @@
 #include "art/furnishings/study_things.h"
+#include "art/furnishings/neglect.h"
+#include "art/furnishings/luggage.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/fittings/cabinets.h"
 #include "scenes/house/house_scene.h"
@@ -23,13 +25,13 @@ void furnishDesk(Room& room, HouseParts& parts) {
 /// He had begun to count the people who went missing along this road.
 void furnishInquiry(Room& room, GroundParts& ground) {
     const Prop mapTable = table({.top = {3, 1.1f}, .finish = art::Finish::oak, .turnedLegs = false})
-                              .with(oilLamp(glow::flame.times(0.7f)), {1.1f, 1.25f, 0.2f})
+                              .with(oilLamp(glow::warm.times(1.1f)), {1.1f, 1.25f, 0.2f})
                               .with(openBook(), {0.3f, 1.25f, 0.1f}, 12)
                               .with(newspaperBundle(), {0.6f, 0, 0})
                               .with(newspaperBundle(), {-0.5f, 0, 0}, 20);
     ground.spots.studyMapTable = room.against(Wall::west, 7, mapTable) * Pose{{-0.8f, 1.25f, 0.1f}};
     room.onWall(Wall::west, 7, 3.3f, pinnedCuttings({3.8f, 2.2f}));
-    room.against(Wall::west, 10.7f, bookcase({.width = 2.6f}));
+    room.against(Wall::west, 10.7f, bookcase({.width = 2.6f, .fill = 0.95f}));
     room.place(bookStack(5), {1.2f, 9.2f, 30});
     room.onWall(Wall::west, 2.3f, 3.1f, framedPicture(forestPath, 1.7f, false));
 }
@@ -45,20 +47,24 @@ void furnishInquiry(Room& room, GroundParts& ground) {
 /// - West: door z 12.8 to 15.2 (hall; swings in).
 void furnishStudy(Room& room, HouseParts& parts) {
     GroundParts& ground = parts.ground;
-    room.finish({.floor = darkBoards(), .walls = tinted(geometricPaper(), rgb(0xa0a8a8)), .ceiling = tinted(ceilingBoards(), rgb(0xa0a0a0)), .wainscot = panelling(), .beams = true});
+    room.finish({.floor = wornBoards(), .walls = tinted(geometricPaper(), rgb(0xa8b8c8)), .ceiling = tinted(ceilingBoards(), rgb(0xa0a0a0)), .wainscot = panelling(), .beams = true});
     furnishDesk(room, parts);
     furnishInquiry(room, ground);
 
     room.place(bearskin(), {6.4f, 7.9f, -70});
-    room.against(Wall::east, 12.9f, bookcase({.width = 2.6f, .fill = 0.7f}));
+    room.against(Wall::east, 12.9f, bookcase({.width = 2.6f, .fill = 0.95f}));
     room.place(floorGlobe(), {10.6f, 15.1f, 30});
     room.onWall(Wall::north, 8, 4.85f, curtains({.width = 3.6f, .drop = 4.4f, .cloth = rgb(0x3c4c3c), .drawn = 0.4f}));
     room.onWall(Wall::north, 11.6f, 3.3f, framedPicture(patriarch, 1.5f));
-    room.onWall(Wall::east, 8, 3.7f, sconce(glow::warm.times(0.5f)));
-    room.onWall(Wall::north, 1.2f, 3.7f, sconce(glow::warm.times(0.4f)));
+    room.onWall(Wall::east, 8, 3.7f, sconce(glow::warm.times(0.7f)));
+    room.onWall(Wall::north, 1.2f, 3.7f, sconce(glow::warm.times(0.6f)));
     room.onWall(Wall::south, 10.8f, 3.8f, wallStain(Stain::damp, {2.8f, 2.4f}));
     room.place(floorStain(Stain::dragMarks, {3.6f, 1}), {10.2f, 5.1f});
-    room.hang(cobweb(2), {12.9f, 15.9f, 135});
+    room.onWall(Wall::north, 8, 3.1f, moonlitDust());
+room.onWall(Wall::east, 15.2f, 3.9f, bareLaths({1.3f, 1.4f}));
+room.place(storedPaintings(shipwreck), {0.5f, 4.2f, 90});
+for (const float z : {11.9f, 12.5f, 13.4f}) room.place(bookStack(int(z) - 8), {11.8f, z, z * 40});
+room.hang(cobweb(2), {12.9f, 15.9f, 135});
     room.hang(cobweb(1.6f), {12.9f, 4.6f, -135});
 
     ground.weaponCabinet = room.poseOnWall(Wall::north, 4.2f, 0);
