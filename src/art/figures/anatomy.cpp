@@ -67,7 +67,7 @@ Placement handPlacement(const Build& build, bone::Index hand) {
 
 Placement weaponPlacement(const Build& build) {
     const Placement hand = handPlacement(build, bone::handRight);
-    return {{hand.toFigure({-2.6f, -8.8f, 0}), hand.pose.rotation * platform::fromEuler({22, 0, 0})}, centimetre};
+    return {{hand.toFigure({-2.6f, -8.8f, 0}), hand.pose.rotation * platform::fromEuler({22, 0, 40})}, centimetre};
 }
 
 Piece claw(const Build& build, const Complexion& complexion) {
@@ -111,12 +111,12 @@ Binding dressBinding(const Build& build) {
     const auto& at = build.at;
     std::vector<Flesh> flesh{{hips, {-0.1f, 1.72f, 0}, {0.1f, 1.72f, 0}, 0.2f, 0.06f},
                              {spine, {-0.06f, 2.04f, 0}, {0.06f, 2.04f, 0}, 0.18f, 0.05f},
-                             {chest, {-0.1f, 2.4f, 0}, {0.1f, 2.4f, 0}, 0.21f, 0.04f},
+                             {chest, {-0.07f, 2.42f, 0}, {0.07f, 2.42f, 0}, 0.21f, 0.04f},
                              {neck, at[neck] + Vec3(0, 0.08f, 0.04f), at[head], 0.09f, 0.03f}};
     for (const int twin : {0, side}) {
         const Vec3 shoulder = at[armLeft + twin], elbow = at[forearmLeft + twin], knee = at[shinLeft + twin];
         flesh.push_back(
-            {armLeft + twin, glm::mix(shoulder, elbow, 0.1f), glm::mix(shoulder, elbow, 0.9f), 0.1f, 0.025f});
+            {armLeft + twin, glm::mix(shoulder, elbow, 0.2f), glm::mix(shoulder, elbow, 0.9f), 0.09f, 0.03f});
         flesh.push_back(
             {forearmLeft + twin, glm::mix(elbow, at[handLeft + twin], 0.1f), at[handLeft + twin], 0.1f, 0.025f});
         flesh.push_back({thighLeft + twin, at[thighLeft + twin] - Vec3(0, 0.22f, 0), knee, 0.19f, 0.075f});
@@ -128,7 +128,8 @@ Binding dressBinding(const Build& build) {
 float folds(Vec3 point, float count) {
     const Vec2 around = glm::normalize(Vec2(point.x, point.z) + 1e-6f);
     const float wander = 1.9f * noise({around.x * 2.2f, point.y * 0.7f, around.y * 2.2f});
-    return 2 * std::abs(std::sin(bearing(point) * count / 2 + wander)) - 1;
+    const float swell = std::sin(bearing(point) * count / 2 + wander);
+    return 2.3f * std::sqrt(swell * swell + 0.03f) - 1.35f;
 }
 
 }  // namespace art::figures

@@ -18,7 +18,7 @@ Stance upright() {
             .back = {-4, 0, 0},
             .left = {{-0.17f, -1.05f, 0.04f}, {-0.2f, 0, -1}, {0, -40, 0}},
             .right = {{0.2f, -1.04f, 0.02f}, {0.2f, 0, -1}},
-            .weapon = {0.25f, -0.72f, 0.65f},
+            .weapon = {0.25f, -0.66f, 0.7f},
             .clench = -0.15f};
 }
 
@@ -52,8 +52,8 @@ ClipData walk() {
 ClipData attack() {
     Stance raised = upright();
     raised.back = {-14, 24, 0};
-    raised.left = {{-0.15f, 0, 1}, {-1, -1, 0}, {-20, -60, 0}};
-    raised.right = {{0.25f, 0.9f, -0.05f}, {1, 0, 0.4f}};
+    raised.left = {{-0.15f, 0.3f, 1}, {-1, -1, 0}, {-20, -60, 0}};
+    raised.right = {{0.25f, 0.88f, 0.1f}, {0.5f, -0.3f, 1}};
     raised.weapon = {0, 0.5f, -0.9f};
 
     Stance over = raised;
@@ -65,16 +65,19 @@ ClipData attack() {
     landed.hips = {0, -0.1f, 0.3f};
     landed.back = {14, -24, 0};
     landed.leftFoot.at.z = 0.5f;
-    landed.right = {{-0.1f, -0.05f, 1.04f}, {1, -0.6f, 0}};
+    landed.left = {{-0.45f, -0.55f, 0.6f}, {-1, -0.6f, -0.4f}};
+    landed.right = {{-0.1f, 0, 1.02f}, {0.5f, -1, 0}};
     landed.weapon = {-0.15f, 0, 1};
 
     Stance spent = landed;
+    spent.left.reach = {-0.45f, -0.85f, -0.1f};
     spent.back = {22, -34, 0};
-    spent.right.reach = {-0.4f, -0.75f, 0.6f};
+    spent.right = {{-0.4f, -0.75f, 0.6f}, {0.6f, -0.6f, -0.6f}};
     spent.weapon = {-0.7f, -0.6f, 0.4f};
     return performHeadless(1.2f, true,
                            through({{0, upright()},
-                                    {0.32f, blend(raised, over, 0.1f)},
+                                    {0.18f, lifting(blend(upright(), raised, 0.5f))},
+                                    {0.34f, blend(raised, over, 0.1f)},
                                     {0.45f, raised},
                                     {0.53f, over},
                                     {0.6f, landed},

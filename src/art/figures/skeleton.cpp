@@ -47,10 +47,10 @@ Build vormaBuild() {
     build.at[chest] = {0, 2.22f, -0.02f};
     build.at[neck] = {0, 2.62f, 0.08f};
     build.at[head] = {0, 2.93f, 0.22f};
-    build.at[tress1] = {-0.17f, 2.58f, 0.21f};
+    build.at[tress1] = {-0.16f, 2.57f, 0.22f};
     build.at[tress2] = {-0.18f, 2.27f, 0.27f};
     build.at[tress3] = {-0.17f, 1.96f, 0.29f};
-    return withLimbs(build, {0.31f, 2.55f, 0.05f});
+    return withLimbs(build, {0.285f, 2.49f, 0.06f});
 }
 
 Build merovelBuild() {
@@ -61,7 +61,7 @@ Build merovelBuild() {
     build.at[tress1] = {0, 2.6f, -0.2f};
     build.at[tress2] = {0, 2.15f, -0.26f};
     build.at[tress3] = {0, 1.7f, -0.34f};
-    return withLimbs(build, {0.28f, 2.53f, -0.01f});
+    return withLimbs(build, {0.255f, 2.5f, -0.01f});
 }
 
 }  // namespace art::figures

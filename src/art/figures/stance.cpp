@@ -33,6 +33,7 @@ void plant(Rig& rig, const Build& build, const Stance::Foot& foot, int side) {
 }
 
 void place(Rig& rig, const Stance::Arm& arm, int side) {
+    rig.shift(bone::armLeft + side, {0, 0.07f * ramp(-0.4f, 0.7f, arm.reach.y), 0});  // the shoulder rises with the arm
     rig.reach(bone::handLeft + side, rig.pose(bone::armLeft + side).position + arm.reach, arm.elbow);
     rig.bend(bone::handLeft + side, arm.wrist);
 }

@@ -45,6 +45,13 @@ Stance blend(const Stance& from, const Stance& to, float share);
 /// Passes smoothly through the keys without overshooting them, and holds the first and the last.
 Motion through(std::vector<Key> keys);
 
+/// The right arm on its way up to strike, with the weapon upright. Without this key the elbow would flip over.
+inline Stance lifting(Stance stance) {
+    stance.right = {{0.25f, -0.05f, 0.68f}, {0.35f, -1, 0}};
+    stance.weapon = {0.1f, 1, 0.25f};
+    return stance;
+}
+
 /// The point of the sole about which a foot rolls off, from the floor under its ankle.
 inline constexpr Vec3 toe{0, 0, 0.33f};
 

@@ -26,12 +26,12 @@ TextureData paintEye() {
         for (int x = 0; x < size; ++x) {
             const Vec2 p = (Vec2(x, y) + 0.5f) * (2.0f / size) - 1.0f, around = glm::normalize(p);
             const float radius = glm::length(p);
-            Daub eye{Vec3(0.62f, 0.57f, 0.46f)};
-            eye.cover(0x5c1812, ramp(0.45f, 1, radius) * (0.75f + bell(noise(Vec3(around * 5.0f, radius * 3)), 0.15f)));
+            Daub eye{Vec3(0.42f, 0.39f, 0.33f)};
+            eye.cover(0x2e1612, ramp(0.45f, 1, radius) * (0.75f + bell(noise(Vec3(around * 5.0f, radius * 3)), 0.15f)));
             eye.cover(0x2a3032, ramp(0.48f, 0.42f, radius));
-            eye.cover(0xe6f2ee, ramp(0.42f, 0.33f, radius) * (0.9f + 0.15f * noise(Vec3(around * 7.0f, 0))));
+            eye.cover(0xbccabe, ramp(0.42f, 0.33f, radius) * (0.8f + 0.25f * noise(Vec3(around * 7.0f, 0))));
             eye.cover(0x040404, ramp(0.125f, 0.09f, radius));
-            texture.at(x, y) = toBytes(Color(eye.color * (1 - 0.7f * ramp(-0.1f, -0.55f, p.y)), 1));
+            texture.at(x, y) = toBytes(Color(eye.color * (1 - 0.7f * ramp(0, -0.42f, p.y)), 1));
         }
     }
     return texture;
@@ -50,7 +50,7 @@ MeshData modelEyes() {
             const Vec3 normal{std::sin(tilt) * std::cos(turn), std::sin(tilt) * std::sin(turn), std::cos(tilt)};
             const Vec3 point = headPlacement(build).toFigure(eyeCentre * Vec3(side, 1, 1) + normal * eyeRadius);
             mesh.vertices.push_back(
-                {point - build.at[bone::head], normal, 0.5f + Vec2(normal.x, 0.06f - normal.y) / 2.0f});
+                {point - build.at[bone::head], normal, 0.5f + Vec2(normal.x + 0.04f * side, -normal.y) / 2.0f});
             if (i < spokes) continue;
             const std::uint32_t here = first + i, next = here - i % spokes + (i + 1) % spokes;
             indices.insert(indices.end(), {here - spokes, here, next});

@@ -75,9 +75,9 @@ ClipData lookBed() {
 
     Stance down = stooping;
     down.hips = {0, -0.78f, -0.25f};
-    down.pelvis = {88, 0, 0};
+    down.pelvis = {92, 0, 0};
     down.back = {14, 0, 0};
-    down.neck = {-28, 0, 0};
+    down.neck = {-22, 0, 0};
     down.gaze = {2, 0, 55};
     down.leftFoot = {{-0.2f, 0, -0.95f}, 65, -5};
     down.rightFoot = {{0.22f, 0, -1.05f}, 65, 8};
@@ -104,23 +104,23 @@ ClipData hit() {
     wound.gaze = {14, 0, -6};
     wound.jaw = 10;
     wound.left = {{-0.1f, -0.2f, 0.85f}, {-1, -0.6f, 0}, {-25, -60, 0}};
-    wound.right = {{0.3f, 0.62f, -0.05f}, {1, 0, 0.5f}};
-    wound.weapon = {-0.15f, 0.55f, -0.8f};
+    wound.right = {{0.3f, 0.66f, 0.15f}, {0.5f, -0.3f, 1}};
+    wound.weapon = {0.1f, 0.75f, -0.6f};
     wound.clench = -0.3f;
     wound.leftFoot.at += Vec3(0, 0.1f, 0.2f);
 
     Stance coiled = wound;
     coiled.hips.z = 0;
     coiled.back.y = 32;
-    coiled.right.reach.y = 0.72f;
-    coiled.weapon = {-0.2f, 0.1f, -1};
+    coiled.right.reach = {0.3f, 0.78f, 0};
+    coiled.weapon = {0.1f, 0.4f, -1};
     coiled.leftFoot.at.z = 0.55f;
     coiled.jaw = 18;
 
     Stance over = coiled;
     over.hips = {0, -0.1f, 0.16f};
     over.back = {8, 8, 0};
-    over.right.reach = {0.2f, 0.75f, 0.55f};
+    over.right = {{0.2f, 0.72f, 0.58f}, {0.5f, -0.7f, 0.7f}};
     over.weapon = {0.2f, 1, -0.1f};
     over.leftFoot.at = {-0.2f, 0, 0.7f};
 
@@ -130,16 +130,16 @@ ClipData hit() {
     landed.back = {20, -22, -5};
     landed.gaze = {2, 0, 8};
     landed.left = {{-0.45f, -0.65f, -0.1f}, {-0.5f, 0, -1}};
-    landed.right = {{-0.12f, 0.05f, 1.02f}, {1, -0.6f, 0}};
-    landed.weapon = {-0.15f, 0.15f, 1};
+    landed.right = {{-0.08f, 0.12f, 1}, {0.5f, -1, 0}};
+    landed.weapon = {-0.1f, 0.45f, 1};
     landed.rightFoot.heel = 25;
     landed.clench = 0.8f;
 
     Stance spent = landed;
     spent.hips.y = -0.27f;
     spent.back = {32, -32, -8};
-    spent.right.reach = {-0.45f, -0.7f, 0.55f};
-    spent.weapon = {-0.8f, -0.6f, 0.15f};
+    spent.right = {{-0.45f, -0.7f, 0.55f}, {0.6f, -0.6f, -0.6f}};
+    spent.weapon = {-0.8f, -0.5f, 0.35f};
 
     Stance glaring = landed;
     glaring.back = {22, -8, -3};
@@ -149,7 +149,8 @@ ClipData hit() {
     glaring.weapon = {-0.3f, -0.6f, 0.7f};
     return perform(vormaBuild(), 1.5f, false,
                    through({{0, vormaStanding()},
-                            {0.3f, wound},
+                            {0.17f, lifting(blend(vormaStanding(), wound, 0.5f))},
+                            {0.33f, wound},
                             {0.45f, coiled},
                             {0.53f, over},
                             {0.6f, landed},
@@ -206,7 +207,7 @@ ClipData freezeTrap() {
     rigid.gaze = {-4, 0, 14};
     rigid.left.reach = {-0.15f, 0, 0.85f};
     rigid.right.reach = {0.4f, -0.3f, 0.45f};
-    rigid.weapon = {0.3f, 1, 0.2f};
+    rigid.weapon = {0.7f, 0.8f, 0.4f};
     rigid.clench = 0.1f;
     const Motion stiffening =
         through({{0, vormaStanding()}, {0.16f, recoiling()}, {0.8f, blend(recoiling(), rigid, 0.7f)}, {2, rigid}});

@@ -27,7 +27,7 @@ inline constexpr std::string_view footfallEvent = "step";
 /// - "pepperHit": 3 s of clawing at her eyes and swiping at the air.
 std::vector<NamedClip> vormaClips();
 
-inline constexpr platform::Vec3 bedPeek{0, 0.45f, 1.2f};
+inline constexpr platform::Vec3 bedPeek{0, 0.52f, 1.15f};
 
 /// Her clips in the closing films; none loops.
 /// - "VormaEnd", 2.7 s, made to be played at speed 3: she gloats over someone whose head lies on the floor 1.7 in front
@@ -36,10 +36,11 @@ inline constexpr platform::Vec3 bedPeek{0, 0.45f, 1.2f};
 ///   `guillotineGrip`.
 /// - "VormaPullGiljotin", 1.2 s: from there she hauls that hand 0.9 straight down, between 0.1 and 0.35 s.
 /// - "VormaPush", 28 s, moves her itself: she stands `pushApproach` behind her origin, laughs at 15 s, limps up from
-///   17.5 s to 23.5 s, and at 25.5 s shoves with her left hand at about (0, 2.2, 1.7). Then she peers down after him.
+///   17.5 s to 23.5 s, and at 25.5 s shoves with her left hand at `pushContact`. Then she peers down after him.
 std::vector<NamedClip> vormaFilmClips();
 
 inline constexpr platform::Vec3 guillotineGrip{-0.6f, 2.9f, 0.8f};
+inline constexpr platform::Vec3 pushContact{0, 2.2f, 1.7f};
 inline constexpr float pushApproach = 6.12f;
 
 }  // namespace art::figures

@@ -4,6 +4,7 @@ namespace art::figures {
 namespace {
 
 constexpr float waist = 1.9f;
+constexpr Vec3 throat{0, 2.81f, 0.22f};
 
 /// How far inside the apron's outline a point lies; negative outside.
 float inApron(Vec3 p) {
@@ -16,12 +17,25 @@ float inApron(Vec3 p) {
 
 /// The same for its neck strap and waist band.
 float inStraps(Vec3 p) {
-    const float neckStrap = std::min(0.016f - std::abs(std::abs(p.x) - 0.118f), p.y - (p.z > 0 ? 2.33f : waist));
+    const float neckStrap = std::min(0.016f - std::abs(std::abs(p.x) - 0.118f), p.y - 2.33f);
     const float ties =
         p.z < 0 ? std::min(0.018f - std::abs(std::abs(p.x - 0.02f) - 0.1f * (waist - p.y)), 0.3f - std::abs(p.y - 1.6f))
                 : -1;
     return std::max(
         {std::min(neckStrap, 2.66f - p.y), std::min(0.028f - std::abs(p.y - waist), 0.3f - std::abs(p.x)), ties});
+}
+
+/// The same for the shawl, which hangs to a point down her back.
+float inShawl(Vec3 p) {
+    const float x = std::abs(p.x), edge = glm::mix(2.0f + 0.95f * std::min(x, 0.3f), 2.3f, ramp(-0.05f, 0.1f, p.z));
+    const float open = p.z > 0.05f ? x - 0.125f - 0.12f * std::abs(p.y - 2.45f) : 1;
+    return std::min({p.y - edge - 0.6f * std::max(x - 0.3f, 0.0f) + 0.025f * noise(p * 22.0f), open,
+                     glm::distance(p, throat) - 0.16f});
+}
+
+/// They loop about her neck, from -1 to 1.
+float shawlFolds(Vec3 p) {
+    return std::sin(glm::distance(p, throat + Vec3(0, -0.2f, 0.1f)) * 62 + 3 * noise(p * 6.0f));
 }
 
 float hemHeight(Vec3 p) {
@@ -55,51 +69,56 @@ Form dressForm(const Build& build) {
     const Vec3 shoulder = build.at[bone::armRight], elbow = build.at[bone::forearmRight],
                wrist = build.at[bone::handRight];
     Clay bodice;
-    bodice.egg({0, 2.28f, 0.02f}, {0.225f, 0.33f, 0.17f}, 0.05f)
-        .egg({0, 2.5f, -0.05f}, {0.2f, 0.2f, 0.16f}, 0.08f)
+    bodice.egg({0, 2.26f, 0.02f}, {0.215f, 0.33f, 0.17f}, 0.05f)
+        .egg({0, 2.49f, -0.06f}, {0.19f, 0.23f, 0.19f}, 0.08f)
         .egg({0, 1.95f, 0}, {0.17f, 0.25f, 0.135f}, 0.06f)
         .egg({0.08f, 2.2f, 0.11f}, {0.09f, 0.12f, 0.08f}, 0.06f)
-        .rod({{0, 2.62f, 0.03f, 0.085f}, Vec4(shoulder, 0.075f)}, 0.06f)
-        .rod({{0, 2.6f, 0.09f, 0.095f}, {0, 2.7f, 0.15f, 0.083f}}, 0.02f)
-        .hollow({0, 2.79f, 0.21f}, Vec3(0.105f), 0.01f)
+        .rod({{0, 2.65f, 0.02f, 0.085f}, Vec4(shoulder, 0.06f)}, 0.06f)
+        .egg({0, 2.44f, 0.04f}, {0.37f, 0.17f, 0.13f}, 0.05f)
+        .rod({{0, 2.6f, 0.07f, 0.11f}, {0, 2.73f, 0.13f, 0.09f}}, 0.04f)
+        .hollow(throat, Vec3(0.105f), 0.01f)
         .egg({0, 2.6f, 0.2f}, {0.026f, 0.034f, 0.016f}, 0.005f)
-        .rod({Vec4(shoulder + Vec3(0.025f, 0, 0), 0.098f), Vec4(glm::mix(shoulder, elbow, 0.45f), 0.078f),
+        .rod({Vec4(shoulder - Vec3(0.01f, 0.02f, 0), 0.07f), Vec4(glm::mix(shoulder, elbow, 0.45f), 0.08f),
               Vec4(elbow, 0.064f), Vec4(glm::mix(elbow, wrist, 0.8f), 0.047f)},
              0.02f)
         .rod({Vec4(glm::mix(elbow, wrist, 0.74f), 0.052f), Vec4(glm::mix(elbow, wrist, 0.86f), 0.056f)}, 0.005f)
         .hollow(wrist, Vec3(0.06f), 0.005f);
     return [bodice](Vec3 p) {
         float top = bodice(mirrored(p));
-        if (std::abs(top) < 0.06f)
-            top -= glm::mix(0.008f * rucks(p), 0.009f, ramp(-0.01f, 0.01f, std::max(inApron(p), inStraps(p))));
+        if (std::abs(top) < 0.08f) {
+            const float worn =
+                glm::mix(0.009f * rucks(p), 0.009f, ramp(-0.01f, 0.01f, std::max(inApron(p), inStraps(p))));
+            top -= glm::mix(worn, 0.015f + 0.007f * shawlFolds(p), ramp(-0.015f, 0.015f, inShawl(p)));
+        }
         return merge(top, skirt(p), 0.02f);
     };
 }
 
 Daub paintCloth(Vec3 p) {
-    Daub daub{Vec3(0.235f, 0.225f, 0.24f) * (1 + 0.2f * mottle(p * Vec3(9, 3, 9)) + 0.12f * noise(p * 130.0f))};
+    Daub daub{Vec3(0.205f, 0.2f, 0.21f) * (1 + 0.2f * mottle(p * Vec3(9, 3, 9)) + 0.12f * noise(p * 130.0f))};
     const float crest = p.y < waist && std::abs(p.x) < 0.5f + (waist - p.y) * 0.1f ? folds(p, 17) : rucks(p);
     daub.color *= 1 + 0.22f * crest;
     daub.relief = 0.003f * std::abs(noise(p * Vec3(38, 7, 38)));
     daub.cover(0x5a5042, ramp(0.45f, 0, p.y - hemHeight(p) + 0.2f * mottle(p * 8.0f)) * 0.75f);
 
     // Yellowed lace at the throat and wrists, and a row of buttons under a brooch.
-    const float collar = ramp(0.135f, 0.128f, glm::distance(p, {0, 2.79f, 0.21f}));
-    const float lace = std::max(collar, ramp(0.815f, 0.825f, std::abs(p.x) - 0.65f * (p.y - 1.75f) + 0.02f));
+    const float collar = ramp(0.135f, 0.128f, glm::distance(p, throat));
+    const float lace =
+        std::max(collar, ramp(1.745f, 1.735f, p.y - 0.65f * (std::abs(p.x) - 0.75f)) * ramp(0.6f, 0.7f, std::abs(p.x)));
     daub.cover(0x9a917a, lace * (0.7f + 0.4f * noise(p * 110.0f)));
     if (p.z > 0.1f && p.y > 2.36f) {
-        daub.cover(0x77736c,
+        daub.cover(0x5c5954,
                    ramp(0.013f, 0.008f, std::hypot(p.x, std::remainder(p.y, 0.055f))) * ramp(2.57f, 2.55f, p.y));
-        daub.cover(0x8c7a4a, bell(std::hypot(p.x * 1.3f, p.y - 2.6f) - 0.027f, 0.006f));
+        daub.cover(0x6a6048, bell(std::hypot(p.x * 1.3f, p.y - 2.6f) - 0.027f, 0.006f));
     }
     return daub;
 }
 
 Daub paintOilcloth(Vec3 p, float inside) {
-    Daub daub{Vec3(0.66f, 0.61f, 0.46f) * (1 + 0.1f * mottle(p * 7.0f))};
+    Daub daub{Vec3(0.66f, 0.64f, 0.55f) * (1 + 0.14f * mottle(p * Vec3(14, 4, 14)) + 0.07f * noise(p * 90.0f))};
     const float crack = bell(noise(p * Vec3(17, 9, 17)), 0.05f) * ramp(-0.2f, 0.6f, noise(p * 5.0f));
     const float damp = mottle(p * Vec3(4, 2.5f, 4) + 2.0f);
-    daub.cover(0x6c5c38, 0.45f * ramp(0.1f, 0.2f, damp) + 0.3f * bell(damp - 0.12f, 0.04f));
+    daub.cover(0x645a42, 0.5f * ramp(0.1f, 0.2f, damp) + 0.3f * bell(damp - 0.12f, 0.04f));
     daub.cover(0x463c2c, 0.55f * ramp(0.06f, 0, inside) + 0.4f * crack + 0.4f * ramp(1.2f, 0.7f, p.y));
     daub.cover(0x2e281e, 0.7f * bell(inside - 0.018f, 0.004f) * ramp(-0.2f, 0.3f, std::sin((p.x + p.y) * 260)));
 
@@ -109,16 +128,26 @@ Daub paintOilcloth(Vec3 p, float inside) {
                         0.7f * bell(glm::distance(Vec2(p), {0.03f, 2.2f}), 0.1f);
     const float runs =
         ramp(0.35f, 0.75f, noise({p.x * 55, p.y * 1.6f, 0})) * bell(p.y - 1.2f, 0.35f) * bell(p.x - 0.05f, 0.2f);
-    daub.cover(0x4a1c12, 0.85f * ramp(0.45f, 0.85f, wiped + 0.45f * mottle(p * Vec3(24, 9, 20))) + 0.8f * runs);
-    daub.cover(0x3a140e, 0.85f * ramp(0.72f, 0.8f, noise(p * 60.0f) + 0.25f * wiped - 0.08f));
-    daub.relief = -0.002f * crack + 0.006f * std::abs(noise(p * Vec3(7, 11, 7)));
+    const float soaked = p.z > 0 ? wiped + 0.45f * mottle(p * Vec3(24, 9, 20)) : 0;
+    daub.cover(0x5e4230, 0.6f * ramp(0.2f, 0.6f, soaked));
+    daub.cover(0x38201a, 0.85f * ramp(0.62f, 1, soaked) + 0.8f * runs);
+    daub.cover(0x341c16, 0.85f * ramp(0.72f, 0.8f, noise(p * 60.0f) + 0.25f * wiped - 0.08f));
+    daub.relief = -0.002f * crack + 0.016f * std::abs(noise({p.x * 9 + p.y * 3, p.y * 5, p.z * 6}));
     return daub;
 }
 
+/// Coarse crochet, with a ragged fringe.
+Daub paintShawl(Vec3 p, float inside) {
+    const float stitch = 1.6f * noise(p * Vec3(170, 90, 170)), fringe = noise({(p.x + 0.6f * p.z) * 130, p.y * 8, 0});
+    const float pattern = glm::mix(fringe * 2.5f, stitch, ramp(0.03f, 0.05f, inside));
+    return {Vec3(0.235f, 0.23f, 0.225f) * (1 + 0.16f * pattern + 0.2f * shawlFolds(p) + 0.25f * mottle(p * 12.0f))};
+}
+
 Daub paintDress(Vec3 p) {
+    if (inShawl(p) > 0) return paintShawl(p, inShawl(p));
     const float inside = std::max(inApron(p), inStraps(p));
     Daub cloth = paintCloth(p);
-    cloth.color *= 1 - 0.5f * bell(inside, 0.02f);
+    cloth.color *= 1 - 0.5f * bell(std::max(inside, inShawl(p)), 0.025f);
     if (inside < -0.004f) return cloth;
     Daub apron = paintOilcloth(p, inStraps(p) > 0 ? inStraps(p) + 0.02f : inside);
     apron.color = glm::mix(cloth.color, apron.color, ramp(-0.004f, 0.004f, inside));
@@ -165,10 +194,10 @@ Piece bat(const Build& build) {
     const auto paint = [](Vec3 p) {
         const float grain = mottle(p * Vec3(1.2f, 1.2f, 0.06f)),
                     rib = std::sin(p.z * 2.2f) * ramp(26, 28, p.z) * ramp(5, 4.4f, std::abs(p.y));
-        Daub daub{Vec3(0.6f, 0.49f, 0.35f) * (1 + 0.25f * grain) * (1 - 0.3f * ramp(0.3f, 1, rib)), -0.12f * rib};
+        Daub daub{Vec3(0.56f, 0.49f, 0.4f) * (1 + 0.25f * grain) * (1 - 0.3f * ramp(0.3f, 1, rib)), -0.12f * rib};
         daub.cover(0x33261a,
                    0.6f * ramp(16, 4, p.z) + 0.8f * bell(p.y - 1.5f - grain * 0.4f, 0.2f) * ramp(42, 56, p.z));
-        daub.cover(0x3c140e, 0.88f * ramp(48, 56, p.z + 13 * mottle(p * Vec3(0.4f, 0.4f, 0.13f))));
+        daub.cover(0x341a14, 0.88f * ramp(48, 56, p.z + 13 * mottle(p * Vec3(0.4f, 0.4f, 0.13f))));
         return daub;
     };
     return {.placement = weaponPlacement(build),
@@ -187,9 +216,10 @@ std::vector<Piece> vormaClothes(const Build& build) {
     const Piece dress{.form = dressForm(build),
                       .bounds = {{-1, 0.08f, -0.62f}, {1, 2.9f, 0.62f}},
                       .cell = 0.011f,
-                      .triangles = 2700,
+                      .triangles = 2800,
+                      .magnify = [](Vec3 p) { return p * (1 + 0.5f * ramp(2.1f, 2.6f, p.y)); },
                       .paint = paintDress,
-                      .detail = 1.15f,
+                      .detail = 1.5f,
                       .binding = dressBinding(build)};
     return {dress, boot(build, bone::footLeft), boot(build, bone::footRight), bat(build)};
 }

@@ -14,6 +14,7 @@ Stance gloating(float tilt) {
     s.back.x = 26;
     s.gaze = {42, 0, tilt};
     s.jaw = 8;
+    s.weapon.y = -0.45f;
     return s;
 }
 
@@ -22,15 +23,15 @@ ClipData lastBlow() {
     raised.back = {-10, 6, 0};
     raised.gaze = {42, 0, 0};
     raised.jaw = 18;
-    raised.right = {{-0.22f, 0.8f, 0.15f}, {1, 0, 0.6f}};
-    raised.left = {{0.24f, 0.72f, 0.22f}, {-1, 0, 0.6f}};
+    raised.right = {{-0.2f, 0.8f, 0.15f}, {0.6f, -0.2f, 1}};
+    raised.left = {{0.22f, 0.72f, 0.22f}, {-0.6f, -0.2f, 1}};
     raised.weapon = {0, 0.2f, -1};
     raised.clench = 1;
 
     Stance over = raised;
     over.back.x = 20;
-    over.right.reach = {-0.24f, 0.45f, 0.85f};
-    over.left.reach = {0.24f, 0.35f, 0.8f};
+    over.right = {{-0.22f, 0.45f, 0.85f}, {0.5f, -1, 0.4f}};
+    over.left = {{0.22f, 0.35f, 0.8f}, {-0.5f, -1, 0.4f}};
     over.weapon = {0, 1, 0.3f};
 
     Stance landed = gloating(0);
@@ -44,7 +45,8 @@ ClipData lastBlow() {
     return perform(vormaBuild(), 2.7f, false,
                    through({{0, gloating(8)},
                             {0.6f, gloating(22)},
-                            {1.6f, blend(raised, over, 0.1f)},
+                            {1.2f, lifting(blend(gloating(8), over, 0.6f))},
+                            {1.65f, blend(raised, over, 0.2f)},
                             {1.95f, raised},
                             {2.2f, over},
                             {2.4f, landed}}));
@@ -56,7 +58,7 @@ Stance atTheRope(float drop) {
     s.hips.y -= 0.15f * drop;
     s.gaze = {32, 0, 18};
     s.jaw = 6 + 12 * drop;
-    s.left = {guillotineGrip - Vec3(-0.33f, 2.44f + 0.75f * drop, 0.33f), {-1, -0.7f, -0.3f}};
+    s.left = {guillotineGrip - Vec3(-0.22f, 2.61f + 0.68f * drop, 0.25f), {-1, -0.7f, -0.3f}};
     s.clench = 1;
     return s;
 }

@@ -22,13 +22,13 @@ Footwork footwork(float phase, float planted, float front) {
 Stance vormaStanding() {
     return {.hips = {-0.03f, -0.05f, -0.06f},
             .pelvis = {5, 4, -2},
-            .back = {16, -7, -3},
-            .neck = {8, 0, 0},
+            .back = {13, -7, -3},
+            .neck = {2, 0, 0},
             .gaze = {11, 0, 9},
             .jaw = -1,
             .left = {{-0.1f, -0.96f, 0.2f}, {-0.4f, 0, -1}, {0, -35, 8}},
-            .right = {{0.15f, -1.02f, 0.06f}, {0.3f, 0, -1}},
-            .weapon = {0.12f, -0.75f, 0.65f},
+            .right = {{0.22f, -0.99f, 0.06f}, {0.3f, 0, -1}},
+            .weapon = {0.18f, -0.7f, 0.68f},
             .clench = 0.15f,
             .leftFoot = {{-0.17f, 0, 0.08f}, 0, -6},
             .rightFoot = {{0.2f, 0, -0.14f}, 0, 24}};
@@ -50,15 +50,15 @@ Stance vormaWalking(float seconds) {
     s.hips = {-0.06f * sway(0.03f), -0.085f - 0.07f * pulse(0.05f, 0.13f) - 0.1f * pulse(0.68f, 0.16f),
               -0.06f + 0.03f * sway(0.5f)};
     s.pelvis = {8, 5 + 9 * sway(0.78f), 5 * sway(0.08f)};
-    s.back = {19 + 5 * pulse(0.76f, 0.15f) + 2 * pulse(0.12f, 0.1f), -6 - 14 * sway(0.82f), -3 + 3 * sway(0.2f)};
-    s.neck = {4 + 5 * pulse(0.84f, 0.14f), 0, 0};
+    s.back = {14 + 6 * pulse(0.76f, 0.15f) + 2 * pulse(0.12f, 0.1f), -6 - 14 * sway(0.82f), -3 + 3 * sway(0.2f)};
+    s.neck = {-2 + 5 * pulse(0.84f, 0.14f), 0, 0};
     s.gaze = {8 + 3 * pulse(0.88f, 0.12f), 2 * sway(0.1f), 8 + 4 * sway(0.35f)};
     s.jaw = 1 + 4 * pulse(0.85f, 0.15f);
     s.left.reach = {-0.16f, -0.88f + 0.07f * sway(0.4f), 0.24f + 0.24f * sway(0.36f)};
     s.left.wrist.x = -12 * sway(0.5f);
     s.clench = 0.15f + 0.25f * sway(0.55f);
-    s.right.reach = {0.2f, -0.99f, 0.15f * sway(0.87f)};
-    s.weapon = {0.16f, -0.72f, 0.62f + 0.2f * sway(0.02f)};
+    s.right.reach = {0.3f, -0.93f, 0.04f + 0.15f * sway(0.87f)};
+    s.weapon = {0.26f, -0.62f, 0.68f + 0.2f * sway(0.02f)};
     return s;
 }
 

@@ -14,7 +14,7 @@ constexpr float braidEnd = 1.72f;
 /// The middle of the braid at a share of its length.
 Vec3 braidLine(const Build& build, float share) {
     const std::array<Vec3, 6> points{headPlacement(build).toFigure({-3, -1, -6}),
-                                     Vec3(-0.15f, 2.76f, 0.15f),
+                                     Vec3(-0.135f, 2.75f, 0.19f),
                                      build.at[bone::tress1],
                                      build.at[bone::tress2],
                                      build.at[bone::tress3],
@@ -34,21 +34,22 @@ Binding braidBinding(const Build& build) {
 
 TextureData paintLocks() {
     constexpr int width = 96, height = 256;
-    TextureData texture(width * lockKinds, height, {125, 125, 127, 0});
+    TextureData texture(width * lockKinds, height, {100, 99, 98, 0});
     Random random(7);
     for (int kind = 0; kind < lockKinds; ++kind) {
         for (int hair = 0; hair < 70 >> kind; ++hair) {
             const float root = random.between(-1.0f, 1.0f), length = random.between(0.5f, 1.0f),
-                        grey = random.between(0.3f, 0.72f);
+                        grey = glm::mix(0.17f, 0.68f, std::pow(random.unit(), 1.5f));
             for (int y = 0; y < height; ++y) {
-                const float v = float(y) / height, stray = noise({v * 4, float(hair) * 3, float(kind)});
+                const float v = float(y) / height, stray = 0.6f * noise({v * 6, float(hair % 7) * 3, float(kind)}) +
+                                                           0.4f * noise({v * 11, float(hair) * 3, 0});
                 const float x =
-                    width * (float(kind) + 0.5f + 0.3f * root * (1 - 0.5f * v) + 0.17f * stray * (0.3f + 0.7f * v));
+                    width * (float(kind) + 0.5f + 0.26f * root * (1 - 0.6f * v) + 0.21f * stray * (0.6f + 0.4f * v));
                 for (int column = int(x) - 1; column <= int(x) + 1; ++column) {
                     const float cover =
                         bell(float(column) + 0.5f - x, 0.9f) * ramp(0, 0.08f, v) * ramp(length, length - 0.2f, v);
                     Rgba8& pixel = texture.at(column, y);
-                    pixel = toBytes(glm::mix(fromBytes(pixel), Color(grey, grey, grey * 1.02f, 1), cover));
+                    pixel = toBytes(glm::mix(fromBytes(pixel), Color(grey, grey, grey * 0.98f, 1), cover));
                 }
             }
         }
@@ -83,13 +84,15 @@ void addRibbon(MeshData& mesh, const Lock& lock, const Binding& binding) {
 
 /// Lets a lock fall from the parting, sliding over the head until it hangs free. All is in the head's coordinates.
 std::vector<Vec3> fall(const Form& head, Vec3 point, Vec3 comb, float lift, float length) {
-    constexpr int links = 8, substeps = 6;
+    constexpr int steps = 48;
+    constexpr std::array kept{0, 3, 6, 9, 13, 18, 25, 35, steps};  // closest where the head is roundest
     std::vector<Vec3> path;
-    for (int step = 0; step <= links * substeps; ++step) {
-        const float share = float(step) / (links * substeps), gap = lift * (0.3f + ramp(0, 0.3f, share)) - head(point);
-        if (gap > 0 || point.y > 3) point += outward(head, point, 0.8f) * gap;
-        if (step % substeps == 0) path.push_back(point);
-        point += glm::normalize(comb * ramp(0, 9, point.y) + Vec3(0, -0.7f, 0)) * length / float(links * substeps);
+    for (int step = 0; step <= steps; ++step) {
+        const float share = float(step) / steps, gap = lift * (0.5f + ramp(0, 0.3f, share)) - head(point);
+        if (gap > 0 || point.y > -3) point += outward(head, point, 0.8f) * gap;
+        if (step == kept[path.size()]) path.push_back(point);
+        const Vec3 stray = 0.45f * share * Vec3(noise(point * 0.15f), 0, noise(point * 0.15f + 7.0f) - 1 + comb.z);
+        point += glm::normalize(comb * ramp(0, 9, point.y) + stray + Vec3(0, -0.7f, 0)) * length / float(steps);
     }
     return path;
 }
@@ -101,7 +104,7 @@ Piece vormaBraid(const Build& build) {
     for (int plait = 0; plait < 3; ++plait) {
         Clay::Path path;
         for (float share = 0; share <= 1; share += 0.02f) {
-            const float phase = 2 * pi * (5.5f * share + float(plait) / 3), slack = 1.15f - 0.55f * share;
+            const float phase = 2 * pi * (5.5f * share + float(plait) / 3), slack = 1.02f - 0.4f * share;
             const Vec3 weave{0.036f * std::sin(phase), 0, 0.017f * std::sin(2 * phase)};
             path.emplace_back(braidLine(build, share) + weave * slack, 0.028f * slack);
         }
@@ -110,8 +113,9 @@ Piece vormaBraid(const Build& build) {
     const auto paint = [plaits](Vec3 p) {
         const Clay& plait = *std::ranges::min_element(plaits, {}, [p](const Clay& clay) { return clay(p); });
         const Vec3 around = outward(plait, p, 0.004f);
-        const float strand = 0.6f * noise(around * 6.0f + p * 5.0f) + 0.4f * noise(around * 14.0f + p * 9.0f);
-        return Daub{Vec3(0.55f, 0.55f, 0.56f) * (1 + 0.55f * strand)};
+        const float strand =
+            0.5f * noise(around * 4.0f + p * 3.0f) + 0.5f * noise({p.x * 220 + around.y * 4, p.y * 14, p.z * 120});
+        return Daub{Vec3(0.47f, 0.465f, 0.455f) * (1 + 0.75f * strand)};
     };
     return {.form =
                 [plaits](Vec3 p) {
@@ -119,9 +123,9 @@ Piece vormaBraid(const Build& build) {
                 },
             .bounds = {{-0.3f, braidEnd - 0.06f, 0.02f}, {0.06f, 3.05f, 0.4f}},
             .cell = 0.008f,
-            .triangles = 520,
+            .triangles = 640,
             .paint = paint,
-            .detail = 2,
+            .detail = 2.6f,
             .binding = braidBinding(build)};
 }
 
@@ -129,19 +133,21 @@ void addLooseHair(MeshData& mesh, const Build& build) {
     const Placement place = headPlacement(build);
     const Form head = vormaHeadForm();
     const Binding onHead = [&](Vec3 p) {
-        const float hanging = 0.7f * ramp(-6, -22, place.toPiece(p).y);
+        const float hanging = 0.35f * ramp(-6, -22, place.toPiece(p).y);
         return std::vector<Pull>{{bone::head, 1 - hanging}, {bone::neck, hanging}};
     };
     Random random(3);
-    constexpr int locksASide = 14;
+    constexpr int locksASide = 16;
     for (int i = 0; i < 2 * locksASide; ++i) {
         const float side = i % 2 ? 1 : -1, front = float(i / 2) / (locksASide - 1);
-        const Vec3 root{0.3f * side, 10, glm::mix(-7.0f, 6.0f, std::pow(front, 0.7f))};
-        const Vec3 comb{side * (0.3f + 1.6f * front), 0, random.between(-0.5f, 0.0f) + 0.2f * front};
+        const Vec3 root{-0.4f * side, 10, glm::mix(-5.0f, 6.5f, std::pow(front, 0.7f))};
+        const Vec3 comb{side * (0.05f + 1.9f * front), 0,
+                        random.between(-0.7f, -0.1f) + 0.6f * front - 0.8f * ramp(0.3f, 0, front)};
         const bool overFace = i == 2 * locksASide - 2;
-        Lock lock{fall(head, root, overFace ? Vec3(-0.55f, 0, 0.3f) : comb, random.between(0.3f, 1.1f),
-                       random.between(30.0f, 44.0f)),
-                  place.pose.position + Vec3(0, 0, -0.05f), random.between(0.07f, 0.11f), overFace ? 2 : i / 2 % 3};
+        Lock lock{fall(head, root, overFace ? Vec3(-0.75f, 0, 0.35f) : comb,
+                       i % 5 == 0 ? 0.9f : random.between(0.25f, 0.7f), random.between(38.0f, 56.0f)),
+                  place.pose.position + Vec3(0, 0, -0.05f), random.between(0.07f, 0.11f),
+                  overFace || i % 5 == 0 ? 3 : i / 2 % 2};
         for (Vec3& point : lock.path) point = place.toFigure(point);
         addRibbon(mesh, lock, onHead);
     }

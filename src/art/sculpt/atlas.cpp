@@ -9,8 +9,8 @@ namespace {
 
 using namespace platform;
 
-constexpr float gutter = 4;  ///< pixels between charts
-constexpr float leastFacing = 0.5f;
+constexpr float gutter = 6;  ///< pixels between charts
+constexpr float leastFacing = 0.38f;
 
 struct Chart {
     std::span<Vertex> vertices;  ///< their uv is measured from the chart's corner, in units times detail
@@ -30,14 +30,14 @@ public:
     }
 
     /// The patch around `seed` that faces `view`; empty if the seed is taken or faces elsewhere.
-    std::vector<std::size_t> patch(std::size_t seed, Vec3 view) {
+    std::vector<std::size_t> patch(std::size_t seed, Vec3 view, float seedFacing) {
         std::vector<std::size_t> found;
         const auto take = [&](std::size_t triangle, float least) {
             if (taken_[triangle] || glm::dot(facings_[triangle], view) < least) return;
             taken_[triangle] = true;
             found.push_back(triangle);
         };
-        take(seed, 0.57f);  // every direction is at least this near to one of the axes
+        take(seed, seedFacing);
         for (std::size_t next = 0; next < found.size(); ++next) {
             const std::uint32_t* corners = &indices_[found[next] * 3];
             for (int k = 0; k < 3; ++k) {
@@ -80,10 +80,13 @@ void cutIntoCharts(MeshData& mesh, float detail, std::vector<Chart>& charts) {
     mesh.vertices.clear();
     mesh.vertices.reserve(whole.parts[0].indices.size());  // the charts point into it
     mesh.parts[0].indices.clear();
-    for (const Vec3 view : {axis::forward, axis::back, axis::left, axis::right, axis::up, axis::down}) {
+    // Charts grow first from triangles that face an axis squarely. The second round leaves none out.
+    constexpr std::array views{axis::forward, axis::back, axis::left, axis::right, axis::up, axis::down};
+    for (std::size_t pass = 0; pass < 2 * views.size(); ++pass) {
+        const Vec3 view = views[pass % views.size()];
         for (std::size_t seed = 0; seed < whole.parts[0].indices.size() / 3; ++seed) {
             std::map<std::uint32_t, std::uint32_t> copies;
-            for (const std::size_t triangle : cutter.patch(seed, view)) {
+            for (const std::size_t triangle : cutter.patch(seed, view, pass < views.size() ? 0.9f : 0.57f)) {
                 for (const std::uint32_t index : std::span(whole.parts[0].indices).subspan(triangle * 3, 3)) {
                     const auto [copy, isNew] = copies.try_emplace(index, std::uint32_t(mesh.vertices.size()));
                     if (isNew) mesh.vertices.push_back(whole.vertices[index]);
@@ -114,7 +117,9 @@ bool shelve(std::vector<Chart>& charts, float scale, Vec2 size) {
 void unwrap(std::span<MeshData> meshes, std::span<const float> detail, glm::ivec2 size) {
     std::vector<Chart> charts;
     for (std::size_t i = 0; i < meshes.size(); ++i) cutIntoCharts(meshes[i], detail[i], charts);
-    std::ranges::stable_sort(charts, std::greater(), [](const Chart& chart) { return chart.extent.y; });
+    // Sorting by rough height keeps the charts of one mesh together, so that coarse mip levels mix like colours.
+    std::ranges::stable_sort(charts, std::greater(),
+                             [](const Chart& chart) { return std::ceil(2 * std::log2(chart.extent.y + 0.03f)); });
 
     float scale =
         float(size.x) / std::ranges::max(charts, {}, [](const Chart& chart) { return chart.extent.x; }).extent.x;

@@ -38,9 +38,10 @@ std::vector<MeshData> unwrappedSurfaces(const Sculpture& sculpture, const Worksh
 
 /// 1 in the open, and less the more that `form` crowds in over a point of its surface, out to 8 steps away.
 float openness(const Form& form, Vec3 point, Vec3 normal, float step) {
+    const float here = form(point);
     float sum = 0;
     for (const float reach : {step, 3 * step, 8 * step}) {
-        sum += glm::clamp(form(point + normal * reach) / reach * 1.1f, 0.0f, 1.0f);
+        sum += glm::clamp((form(point + normal * reach) - here) / reach * 1.1f, 0.0f, 1.0f);
     }
     return sum / 3;
 }
@@ -59,8 +60,11 @@ Form wholeForm(const Sculpture& sculpture) {
 
 /// The finished colour of the true surface nearest to a point of the reduced one.
 Vec3 shadedPaint(const Piece& piece, Vec3 point) {
-    const Vec3 normal = outward(piece.form, point, piece.cell * 0.3f);
-    point -= normal * glm::clamp(piece.form(point), -2 * piece.cell, 2 * piece.cell);
+    Vec3 normal;
+    for (int pass = 0; pass < 2; ++pass) {
+        normal = outward(piece.form, point, piece.cell * 0.4f);
+        point -= normal * glm::clamp(0.8f * piece.form(point), -piece.cell, piece.cell);
+    }
     const Vec3 light = glm::inverse(piece.placement.pose.rotation) * paintedLight;
     const float facing = glm::dot(normal, light), step = piece.cell * 0.25f;
 

@@ -21,6 +21,8 @@ using namespace platform;
 struct Sitter {
     std::string_view name;
     Figure (*add)(SceneObject&);
+    float faceHeight;
+    std::string_view blow;
     std::vector<art::figures::NamedClip> clips;
 };
 
@@ -35,8 +37,8 @@ void buildFloor(Scene& scene) {
     Cell& cell = room.add<Cell>("figure_studio");
     cell.volume = {{{-10, -0.2f, -6}, {10, 7, 6}}};
     cell.pieces = {{.make = floorSlab}};
-    cell.lights = {{.position = {3, 6.5f, 4}, .color = {16, 12, 8}}};
-    cell.sky = {.color = Vec3(0.1f), .moonColor = {0.3f, 0.34f, 0.4f}, .towardMoon = glm::normalize(Vec3(-1, 1, 1))};
+    cell.lights = {{.position = {3, 6.5f, 4}, .color = {24, 19, 13}}};
+    cell.sky = {.color = Vec3(0.1f), .moonColor = {0.55f, 0.6f, 0.68f}, .towardMoon = glm::normalize(Vec3(-1, 1, 1))};
     cell.ambient = Vec3(0.04f);
     cell.probes = scene.load(cell.bakedProbes());
     room.add<MeshRenderer>(scene.load(cell.bakedMesh())).lightMapIndex = 0;
@@ -68,7 +70,12 @@ void addPictures(Scene& scene, const Sitter& sitter) {
     };
     addPicture(scene, named("front"), {0, 2.5f, 6}, {0, 1.6f, 0}, 34, standing({-30, 0, 30}, 1.9f));
     addPicture(scene, named("side"), {0, 2.5f, 6}, {0, 1.6f, 0}, 34, standing({-90, 180, 90}, 1.9f));
-    addPicture(scene, named("face"), {0, 2.5f, 2}, {0, 2.8f, 0.4f}, 30, standing({0}, 0));
+    addPicture(scene, named("face"), {0, 2.5f, 1.9f}, {0, sitter.faceHeight, 0.4f}, 30, standing({0}, 0));
+
+    addPicture(scene, named("far"), {0, 2.5f, 25}, {0, 2.5f, 0}, 60, standing({-90, 0, 140}, 3));
+    addPicture(scene, named("blow"), {0, 2.5f, 5}, {0, 2.3f, 0}, 46, [sitter](Scene& stage) {
+        for (const float x : {2.2f, 0.0f, -2.2f}) seat(stage, sitter, x, -11 * x, sitter.blow, 0.4f - 0.05f * x);
+    });
 
     for (const auto& clip : sitter.clips) {
         addPicture(scene, named(clip.name), {0, 4, 22}, {0, 2, 0}, 22, [sitter, name = clip.name](Scene& stage) {
@@ -85,11 +92,11 @@ void addPictures(Scene& scene, const Sitter& sitter) {
 
 void defineFigureStudio(Application& app) {
     app.defineScene("FigureStudio", [](Scene& scene) {
-        Sitter vorma{"vorma", addVorma, art::figures::vormaClips()};
+        Sitter vorma{"vorma", addVorma, 2.68f, "Hit", art::figures::vormaClips()};
         std::ranges::move(art::figures::vormaFilmClips(), std::back_inserter(vorma.clips));
         buildFloor(scene);
         addPictures(scene, vorma);
-        addPictures(scene, {"merovel", addMerovel, art::figures::merovelClips()});
+        addPictures(scene, {"merovel", addMerovel, 2.87f, "attack", art::figures::merovelClips()});
     });
 }
 
