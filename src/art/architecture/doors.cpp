@@ -233,6 +233,7 @@ void soil(platform::MeshData& mesh, float height) {
 }  // namespace
 
 platform::MeshRecipe doorLeaf(const DoorLook& look, Vec2 size, float reach) {
+    size = glm::round(size * 10.0f) / 10.0f;  // as exact as the name says
     const auto build = [=](Shape& shape) {
         constexpr std::array makers{fourPanel, threePanel, sixPanel, swinging, boarded, plank, heartPlank, sauna, steel};
         const Shape wood = finished(shape, look.finish).scaled({reach, 1, 1}).at({size.x / 2, 0, 0});

@@ -73,7 +73,7 @@ HouseParts buildHouse(platform::Scene& scene) {
     }
     scene.app().graphics().sky = scene.load(art::materials::nightSky().texture);
 
-    hangDoors(parts);
+    hangDoors(scene, parts);
     for (const auto& [room, furnish] : furnishings) furnish(parts.building.room(room), parts);
     scene.create("Navigation").add<platform::NavSurface>("house");
     return parts;

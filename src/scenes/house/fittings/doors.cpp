@@ -1,9 +1,12 @@
 #include "scenes/house/fittings/doors.h"
 
+#include <fmt/format.h>
+
 #include "art/architecture/doors.h"
 #include "art/sounds/doors.h"
 #include "house/doors/door_watchers.h"
 #include "house/doors/two_way_door.h"
+#include "platform/render/viewpoint.h"
 #include "scenes/house/fittings/leaf.h"
 #include "scenes/house/house_scene.h"
 
@@ -168,6 +171,16 @@ void fitIntoWall(Building& building, SceneObject& leaf, const DoorRow& row) {
     building.room(doorway.from).put(stops, doorway.pose());
 }
 
+/// For the tour: the leaf from either side.
+void addViews(Scene& scene, const DoorRow& row) {
+    const Opening& doorway = opening(row.way);
+    for (const RoomId side : {doorway.from, doorway.to}) {
+        const Pose eye{{0.7f, 2.5f, 3.3f}, fromEuler({7, 192, 0})};
+        const std::string name = fmt::format("door-{}-{}", planOf(side).name, row.name);
+        scene.create("View", doorway.faceIn(side) * eye).add<Viewpoint>(name, 72);
+    }
+}
+
 }  // namespace
 
 SceneObject& addDoor(Scene& scene, Way way) {
@@ -181,9 +194,10 @@ SceneObject& addDoor(Scene& scene, Way way) {
     return leaf;
 }
 
-void hangDoors(HouseParts& parts) {
+void hangDoors(Scene& scene, HouseParts& parts) {
     for (const DoorRow& row : doorRows) {
-        SceneObject& leaf = addDoor(parts.building.room(opening(row.way).to).object().scene(), row.way);
+        SceneObject& leaf = addDoor(scene, row.way);
+        addViews(scene, row);
         fitIntoWall(parts.building, leaf, row);
         parts.doors[row.way] = leaf;
     }

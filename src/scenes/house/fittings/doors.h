@@ -21,6 +21,6 @@ using Doors = std::map<Way, platform::Ref<platform::SceneObject>>;
 platform::SceneObject& addDoor(platform::Scene& scene, Way way);
 
 /// Fills `parts.doors` and fits them into the building.
-void hangDoors(HouseParts& parts);
+void hangDoors(platform::Scene& scene, HouseParts& parts);
 
 }  // namespace scenes
