@@ -1,6 +1,5 @@
 #include "scenes/game_scene.h"
 
-#include "antagonist/vorma.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/open_action.h"
@@ -16,8 +15,8 @@ GameParts buildGame(platform::Scene& scene) {
     parts.player = buildPlayer(scene, parts.hud, parts.house.playerStart);
     parts.sound = buildSoundscape(scene);
     parts.sound.music->setActive(true);
-    parts.vorma = scene.create(common::names::vorma, parts.house.vormaStart);
-    parts.vorma->add<antagonist::EnemyAIVorma>().setEnabled(false);
+    parts.vorma = buildVorma(scene, parts.house.vormaStart);
+    wireVorma(parts.vorma, parts.player, parts.hud, *parts.gameController);
 
     wireFooting(scene, parts);
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel));

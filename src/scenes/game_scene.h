@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/antagonist/vorma_rig.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/wiring/soundscape.h"
 #include "scenes/player/player_rig.h"
@@ -13,7 +14,7 @@ struct GameParts {
     HudParts hud{};
     PlayerParts player{};
     SoundscapeParts sound{};
-    platform::Ref<platform::SceneObject> vorma{};   ///< "VormaParent"
+    VormaParts vorma{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
 };
 

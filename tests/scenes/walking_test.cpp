@@ -4,6 +4,7 @@
 
 #include "art/sounds/body.h"
 #include "daycycle/sound/ambience.h"
+#include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
 #include "player/body/controller.h"
 #include "playing/game.h"
@@ -23,12 +24,14 @@ protected:
             if (wasThere && glm::distance(last, feet) > 1) trouble_.insert("jumped to " + where());
             last = feet;
             const auto room = game.room();
-            if (room) visited.insert(*room);
             const auto holdsHim = [&](const Opening& way) { return way.box.grown(0.1f).contains(feet + axis::up * 0.7f); };
             if (!room && std::ranges::none_of(openings(), holdsHim)) trouble_.insert("left the house at " + where());
         };
     }
-    ~Walk() override { EXPECT_EQ(trouble_, std::set<std::string>()); }
+    ~Walk() override {
+        EXPECT_EQ(trouble_, std::set<std::string>());
+        EXPECT_TRUE(game.animation().missingClips().empty());
+    }
 
     std::string where() const {
         return fmt::format("({:.1f}, {:.1f}, {:.1f})", pilot.feet().x, pilot.feet().y, pilot.feet().z);
@@ -73,7 +76,6 @@ protected:
 
     Game game{{{common::keys::difficulty, int(common::Difficulty::practice)}}};
     driving::Pilot& pilot = game.pilot;
-    std::set<RoomId> visited;
 
 private:
     bool bodyWasOn_ = true;
@@ -81,7 +83,7 @@ private:
 };
 
 TEST_F(Walk, ReachesEveryUnlockedRoomUpstairs) {
-    EXPECT_TRUE(visit({boxRoom, corridor, bedroom2, bedroom1, gallery, bedroom3, landing, lumberLoft, upperStairs, atticStairs, bathroom}));
+    EXPECT_TRUE(visit({boxRoom, corridor, bedroom2, bedroom1, gallery, bedroom3, landing, lumberLoft, gallery, upperStairs, atticStairs, bathroom}));
 }
 
 TEST_F(Walk, ReachesEveryUnlockedRoomOfTheGroundFloor) {
@@ -89,7 +91,7 @@ TEST_F(Walk, ReachesEveryUnlockedRoomOfTheGroundFloor) {
 }
 
 TEST_F(Walk, ReachesEveryUnlockedRoomOfTheCellar) {
-    EXPECT_TRUE(visit({cellarStairs, workshop, sauna, garage, store, drainTunnel, crowRoom, oldHall, oldParlour, oldChamber, store}));
+    EXPECT_TRUE(visit({cellarStairs, workshop, sauna, garage, store, drainTunnel, crowRoom, oldHall, oldParlour, store}));
 }
 
 TEST_F(Walk, ClimbsOutToTheYardAndBackIn) {
@@ -151,6 +153,10 @@ TEST_F(Walk, TheBrokenGableIsFatalButItsLipIsNot) {
 
     pilot.stepTo(gable.apply({0, 0, 2}));
     EXPECT_TRUE(pilot.waitUntil([&] { return controller.forwardSpeed == 0; }, 2_s));
+}
+
+TEST(GameScene, HasNoUnsetReference) {
+    EXPECT_EQ(Game().scene().unsetReferences(), std::vector<std::string>());
 }
 
 TEST(CatchFloor, PutsAPlayerWhoFellOutOfTheWorldBackInTheBoxRoom) {

@@ -1,5 +1,6 @@
 #include "driving/pilot.h"
 
+#include "driving/detour.h"
 #include "platform/navigation/navigation.h"
 #include "player/body/controller.h"
 
@@ -49,9 +50,9 @@ bool Pilot::walkTo(Vec3 goal) {
     for (int setbacks = 0; setbacks < mostSetbacks && !arrived; ++setbacks) {
         const NavPath path = app_.navigation().findPath(feet(), goal);
         if (!path.complete) break;
-        const auto missed = std::ranges::find_if(path.corners, [this](Vec3 corner) { return !approach(corner); });
-        arrived = missed == path.corners.end();
-        if (!arrived && !openDoorToward(*missed)) sidestep(setbacks);
+        const std::optional<Vec3> missed = follow(path.corners);
+        arrived = !missed;
+        if (missed && !openDoorToward(*missed)) follow(findDetour(app_, feet(), goal));
     }
     letGo();
     return arrived;
@@ -127,6 +128,13 @@ bool Pilot::approach(Vec3 goal) {
     return false;
 }
 
+std::optional<Vec3> Pilot::follow(const std::vector<Vec3>& way) {
+    for (const Vec3 point : way) {
+        if (!approach(point)) return point;
+    }
+    return std::nullopt;
+}
+
 bool Pilot::openDoorToward(Vec3 goal) {
     letGo();
     const Vec3 ahead = unitOrZero(level(goal - feet()));
@@ -137,14 +145,6 @@ bool Pilot::openDoorToward(Vec3 goal) {
         return true;
     }
     return false;
-}
-
-/// Backs off from whatever the mesh knows nothing of, such as an open leaf: to either side in turn, further each time.
-void Pilot::sidestep(int attempt) {
-    const float side = attempt % 2 == 0 ? 1 : -1, length = 0.8f + 0.5f * float(attempt / 2 % 4);
-    const Vec3 ahead = body().forward();
-    approach(feet() + (body().right() * side - 0.3f * ahead) * length);
-    approach(feet() + ahead * length);
 }
 
 }  // namespace driving

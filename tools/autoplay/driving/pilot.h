@@ -24,7 +24,8 @@ public:
     void wait(float seconds);
     bool waitUntil(const std::function<bool()>& condition, float atMost);
 
-    /// By the navigation mesh, to its nearest point to `goal`, opening the doors that are in the way.
+    /// By the navigation mesh, to its nearest point to `goal`, opening the doors that are in the way. It knows
+    /// nothing of locks: to go round a locked door, lead it by way of another room.
     bool walkTo(Vec3 goal);
     /// In a straight line, for where the mesh does not lead. The height of `goal` is ignored.
     bool stepTo(Vec3 goal);
@@ -45,8 +46,9 @@ private:
     Vec2 turnToward(Vec3 direction) const;
     /// Leaves the thumbs where they are. False once he has stopped getting nearer.
     bool approach(Vec3 goal);
+    /// The first point that he did not get to, if any.
+    std::optional<Vec3> follow(const std::vector<Vec3>& way);
     bool openDoorToward(Vec3 goal);
-    void sidestep(int attempt);
 
     Application& app_;
     Thumbs thumbs_;

@@ -39,7 +39,7 @@ void wireOpenAction(Scene& scene, const GameParts& parts) {
     hands.doorRay = parts.player.useRay;
     hands.openDoorButton = parts.hud.useButton;
     hands.gameController = hands.bloodScreenHolder = parts.gameController;
-    hands.vorma = parts.vorma;
+    hands.vorma = parts.vorma.root;
     hands.footstepScriptHolder = parts.player.camera;
     hands.checkPcrouch = parts.hud.crouchButton;
     hands.winController = parts.window;

@@ -179,10 +179,6 @@ SoundscapeParts buildSoundscape(Scene& scene) {
 
     parts.music = addHouseMusic(scene, "Music", sounds::houseDrones());
     parts.nightmareMusic = addHouseMusic(scene, "NightmareMusic", sounds::nightmareDrones());
-    parts.huntMusic = addLoop(scene, "HuntMusic", sounds::huntMusic(), 0, Start::waiting);
-    parts.huntMusic->add<fadeUpDownVormaHunt>();
-    parts.teddyMusic = addLoop(scene, "TeddyMusic", sounds::teddyMusic(), 0, Start::waiting);
-    parts.teddyMusic->add<fadeUpDownTeddyMusic>();
 
     addAmbienceZones(scene, parts);
     addOutdoorLife(scene);

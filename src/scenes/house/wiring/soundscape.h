@@ -20,7 +20,6 @@ struct SoundscapeParts {
     std::array<Object, 6> beds;
     Object night;
     Object music, nightmareMusic;  ///< off; each plays when it is switched on
-    Object huntMusic, teddyMusic;
 
     const Object& bed(Ambience which) const { return beds[std::size_t(which)]; }
 };

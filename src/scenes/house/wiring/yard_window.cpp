@@ -74,7 +74,7 @@ SceneObject& addYardWindow(Scene& scene, const GameParts& parts) {
 
     auto& climb = root.add<PlayerWindowController>();
     climb.player = parts.player.body;
-    climb.vorma = parts.vorma;
+    climb.vorma = parts.vorma.root;
     climb.window = addWindow(scene, root, sill, size);
     climb.camIndoor = addClimbCamera(root, "CamInToOut", art::clips::climbOut(sill, reach));
     climb.camOutdoor = addClimbCamera(root, "CamOutToIn", art::clips::climbIn(sill, reach));
