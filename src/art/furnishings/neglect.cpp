@@ -1,5 +1,7 @@
 #include "art/furnishings/neglect.h"
 
+#include <algorithm>
+
 #include "art/furniture/clutter.h"
 
 namespace art {
@@ -7,11 +9,15 @@ namespace art {
 namespace {
 
 Outline raggedOval(platform::Random& random, Vec2 size) {
-    Outline outline;
-    for (const Vec3& point : arc(Vec3(0), size / 2.0f, 0, 340, 17)) {
-        outline.push_back(Vec2(point) * random.between(0.72f, 1.05f));
+    constexpr int points = 26;
+    const float phase = random.between(0, 6);
+    Outline rim;
+    for (int i = 0; i < points; ++i) {
+        const float angle = 2 * platform::pi * float(i) / points;
+        const float lobes = 0.14f * std::sin(2 * angle + phase) + 0.15f * std::sin(3 * angle + 2 * phase);
+        rim.push_back(Vec2(std::cos(angle), std::sin(angle)) * size * 0.5f * (0.76f + lobes + random.spread(0.11f)));
     }
-    return outline;
+    return rim;
 }
 
 }  // namespace
@@ -36,23 +42,28 @@ Prop saggingPaper(const Material& paper, float drop) {
 
 Prop bareLaths(Vec2 size) {
     return {[=](Shape& shape) {
-        const Outline rim = raggedOval(shape.random(), size);
-        shape.with(materials::crackedPlaster())
-            .at({0, 0, 0.008f})
-            .scaled({1.22f, 1.22f, 1})
-            .extrude(rim, 0.012f, face::back);
-        const Shape wood = finished(shape, Finish::pine);
-        wood.tinted(0.25f).at({0, 0, 0.02f}).extrude(rim, 0.012f, face::back);
-        for (float y = -size.y * 0.42f; y < size.y * 0.42f; y += 0.15f) {
-            Bounds span;
+        platform::Random& random = shape.random();
+        const Outline rim = raggedOval(random, size);
+        Outline torn = rim;
+        for (Vec2& point : torn) point *= random.between(1.03f, 1.4f);
+        const Shape plaster = shape.with(materials::crackedPlaster());
+        plaster.tinted(0.75f).at({0, 0, 0.008f}).extrude(torn, 0.012f, face::back);
+        plaster.tinted(0.3f).at({0, 0, 0.02f}).extrude(rim, 0.012f, face::back);
+
+        const Shape laths = shape.with(materials::paleWood(), rgb(0xc0b0a0)).varied(0.5f);
+        for (float y = -size.y / 2; y < size.y / 2; y += 0.1f) {
+            std::vector<float> crossings;
             for (std::size_t i = 0; i < rim.size(); ++i) {
                 const Vec2 a = rim[i], b = rim[(i + 1) % rim.size()];
-                if ((a.y < y) != (b.y < y)) span.add(Vec3(glm::mix(a, b, (y - a.y) / (b.y - a.y)), 0.035f));
+                if ((a.y < y) != (b.y < y)) crossings.push_back(glm::mix(a.x, b.x, (y - a.y) / (b.y - a.y)));
             }
-            if (!span.empty())
-                wood.with(materials::greyWood())
-                    .varied(0.3f)
-                    .slab(span.centre(), {span.size().x, 0.1f, 0.015f}, face::back);
+            std::ranges::sort(crossings);
+            for (std::size_t i = 1; i < crossings.size(); i += 2) {
+                const float left = crossings[i - 1],
+                            right = glm::mix(left, crossings[i], random.chance(0.2f) ? 0.45f : 1);
+                laths.at({(left + right) / 2, y, 0.038f}, {0, 0, random.spread(1.5f)})
+                    .slab(Vec3(0), {right - left, 0.072f, 0}, face::all & ~face::front);
+            }
         }
     }};
 }
@@ -60,7 +71,7 @@ Prop bareLaths(Vec2 size) {
 Prop moonlitDust(float length) {
     return {[=](Shape& shape) {
         const Vec3 run = glm::normalize(Vec3(1.2f, -3.2f, 6)) * length;
-        const Shape beam = shape.with(materials::lightShaft(), rgb(0x161e2e)).mapped();
+        const Shape beam = shape.with(materials::lightShaft(), rgb(0x10151e)).mapped();
         for (const float x : {-0.6f, 0.55f}) {
             beam.aimed({x, 0, 0.1f}, Vec3(x, 0, 0.1f) + run)
                 .turned({0, 90, 180})

@@ -26,11 +26,11 @@ void furnishGroundStairs(Room& room, HouseParts& parts) {
     room.place(bucket().with(rag(), {-0.3f, 0, -0.6f}), {12.4f, 6.8f, 0, halfLanding});
     parts.ground.spots.stairsLanding = room.spot({12.2f, halfLanding, 2});
     room.onWall(Wall::north, 6, 1.9f, bareLaths({2.4f, 1.9f}));
-room.onWall(Wall::north, 9.6f, 1, wallStain(Stain::mould, {3, 2}));
-room.onWall(Wall::east, 3.8f, 4.3f, bareLaths({2, 1.4f}));
-room.onWall(Wall::south, 4.6f, 3, framedPicture(paleGirl, 0.9f, false));
-room.place(rubble(0.5f, 6), {4, 6.9f});
-room.hang(cobweb(1.6f), {0.1f, 7.4f, 45});
+    room.onWall(Wall::north, 9.6f, 1, wallStain(Stain::mould, {3, 2}));
+
+    room.onWall(Wall::south, 4.6f, 3, framedPicture(paleGirl, 0.9f, false));
+    room.place(rubble(0.5f, 6), {4, 6.9f});
+    room.hang(cobweb(1.6f), {0.1f, 7.4f, 45});
     room.view("flights", {0.9f, 2.5f, 5.8f}, {9, 2.6f, 2.5f});
 }
 

@@ -20,17 +20,21 @@ void fitCupboards(Room& room, HouseParts& parts) {
     const std::vector pairOfLeaves(2, Opens::kitchenDoor1);
 
     const CabinetParts sink = fit(kitchenCounter({.drawers = false}), Wall::west, 5.5f, {.leaves = pairOfLeaves});
-    room.put(washingUpBasin().with(plateStack(6), {0.85f, 0, 0.1f}).with(bottle(), {-0.85f, 0, -0.1f}), sink.pose * Pose{{0, worktop, 0.1f}});
+    room.put(washingUpBasin().with(plateStack(6), {0.85f, 0, 0.1f}).with(bottle(), {-0.85f, 0, -0.1f}),
+             sink.pose * Pose{{0, worktop, 0.1f}});
     ground.inside.underSink = sink.leaves[0].spot;
 
-    const CabinetParts counter = fit(kitchenCounter(), Wall::south, 5, {.leaves = pairOfLeaves, .drawers = {Opens::loda2, Opens::loda2}});
+    const CabinetParts counter =
+        fit(kitchenCounter(), Wall::south, 5, {.leaves = pairOfLeaves, .drawers = {Opens::loda2, Opens::loda2}});
     room.put(shelfLoad(Load::tins, 1), counter.pose * Pose{{0.5f, worktop, -0.2f}});
     ground.spots.kitchenCounter = counter.pose * Pose{{-0.5f, worktop, 0.25f}};
     ground.inside.underCounter = counter.leaves[1].spot;
     ground.inside.kitchenDrawer = counter.drawers[0].spot;
 
     ground.inside.wallCupboard = fitCabinet(room, parts, wallCupboard(), room.poseOnWall(Wall::south, 5, 2.25f),
-                   {.leaves = {Opens::kitchenDoor2, Opens::kitchenDoor2}}).leaves[0].spot;
+                                            {.leaves = {Opens::kitchenDoor2, Opens::kitchenDoor2}})
+                                     .leaves[0]
+                                     .spot;
     const CabinetParts cold = fit(fridge(), Wall::north, 7.6f, {.leaves = {Opens::fridge}});
     room.put(jug().with(tin(), {0.4f, 0, 0.1f}), cold.pose * Pose{{-0.2f, 2.7f, 0}});
     ground.inside.fridge = cold.leaves[0].spot;
@@ -42,7 +46,10 @@ void furnishMiddle(Room& room, GroundParts& ground) {
     const Prop supper = table({.top = {3.2f, 1.9f}, .finish = art::Finish::weathered})
                             .with(placeSetting(), {-0.8f, top, 0.5f})
                             .with(cookingPot(), {-0.3f, top, -0.2f})
-                            .with(bottle(), {-1.1f, top, -0.4f}).with(plateStack(4), {0.3f, top, -0.6f}).with(tin(), {-1.3f, top, -0.1f}).with(rag(0.7f), {1.1f, top, 0.55f})
+                            .with(bottle(), {-1.1f, top, -0.4f})
+                            .with(plateStack(4), {0.3f, top, -0.6f})
+                            .with(tin(), {-1.3f, top, -0.1f})
+                            .with(bowl(), {1.2f, top, 0.55f})
                             .with(floorStain(Stain::blood, {1.2f, 1}), {0.3f, top, 0.1f});
     ground.spots.kitchenTable = room.place(supper, {5.6f, 5.6f, 4}) * Pose{{1, top, -0.2f}};
     room.place(chair(art::Finish::blue), {4.8f, 6.85f, 170});
@@ -62,11 +69,11 @@ void furnishRangeWall(Room& room) {
     room.hang(breadPole(3.6f), {4.2f, 8.7f, 3});
     for (const float z : {9.7f, 10.3f, 10.9f}) room.hang(herbBunch(z - 8.3f), {11.9f - z, z});
     room.onWall(Wall::north, 7.6f, 4, bareLaths({1.9f, 1.4f}));
-room.onWall(Wall::north, 1, 3.6f, wallStain(Stain::soot, {2, 2.6f}));
-room.place(floorStain(Stain::grime, {4.4f, 2.6f}), {4.4f, 9});
-room.place(brokenChina(), {2.4f, 3.9f});
-room.hang(curedHam(1.9f), {0.9f, 7.6f});
-room.hang(cobweb(1.8f), {0.1f, 0.1f, -45});
+    room.onWall(Wall::north, 1, 3.6f, wallStain(Stain::soot, {2, 2.6f}));
+    room.place(floorStain(Stain::grime, {4.4f, 2.6f}), {4.4f, 9});
+    room.place(brokenChina(), {2.4f, 3.9f});
+    room.hang(curedHam(1.9f), {0.9f, 7.6f});
+    room.hang(cobweb(1.8f), {0.1f, 0.1f, -45});
 }
 
 void furnishServingPassage(Room& room) {
@@ -89,31 +96,40 @@ void furnishServingPassage(Room& room) {
 /// - West: small door z 15.1 to 17.3 (pantry); window z 4.3 to 6.7.
 void furnishKitchen(Room& room, HouseParts& parts) {
     GroundParts& ground = parts.ground;
-    room.finish({.floor = tinted(linoleum(), rgb(0xc4c4c8)), .walls = tinted(sprigPaper(), rgb(0xc8ccd0)), .ceiling = tinted(ceilingBoards(), rgb(0xb0b0b0)), .wainscot = wallTile(), .trim = chippedPaint()});
+    room.finish({.floor = tinted(linoleum(), rgb(0xc4c4c8)),
+                 .walls = tinted(sprigPaper(), rgb(0xc8ccd0)),
+                 .ceiling = tinted(ceilingBoards(), rgb(0xb0b0b0)),
+                 .wainscot = wallTile(),
+                 .trim = chippedPaint()});
     fitCupboards(room, parts);
     furnishMiddle(room, ground);
     furnishRangeWall(room);
     furnishServingPassage(room);
 
-    const Prop sideTable = table({.top = {2.4f, 1.2f}, .height = worktop, .finish = art::Finish::white, .turnedLegs = false})
-                               .with(candle(glow::flame.times(0.6f)), {0.9f, worktop, 0.3f})
-                               .with(carton({0.9f, 0.6f, 0.7f}, true), {0.3f, 0, 0});
+    const Prop sideTable =
+        table({.top = {2.4f, 1.2f}, .height = worktop, .finish = art::Finish::white, .turnedLegs = false})
+            .with(candle(glow::flame.times(0.6f)), {0.9f, worktop, 0.3f})
+            .with(carton({0.9f, 0.6f, 0.7f}, true), {0.3f, 0, 0});
     ground.microwave = room.against(Wall::south, 2.5f, sideTable) * Pose{{-0.3f, worktop, 0}};
     room.onWall(Wall::south, 2.3f, 3.2f, wallShelf(2.4f, Load::jars));
     room.place(sack(), {0.7f, 0.8f});
-    room.against(Wall::west, 2.9f, shelves({.width = 2.2f, .boards = 4, .load = Load::crockery, .fill = 0.95f, .finish = art::Finish::green}));
+    room.against(
+        Wall::west, 2.9f,
+        shelves({.width = 2.2f, .boards = 4, .load = Load::crockery, .fill = 0.95f, .finish = art::Finish::green}));
     const Curtains halfCurtains{.width = 3.3f, .drop = 2.7f, .cloth = rgb(0x98845c), .drawn = 0.35f};
     room.onWall(Wall::west, 5.5f, 4.8f, curtains(halfCurtains));
     room.onWall(Wall::south, 8.5f, 4.8f, curtains(halfCurtains));
     room.against(Wall::south, 8.5f, bench(2.6f, art::Finish::blue).with(newspaperBundle(), {0.7f, seatHeight, 0}));
     room.place(milkChurn(), {10.4f, 0.5f});
 
-    for (const auto& [wall, along] : {std::pair{Wall::west, 5.5f}, {Wall::south, 8.5f}}) room.onWall(wall, along, 3.1f, moonlitDust());
-room.onWall(Wall::west, 1.6f, 3.9f, wallStain(Stain::mould, {3, 2.2f}));
-room.onWall(Wall::south, 4.8f, 4.3f, wallStain(Stain::damp, {3, 1.4f}));
-room.place(crate({1.1f, 0.7f, 0.8f}, true).with(shelfLoad(Load::bottles, 0.9f, 1).scaled(1.1f), {0, 0.08f, 0}), {12.45f, 6.4f, -86});
+    for (const auto& [wall, along] : {std::pair{Wall::west, 5.5f}, {Wall::south, 8.5f}})
+        room.onWall(wall, along, 3.1f, moonlitDust());
+    room.onWall(Wall::west, 1.6f, 3.9f, wallStain(Stain::mould, {3, 2.2f}));
+    room.onWall(Wall::south, 4.8f, 4.3f, wallStain(Stain::damp, {3, 1.4f}));
+    room.place(crate({1.1f, 0.7f, 0.8f}, true).with(shelfLoad(Load::bottles, 0.9f, 1).scaled(1.1f), {0, 0.08f, 0}),
+               {12.45f, 6.4f, -86});
 
-ground.kitchenPainting = room.poseOnWall(Wall::south, 11.7f, 3);
+    ground.kitchenPainting = room.poseOnWall(Wall::south, 11.7f, 3);
     ground.twoScrewPlate = room.poseOnWall(Wall::east, 5.2f, 2.3f);
     ground.spots.kitchenNiche = room.spot({13.22f, 1.8f, 5.2f});
     room.onWall(Wall::east, 5.2f, 3.8f, cagedLamp(glow::sickly.times(0.25f)));

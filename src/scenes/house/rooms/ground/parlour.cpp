@@ -1,6 +1,6 @@
+#include "art/furnishings/belongings.h"
 #include "art/furnishings/front_rooms.h"
 #include "art/furnishings/neglect.h"
-#include "art/furnishings/belongings.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
 
@@ -11,7 +11,8 @@ using namespace art;
 using namespace art::materials;
 
 void furnishFireside(Room& room, GroundParts& ground) {
-    room.onWall(Wall::west, 6.6f, 0, parlourFireplace(room.ceilingAt(1, 6.6f))
+    room.onWall(Wall::west, 6.6f, 0,
+                parlourFireplace(room.ceilingAt(1, 6.6f))
                     .with(mantelClock(), {0, 2.3f, 1.02f})
                     .with(candlestick(glow::flame.times(0.4f)), {1.35f, 2.3f, 1.08f})
                     .with(vase(), {-1.3f, 2.3f, 1.05f})
@@ -46,11 +47,15 @@ void furnishTelevisionCorner(Room& room) {
 /// - South: doorway x 9.8 to 12.2 (kitchen); crawl hole x 1 to 3 (pantry).
 void furnishParlour(Room& room, HouseParts& parts) {
     GroundParts& ground = parts.ground;
-    room.finish({.floor = tinted(parquet(), rgb(0xb8b4b8)), .walls = damaskPaper(), .ceiling = tinted(crackedPlaster(), rgb(0xb8b8bc))});
+    room.finish({.floor = tinted(parquet(), rgb(0xb8b4b8)),
+                 .walls = damaskPaper(),
+                 .ceiling = tinted(crackedPlaster(), rgb(0xb8b8bc))});
     furnishFireside(room, ground);
     furnishTelevisionCorner(room);
 
-    const Prop piano = uprightPiano().with(candelabrum(glow::flame.times(0.5f)), {0.8f, 2.15f, -0.05f}).with(bookStack(2), {0, 2.15f, -0.2f});
+    const Prop piano = uprightPiano()
+                           .with(candelabrum(glow::flame.times(0.5f)), {0.8f, 2.15f, -0.05f})
+                           .with(bookStack(2), {0, 2.15f, -0.2f});
     ground.spots.parlourPiano = room.against(Wall::south, 6.6f, piano) * Pose{{-0.8f, 2.15f, -0.12f}};
     room.place(stool(art::Finish::walnut).passable(), {6.3f, 1.6f, 20});
     room.place(papers(5, 0.7f), {4.6f, 1.4f});
@@ -60,18 +65,19 @@ void furnishParlour(Room& room, HouseParts& parts) {
     room.against(Wall::north, 10.6f, bookcase({.width = 2.8f, .fill = 0.9f}));
     room.place(dustSheeted(Sheeted::armchair), {11.8f, 11.2f, -115});
     ground.emptyFrame = room.poseOnWall(Wall::east, 8.2f, 2.8f);
-    for (const float z : {6.3f, 10.1f}) room.onWall(Wall::east, z, 3.4f, sconce(z < 8 ? glow::warm.times(0.6f) : glow::out));
+    for (const float z : {6.3f, 10.1f})
+        room.onWall(Wall::east, z, 3.4f, sconce(z < 8 ? glow::warm.times(0.6f) : glow::out));
     ground.parlourPainting = room.poseOnWall(Wall::west, 1.9f, 2.9f);
     ground.parlourSmallTable = room.at({7.3f, 5.9f});
     ground.parlourLamp = room.at({7.9f, 10.8f});
 
-    room.hang(fringedPendant(glow::warm.times(0.3f), 1.5f, rgb(0x98785c)), {6.5f, 7});
+    room.hang(fringedPendant(glow::warm.times(0.16f), 1.5f, rgb(0x98785c)), {6.5f, 7});
     room.onWall(Wall::north, 6.5f, 3.1f, moonlitDust());
-room.onWall(Wall::west, 3.7f, 4.95f, saggingPaper(damaskPaper(), 2));
-room.onWall(Wall::east, 11.9f, 3.7f, bareLaths({1.9f, 1.6f}));
-room.onWall(Wall::north, 3.3f, 2.9f, mourningWreath());
-room.place(rug(0, {4.4f, 1.8f}), {11, 2.8f, 84});
-room.hang(cobweb(2.2f), {0.1f, 13.4f, 45});
+    room.onWall(Wall::west, 3.7f, 4.95f, saggingPaper(damaskPaper(), 2));
+    room.onWall(Wall::east, 11.9f, 3.7f, bareLaths({1.9f, 1.6f}));
+    room.onWall(Wall::north, 3.3f, 2.9f, mourningWreath());
+    room.place(rug(0, {4.4f, 1.8f}), {11, 2.8f, 84});
+    room.hang(cobweb(2.2f), {0.1f, 13.4f, 45});
     room.hang(cobweb(1.8f), {12.9f, 13.4f, 135});
     room.view("fireside", {9.5f, 2.5f, 12}, {3, 1.9f, 4.5f});
 }

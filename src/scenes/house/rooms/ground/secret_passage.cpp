@@ -10,7 +10,12 @@ using namespace art::materials;
 /// - West: secret opening z 8.1 to 10.5 (study).
 /// - Hole in the floor: x 0 to 3, z 0 to 3.5.
 void furnishSecretPassage(Room& room, HouseParts& parts) {
-    room.finish({.floor = atticPlanks(), .walls = logWall(), .ceiling = greyWood(), .trim = greyWood(), .mouldings = Mouldings::none, .beams = true});
+    room.finish({.floor = atticPlanks(),
+                 .walls = tinted(logWall(), rgb(0xc0d0e0)),
+                 .ceiling = greyWood(),
+                 .trim = greyWood(),
+                 .mouldings = Mouldings::none,
+                 .beams = true});
 
     // Someone hid here for many days, and left by the hole.
     const Prop larder = crate({1.3f, 1, 0.9f}).with(candle(glow::flame.times(1.5f)), {0.45f, 1, -0.1f});

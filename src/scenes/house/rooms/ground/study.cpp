@@ -1,6 +1,6 @@
-#include "art/furnishings/study_things.h"
-#include "art/furnishings/neglect.h"
 #include "art/furnishings/luggage.h"
+#include "art/furnishings/neglect.h"
+#include "art/furnishings/study_things.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/fittings/cabinets.h"
 #include "scenes/house/house_scene.h"
@@ -15,7 +15,8 @@ void furnishDesk(Room& room, HouseParts& parts) {
     constexpr float top = 1.3f;
     room.place(rug(4, {5.6f, 4}), {8.4f, 12, 4});
     const CabinetParts fitted = fitCabinet(room, parts, desk(), room.at({8.4f, 11.2f}), {.drawers = {Opens::loda1}});
-    room.put(typewriter().with(readingLamp(), {1, 0, -0.3f}, -25).with(bookStack(3), {-1.15f, 0, -0.38f}), fitted.pose * Pose{{0, top + 0.01f, 0}});
+    room.put(typewriter().with(readingLamp(), {1, 0, -0.3f}, -25).with(bookStack(3), {-1.15f, 0, -0.38f}),
+             fitted.pose * Pose{{0, top + 0.01f, 0}});
     parts.ground.spots.studyDesk = fitted.pose * Pose{{-0.85f, top, 0.3f}};
     parts.ground.inside.deskDrawer = fitted.drawers[0].spot;
     room.place(armchair(rgb(0x5c3828)), {8.1f, 14.4f, 160});
@@ -47,7 +48,11 @@ void furnishInquiry(Room& room, GroundParts& ground) {
 /// - West: door z 12.8 to 15.2 (hall; swings in).
 void furnishStudy(Room& room, HouseParts& parts) {
     GroundParts& ground = parts.ground;
-    room.finish({.floor = wornBoards(), .walls = tinted(geometricPaper(), rgb(0xa8b8c8)), .ceiling = tinted(ceilingBoards(), rgb(0xa0a0a0)), .wainscot = panelling(), .beams = true});
+    room.finish({.floor = wornBoards(),
+                 .walls = tinted(geometricPaper(), rgb(0xa8b8c8)),
+                 .ceiling = tinted(ceilingBoards(), rgb(0xa0a0a0)),
+                 .wainscot = panelling(),
+                 .beams = true});
     furnishDesk(room, parts);
     furnishInquiry(room, ground);
 
@@ -56,15 +61,15 @@ void furnishStudy(Room& room, HouseParts& parts) {
     room.place(floorGlobe(), {10.6f, 15.1f, 30});
     room.onWall(Wall::north, 8, 4.85f, curtains({.width = 3.6f, .drop = 4.4f, .cloth = rgb(0x3c4c3c), .drawn = 0.4f}));
     room.onWall(Wall::north, 11.6f, 3.3f, framedPicture(patriarch, 1.5f));
-    room.onWall(Wall::east, 8, 3.7f, sconce(glow::warm.times(0.7f)));
+    room.onWall(Wall::east, 8, 3.7f, sconce(glow::warm.times(0.5f)));
     room.onWall(Wall::north, 1.2f, 3.7f, sconce(glow::warm.times(0.6f)));
     room.onWall(Wall::south, 10.8f, 3.8f, wallStain(Stain::damp, {2.8f, 2.4f}));
     room.place(floorStain(Stain::dragMarks, {3.6f, 1}), {10.2f, 5.1f});
     room.onWall(Wall::north, 8, 3.1f, moonlitDust());
-room.onWall(Wall::east, 15.2f, 3.9f, bareLaths({1.3f, 1.4f}));
-room.place(storedPaintings(shipwreck), {0.5f, 4.2f, 90});
-for (const float z : {11.9f, 12.5f, 13.4f}) room.place(bookStack(int(z) - 8), {11.8f, z, z * 40});
-room.hang(cobweb(2), {12.9f, 15.9f, 135});
+
+    room.place(storedPaintings(shipwreck), {0.5f, 4.2f, 90});
+    for (const float z : {11.9f, 12.5f, 13.4f}) room.place(bookStack(int(z) - 8), {11.8f, z, z * 40});
+    room.hang(cobweb(2), {12.9f, 15.9f, 135});
     room.hang(cobweb(1.6f), {12.9f, 4.6f, -135});
 
     ground.weaponCabinet = room.poseOnWall(Wall::north, 4.2f, 0);
