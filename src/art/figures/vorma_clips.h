@@ -37,6 +37,7 @@ inline constexpr platform::Vec3 bedPeek{0, 0.52f, 1.15f};
 /// - "VormaPullGiljotin", 1.2 s: from there she hauls that hand 0.9 straight down, between 0.1 and 0.35 s.
 /// - "VormaPush", 28 s, moves her itself: she stands `pushApproach` behind her origin, laughs at 15 s, limps up from
 ///   17.5 s to 23.5 s, and at 25.5 s shoves with her left hand at `pushContact`. Then she peers down after him.
+///   Her contact shadow stays at the origin, so a scene that plays this should turn it off.
 std::vector<NamedClip> vormaFilmClips();
 
 inline constexpr platform::Vec3 guillotineGrip{-0.6f, 2.9f, 0.8f};

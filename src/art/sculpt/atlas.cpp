@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
+#include <unordered_map>
 
 namespace art::sculpt {
 namespace {
@@ -12,15 +12,49 @@ using namespace platform;
 constexpr float gutter = 6;  ///< pixels between charts
 constexpr float leastFacing = 0.38f;
 
+Quat facing(Vec3 view) {
+    return lookRotation(view, Vec3(view.y, view.z, view.x));
+}
+
 struct Chart {
     std::span<Vertex> vertices;  ///< their uv is measured from the chart's corner, in units times detail
     Vec2 extent{0}, corner{0};
 };
 
+/// A coarse depth picture of a patch, which tells when a further triangle would lie over or under it.
+class DepthPicture {
+public:
+    DepthPicture(const Bounds& bounds, Vec3 view)
+        : toView_(glm::inverse(facing(view))), centre_(bounds.centre()), scale_(size / glm::length(bounds.size())) {}
+
+    bool tryToAdd(std::array<Vec3, 3> corners) {
+        for (Vec3& corner : corners) corner = toView_ * (corner - centre_) * scale_ + size / 2;
+        const Vec3 depths{corners[0].z, corners[1].z, corners[2].z};
+        std::vector<std::pair<int, float>> covered;
+        bool clashes = false;
+        rasterise({corners[0], corners[1], corners[2]}, [&](int x, int y, Vec3 shares, bool) {
+            const auto [pixel, depth] = covered.emplace_back(y * 2 * int(size) + x, glm::dot(depths, shares));
+            const auto known = depths_.find(pixel);
+            clashes |= known != depths_.end() && std::abs(known->second - depth) > steepest;
+        });
+        if (!clashes) depths_.insert(covered.begin(), covered.end());
+        return !clashes;
+    }
+
+private:
+    static constexpr float size = 900, steepest = 6;  ///< both in pixels
+
+    Quat toView_;
+    Vec3 centre_;
+    float scale_;
+    std::unordered_map<int, float> depths_;
+};
+
 /// Groups the triangles into connected patches, each of which can be seen whole from one direction.
 class Cutter {
 public:
-    explicit Cutter(const MeshData& mesh) : indices_(mesh.parts.at(0).indices) {
+    explicit Cutter(const MeshData& mesh)
+        : vertices_(mesh.vertices), indices_(mesh.parts.at(0).indices), bounds_(mesh.bounds()) {
         for (std::size_t i = 0; i < indices_.size(); i += 3) {
             const auto corner = [&](int k) { return mesh.vertices[indices_[i + k]].position; };
             facings_.push_back(glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0)) + 1e-14f));
@@ -32,8 +66,11 @@ public:
     /// The patch around `seed` that faces `view`; empty if the seed is taken or faces elsewhere.
     std::vector<std::size_t> patch(std::size_t seed, Vec3 view, float seedFacing) {
         std::vector<std::size_t> found;
+        DepthPicture picture(bounds_, view);
         const auto take = [&](std::size_t triangle, float least) {
             if (taken_[triangle] || glm::dot(facings_[triangle], view) < least) return;
+            const auto corner = [&](int k) { return vertices_[indices_[triangle * 3 + k]].position; };
+            if (!picture.tryToAdd({corner(0), corner(1), corner(2)})) return;
             taken_[triangle] = true;
             found.push_back(triangle);
         };
@@ -49,7 +86,9 @@ public:
     }
 
 private:
+    const std::vector<Vertex>& vertices_;
     const std::vector<std::uint32_t>& indices_;
+    Bounds bounds_;
     std::vector<Vec3> facings_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::size_t> owners_;
     std::vector<bool> taken_;
@@ -57,11 +96,10 @@ private:
 
 /// Projects the vertices along `view`, turned so as to take the least room and to lie on their long side.
 Chart flatten(std::span<Vertex> vertices, Vec3 view, float detail) {
-    const Quat facing = lookRotation(view, Vec3(view.y, view.z, view.x));
-    Quat best = facing;
+    Quat best = facing(view);
     Bounds tightest;
     for (float degrees = 0; degrees < 180; degrees += 15) {
-        const Quat turn = glm::inverse(facing * aroundAxis(axis::forward, degrees));
+        const Quat turn = glm::inverse(facing(view) * aroundAxis(axis::forward, degrees));
         Bounds box;
         for (const Vertex& vertex : vertices) box.add(turn * vertex.position * detail);
         const Vec3 size = box.size();
@@ -128,6 +166,24 @@ void unwrap(std::span<MeshData> meshes, std::span<const float> detail, glm::ivec
 
     for (const Chart& chart : charts) {
         for (Vertex& vertex : chart.vertices) vertex.uv = (chart.corner + vertex.uv * scale) / Vec2(size);
+    }
+}
+
+void rasterise(const std::array<Vec2, 3>& corners, const PixelVisitor& visit) {
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    const auto [a, b, c] = corners;
+    const float area = cross(b - a, c - a);
+    if (std::abs(area) < 1e-6f) return;
+    const Vec3 slack = 0.7f * Vec3(glm::distance(b, c), glm::distance(c, a), glm::distance(a, b)) / std::abs(area);
+    const glm::ivec2 low(glm::min(a, glm::min(b, c)) - 0.5f), high(glm::max(a, glm::max(b, c)) + 0.5f);
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const Vec2 p = Vec2(x, y) + 0.5f;
+            const Vec3 shares = Vec3(cross(b - p, c - p), cross(c - p, a - p), cross(a - p, b - p)) / area;
+            if (glm::any(glm::lessThan(shares, -slack))) continue;
+            const Vec3 inside = glm::max(shares, 0.0f);
+            visit(x, y, inside / (inside.x + inside.y + inside.z), inside == shares);
+        }
     }
 }
 

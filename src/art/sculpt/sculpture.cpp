@@ -74,25 +74,6 @@ Vec3 shadedPaint(const Piece& piece, Vec3 point) {
     return daub.color * lit * glm::mix(0.25f, 1.0f, openness(piece.form, point, normal, piece.cell * 1.2f));
 }
 
-/// Calls `visit` with each pixel that the triangle touches, and the shares of its corners there.
-void rasterise(const std::array<Vec2, 3>& corners, const auto& visit) {
-    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
-    const auto [a, b, c] = corners;
-    const float area = cross(b - a, c - a);
-    if (std::abs(area) < 1e-6f) return;
-    const Vec3 slack = 0.7f * Vec3(glm::distance(b, c), glm::distance(c, a), glm::distance(a, b)) / std::abs(area);
-    const glm::ivec2 low(glm::min(a, glm::min(b, c)) - 0.5f), high(glm::max(a, glm::max(b, c)) + 0.5f);
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            const Vec2 p = Vec2(x, y) + 0.5f;
-            const Vec3 shares = Vec3(cross(b - p, c - p), cross(c - p, a - p), cross(a - p, b - p)) / area;
-            if (glm::any(glm::lessThan(shares, -slack))) continue;
-            const Vec3 inside = glm::max(shares, 0.0f);
-            visit(x, y, inside / (inside.x + inside.y + inside.z), inside == shares);
-        }
-    }
-}
-
 void paintPiece(const Piece& piece, const MeshData& mesh, const Form& whole, TextureData& texture) {
     std::vector<float> shade;
     for (const Vertex& vertex : mesh.vertices) {

@@ -92,7 +92,7 @@ void addPictures(Scene& scene, const Sitter& sitter) {
 
 void defineFigureStudio(Application& app) {
     app.defineScene("FigureStudio", [](Scene& scene) {
-        Sitter vorma{"vorma", addVorma, 2.68f, "Hit", art::figures::vormaClips()};
+        Sitter vorma{"vorma", addVorma, 2.74f, "Hit", art::figures::vormaClips()};
         std::ranges::move(art::figures::vormaFilmClips(), std::back_inserter(vorma.clips));
         buildFloor(scene);
         addPictures(scene, vorma);
