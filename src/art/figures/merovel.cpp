@@ -40,11 +40,11 @@ Form veiledForm() {
         .hollow({0, -7.4f, 8.2f}, {1.8f, 0.85f, 1.6f}, 0.4f);
     return [clay](Vec3 p) {
         // It hangs from the crown like a bell, drawn in under the chin and spreading over the shoulders.
-        const float drop = std::max(4 - p.y, 0.0f), spread = ramp(-14, -29, p.y);
-        const Vec3 hung{p.x, p.y * 0.02f, p.z + 2.4f + 1.2f * spread};
-        const Vec2 radii{6.8f + 0.05f * drop + 10 * spread, 6.2f + 0.03f * drop + 5.5f * spread};
+        const float drop = std::max(4 - p.y, 0.0f), spread = ramp(-12, -33, p.y);
+        const Vec3 hung{p.x, p.y * 0.02f, p.z + 2.4f + 0.4f * spread};
+        const Vec2 radii{6.8f + 0.05f * drop + 9.3f * spread, 6.2f + 0.03f * drop + 5 * spread};
         const float side = (glm::length(Vec2(hung.x, hung.z) / radii) - 1) * radii.y - 0.022f * drop * folds(hung, 23);
-        const float hem = -39 + 4 * noise({p.x * 0.45f, 0, p.z * 0.2f}) + 9 * ramp(6, 15, std::abs(p.x));
+        const float hem = -39 + 4 * noise({p.x * 0.45f, 0, p.z * 0.2f}) + 4 * ramp(6, 15, std::abs(p.x));
         const float cling =
             1 - 2 * std::abs(noise({p.x * 0.45f + 0.05f * p.y * glm::sign(p.x), p.y * 0.07f, p.z * 0.3f}));
         return merge(clay(mirrored(p)) - 0.2f * cling, common(side * 0.8f, std::max(p.y - 3, hem - p.y), 1), 1.6f);

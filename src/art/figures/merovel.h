@@ -6,7 +6,7 @@
 namespace art::figures {
 
 /// The drowned bride with her sword, skinned to `merovelBuild().skeleton()`. She has one material, so that one opacity
-/// fades all of her.
+/// fades all of her once it has been given the transparent shader.
 platform::MeshRecipe merovelBody();
 
 /// They leave her head joint alone.

@@ -42,7 +42,7 @@ MeshData modelEyes() {
     const Build build = vormaBuild();
     MeshData mesh;
     auto& indices =
-        mesh.partFor({.texture = {"figure/vorma_eye", paintEye}, .glow = Vec3(0.3f), .shine = 0.9f}).indices;
+        mesh.partFor({.texture = {"figure/vorma_eye", paintEye}, .glow = Vec3(0.45f), .shine = 0.9f}).indices;
     for (const float side : {-1.0f, 1.0f}) {
         const auto first = std::uint32_t(mesh.vertices.size());
         for (std::uint32_t i = 0; i < rings * spokes; ++i) {
@@ -66,7 +66,7 @@ MeshRecipe vormaBody() {
     return {
         "figure/vorma", [](const Workshop& workshop) {
             const TextureRecipe paint{"figure/vorma", [](const Workshop& tools) { return sculpture().texture(tools); }};
-            MeshData mesh = sculpture().mesh(workshop, {.texture = paint});
+            MeshData mesh = sculpture().mesh(workshop, {.texture = paint, .glow = vormaGlow});
             addLooseHair(mesh, vormaBuild());
             mesh.skeleton = vormaBuild().skeleton();
             return mesh;

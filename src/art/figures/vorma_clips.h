@@ -15,7 +15,7 @@ struct NamedClip {
 /// The ground that "Walk" covers in a second at clip speed 1. Her patrol asks for 1.33 and her chases for up to 2.15.
 inline constexpr float vormaPace = 1.7f;
 
-/// "VormaPush" fires it as either foot comes down. "Walk" fires it for her good foot only: one sound is a whole limp.
+/// "Walk" and "VormaPush" fire it as her good foot comes down: one sound is a whole limp.
 inline constexpr std::string_view footfallEvent = "step";
 
 /// Her clips in the house. Times are at clip speed 1, and places in her own coordinates.

@@ -124,11 +124,8 @@ ClipData push() {
         for (Vec3* place : {&s.hips, &s.leftFoot.at, &s.rightFoot.at}) place->z += walked * vormaPace - pushApproach;
         return s;
     });
-    for (float stride = -0.3f; stride < 3; ++stride) {
-        for (const float share : {leftFootfall, rightFootfall}) {
-            const float time = setsOut + (stride + share) * strideSeconds / tempo;
-            if (time > setsOut && time < arrives) clip.events.push_back({time, std::string(footfallEvent)});
-        }
+    for (float stride = 0.7f + leftFootfall; stride < 3; ++stride) {
+        clip.events.push_back({setsOut + stride * strideSeconds / tempo, std::string(footfallEvent)});
     }
     return clip;
 }

@@ -65,7 +65,10 @@ struct Lock {
 };
 
 void addRibbon(MeshData& mesh, const Lock& lock, const Binding& binding) {
-    const Material hair{.texture = {"figure/vorma_locks", paintLocks}, .blending = Blending::alpha, .twoSided = true};
+    const Material hair{.texture = {"figure/vorma_locks", paintLocks},
+                        .glow = vormaGlow,
+                        .blending = Blending::alpha,
+                        .twoSided = true};
     std::vector<std::uint32_t>& indices = mesh.partFor(hair).indices;
     const std::size_t last = lock.path.size() - 1;
     for (std::size_t i = 0; i <= last; ++i) {

@@ -70,7 +70,7 @@ Vec3 shadedPaint(const Piece& piece, Vec3 point) {
 
     const Daub daub = piece.paint(point);
     const float slope = (daub.relief - piece.paint(point + (light - normal * facing) * step).relief) / step;
-    const float lit = 0.8f + 0.26f * glm::clamp(facing + slope, -1.5f, 1.3f);
+    const float lit = 0.88f + 0.28f * glm::clamp(facing + slope, -1.5f, 1.3f);
     return daub.color * lit * glm::mix(0.25f, 1.0f, openness(piece.form, point, normal, piece.cell * 1.2f));
 }
 

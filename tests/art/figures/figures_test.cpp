@@ -58,7 +58,8 @@ TEST(Sculpture, IsMeshedOutwardWeightedAndPaintedWhereItsUvsPoint) {
 TEST(VormaWalk, KeepsEachFootStillOnTheFloorFromItsFootfall) {
     const ClipData walk = made(vormaClips(), "Walk");
     const int frames = lastFrame(walk);
-    ASSERT_EQ(walk.events.size(), 2u);
+    ASSERT_EQ(walk.events.size(), 1u);
+    const std::array footfalls{walk.events[0].time / walk.length, rightFootfall};
     for (const int side : {0, 1}) {
         const auto toeAt = [&](int frame) {
             const Vec3 fromAnkle = toe - Vec3(0, vormaBuild().at[bone::footLeft].y, 0);
@@ -66,7 +67,7 @@ TEST(VormaWalk, KeepsEachFootStillOnTheFloorFromItsFootfall) {
             return poseAt(walk, bone::footLeft + side * bone::side, frame % frames).apply(fromAnkle) +
                    Vec3(0, 0, travelled);
         };
-        const int flat = int(walk.events[side].time / walk.length * float(frames)) + 4;
+        const int flat = int(footfalls[side] * float(frames)) + 4;
         EXPECT_NEAR(toeAt(flat).y, 0, 0.01f);
         for (int frame = flat; frame < flat + frames * 4 / 10; ++frame) {
             EXPECT_LT(glm::distance(toeAt(frame), toeAt(flat)), 0.01f) << "side " << side << ", frame " << frame;
