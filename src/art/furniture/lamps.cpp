@@ -15,6 +15,22 @@ Prop lamp(Vec3 size, Glow light, float power, Vec3 source, float radius, std::fu
     return prop;
 }
 
+/// How a shade shares out its lamp's light, in multiples of what the bare lamp would give.
+struct Shading {
+    float allRound, down, up;
+};
+constexpr Shading enamelShading{0.3f, 0.9f, 0}, clothShading{0.5f, 0.9f, 0.5f};
+
+/// The lamp throws a pool below its shade, and another above if the shade is open there.
+Prop shaded(Shading shading, Prop lamp) {
+    constexpr float lowerCone = 125, upperCone = 80;
+    if (lamp.lights.empty()) return lamp;
+    const auto [source, colour, radius, down, cone] = lamp.lights.front();
+    lamp.lights = {{source, colour * shading.allRound, radius}, {source, colour * shading.down, radius, down, lowerCone}};
+    if (shading.up > 0) lamp.lights.push_back({source, colour * shading.up, radius, -down, upperCone});
+    return lamp;
+}
+
 /// Glass or cloth with the light behind it, seen from both sides.
 Shape luminous(const Shape& shape, Material material, Glow light, float brightness, Color tint = Color(1)) {
     material.twoSided = true;
@@ -82,19 +98,21 @@ Prop bareBulb(Glow light, float drop) {
 }
 
 Prop pendantLamp(Glow light, float drop, Color shade) {
-    return lamp({1, drop, 1}, light, ceilingPower * 1.2f, {0, 0.04f - drop, 0}, 0.12f, [=](Shape& shape) {
+    const Prop bare = lamp({1, drop, 1}, light, ceilingPower * 1.2f, {0, 0.04f - drop, 0}, 0.12f, [=](Shape& shape) {
         flex(shape, drop - 0.34f, light);
         const Shape cone = shape.at({0, 0.16f - drop, 0}).askew(0, 3);
         cone.with(materials::enamel(), shade).lathe({{0.5f, 0}, {0.4f, 0.1f}, {0.1f, 0.2f}, {0.05f, 0.32f}}, 12);
         cone.with(materials::enamel()).lathe({{0, 0.2f}, {0.39f, 0.09f}, {0.5f, 0}}, 12);
     });
+    return shaded(enamelShading, bare);
 }
 
 Prop fringedPendant(Glow light, float drop, Color shade) {
-    return lamp({1.3f, drop, 1.3f}, light, ceilingPower, {0, 0.2f - drop, 0}, 0.2f, [=](Shape& shape) {
+    const Prop bare = lamp({1.3f, drop, 1.3f}, light, ceilingPower, {0, 0.2f - drop, 0}, 0.2f, [=](Shape& shape) {
         flex(shape, drop - 0.55f, light);
         clothShade(shape.at({0, 0.1f - drop, 0}).scaled({1, 0.8f, 1}), 0.65f, light, shade);
     });
+    return shaded(clothShading, bare);
 }
 
 Prop sconce(Glow light) {
@@ -121,11 +139,12 @@ Prop cagedLamp(Glow light) {
 }
 
 Prop tableLamp(Glow light, Color shade) {
-    return lamp({0.72f, 1, 0.72f}, light, shadedPower * 0.8f, {0, 0.82f, 0}, 0.12f, [=](Shape& shape) {
+    const Prop bare = lamp({0.72f, 1, 0.72f}, light, shadedPower * 0.8f, {0, 0.82f, 0}, 0.12f, [=](Shape& shape) {
         shape.with(materials::brass())
             .lathe({{0.17f, 0}, {0.15f, 0.04f}, {0.05f, 0.09f}, {0.12f, 0.3f}, {0.03f, 0.46f}, {0.02f, 0.66f}}, 7);
         clothShade(shape.at({0, 0.62f, 0}), 0.36f, light, shade);
     });
+    return shaded(clothShading, bare);
 }
 
 Prop floorLamp(Glow light, Color shade) {
@@ -144,7 +163,7 @@ Prop floorLamp(Glow light, Color shade) {
         clothShade(shape.at({0, 2.35f, 0}), 0.55f, light, shade);
     });
     prop.solids = {standing({0.4f, 2.3f, 0.4f})};
-    return prop;
+    return shaded(clothShading, prop);
 }
 
 Prop oilLamp(Glow light) {

@@ -57,7 +57,10 @@ Prop transformed(const Prop& prop, const Pose& pose, float scale) {
     result.build = [inner = Prop{prop.build}, pose, scale](Shape& shape) { shape.at(pose).scaled(scale).add(inner); };
     result.size = standing(prop.size).transformed(matrix).size();
     for (Bounds& solid : result.solids) solid = solid.transformed(matrix);
-    for (PropLight& light : result.lights) light.position = pose.apply(light.position * scale);
+    for (PropLight& light : result.lights) {
+        light.position = pose.apply(light.position * scale);
+        light.direction = pose.rotation * light.direction;
+    }
     return result;
 }
 

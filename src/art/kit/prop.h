@@ -12,6 +12,8 @@ struct PropLight {
     Vec3 position{0};
     Vec3 color{1};        ///< linear colour times strength
     float radius = 0.1f;  ///< of the glowing body: the larger, the softer the shadows
+    Vec3 direction = platform::axis::down;
+    float coneDegrees = 360;  ///< the full angle about `direction`
 };
 
 /// A thing to put in a room. Making one is cheap: only the bake runs `build`, and the rest is what the game needs

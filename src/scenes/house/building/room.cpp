@@ -77,7 +77,7 @@ Pose Room::put(const art::Prop& prop, const Pose& pose, Cell::Role role) {
     addPiece(prop.build, pose, role);
     if (!prop.solids.empty()) addSolids(*object_, "Furniture", pose, prop.solids);
     for (const art::PropLight& light : prop.lights) {
-        cell_->lights.push_back({pose.apply(light.position), light.color, light.radius});
+        cell_->lights.push_back({pose.apply(light.position), light.color, light.radius, pose.rotation * light.direction, light.coneDegrees});
     }
     return pose;
 }
