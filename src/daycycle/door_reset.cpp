@@ -6,14 +6,14 @@ namespace daycycle {
 
 void resetDay::resetDays() {
     for (const auto& [object, clip] : slots()) {
-        if (*object) (*object)->get<ClipAnimation>().play(clip);
+        (*object)->get<ClipAnimation>().play(clip);
     }
 }
 
 std::vector<resetDay::Slot> resetDay::slots() {
     using namespace house::motions;
     const struct {
-        OptionalRef<SceneObject>* first;
+        Ref<SceneObject>* first;
         std::size_t count;
         const house::Motion& motion;
     } runs[] = {

@@ -11,15 +11,15 @@ class resetDay : public ScriptComponent {
 public:
     /// One of the fields below, and the clip that shuts what it names.
     struct Slot {
-        OptionalRef<SceneObject>* object;
+        Ref<SceneObject>* object;
         std::string_view clip;
     };
 
-    std::array<OptionalRef<SceneObject>, 10> door;  ///< inner doors, small doors and wardrobes
-    std::array<OptionalRef<SceneObject>, 12> loda;
-    OptionalRef<SceneObject> kylDoor;
-    std::array<OptionalRef<SceneObject>, 6> kitchenDoor;
-    std::array<OptionalRef<SceneObject>, 4> vitrinDoor;
+    std::array<Ref<SceneObject>, 10> door;  ///< inner doors, small doors and wardrobes
+    std::array<Ref<SceneObject>, 12> loda;
+    Ref<SceneObject> kylDoor;
+    std::array<Ref<SceneObject>, 6> kitchenDoor;
+    std::array<Ref<SceneObject>, 4> vitrinDoor;
 
     void resetDays();
     /// In the order in which they are shut.

@@ -41,7 +41,8 @@ void framed(const Shape& wood, Vec2 size, std::initializer_list<Span> rows, int 
     for (const Span& row : rows) {
         rail({below, row.from});
         below = row.to;
-        if (columns == 2) wood.slab({0, row.middle(), 0}, {muntin, row.length(), doorThickness}, face::top | face::bottom);
+        if (columns == 2)
+            wood.slab({0, row.middle(), 0}, {muntin, row.length(), doorThickness}, face::top | face::bottom);
         for (int column = 0; column < columns; ++column) {
             const float x = (width - inner) / 2 + float(column) * (width + muntin);
             for (const Shape& face : bothFaces(wood)) fill(face.at({x, row.middle(), 0}), {width, row.length()});
@@ -68,10 +69,10 @@ void boards(const Shape& wood, Vec2 size, float width) {
 
 void leverHandles(const Shape& metal, Vec2 size) {
     for (const Shape& face : bothFaces(metal.at({(size.x - stile) / 2, handleHeight, 0}))) {
-        const Outline plate{{0, -0.36f},     {0.07f, -0.29f},  {0.07f, 0.13f},
-                            {0, 0.2f},       {-0.07f, 0.13f},  {-0.07f, -0.29f}};
+        const Outline plate{{0, -0.36f}, {0.07f, -0.29f}, {0.07f, 0.13f}, {0, 0.2f}, {-0.07f, 0.13f}, {-0.07f, -0.29f}};
         face.tinted(0.75f).extrude(plate, 0.03f, face::back);
-        face.tube({{0, 0, 0}, {0, 0, 0.1f}, {-0.05f, 0, 0.13f}, {-0.2f, 0.005f, 0.13f}, {-0.3f, -0.03f, 0.12f}}, 0.026f, 5);
+        face.tube({{0, 0, 0}, {0, 0, 0.1f}, {-0.05f, 0, 0.13f}, {-0.2f, 0.005f, 0.13f}, {-0.3f, -0.03f, 0.12f}}, 0.026f,
+                  5);
         face.ellipsoid({-0.3f, -0.03f, 0.12f}, Vec3(0.034f), 5);
         face.tinted(0.03f).at({0, -0.17f, 0.018f}).disc(0.022f, 6);
         face.tinted(0.03f).slab({0, -0.21f, 0.018f}, {0.022f, 0.06f, 0}, onlyFront);
@@ -86,8 +87,7 @@ void pinHinges(const Shape& metal, Vec2 size) {
 }
 
 void strapHinges(const Shape& iron, Vec2 size, std::initializer_list<float> heights) {
-    const Outline strap{{0, -0.08f},   {1.2f, -0.04f}, {1.3f, -0.1f}, {1.5f, 0},
-                        {1.3f, 0.1f}, {1.2f, 0.04f},  {0, 0.08f}};
+    const Outline strap{{0, -0.08f}, {1.2f, -0.04f}, {1.3f, -0.1f}, {1.5f, 0}, {1.3f, 0.1f}, {1.2f, 0.04f}, {0, 0.08f}};
     for (const float y : heights) {
         const Shape hinge = iron.at({-size.x / 2, y, skin});
         hinge.extrude(strap, 0.04f, face::back);
@@ -169,7 +169,8 @@ void plank(const Shape& wood, Vec2 size) {
     for (const Shape& face : bothFaces(wood)) boards(face.at({0, size.y / 2, 0}), size, 0.36f);
     for (const float y : {low, 2.35f, high}) {
         back.box({0, y, 0.04f}, {2 * x, 0.28f, 0.08f}, 0.015f, face::back);
-        for (const float along : {-0.85f, -0.3f, 0.3f, 0.85f}) stud(back.with(materials::rust()), {along * x, y, 0.08f});
+        for (const float along : {-0.85f, -0.3f, 0.3f, 0.85f})
+            stud(back.with(materials::rust()), {along * x, y, 0.08f});
     }
     back.at({0, 0, 0.03f}).bar({0.15f - x, low, 0}, {x - 0.5f, 2.35f, 0}, {0.06f, 0.24f});
     strapHinges(iron, size, {low, high});
@@ -177,8 +178,8 @@ void plank(const Shape& wood, Vec2 size) {
 }
 
 void heartPlank(const Shape& wood, Vec2 size) {
-    const Outline heart{{0, -0.27f},    {0.2f, -0.04f},  {0.25f, 0.09f},  {0.2f, 0.19f},  {0.09f, 0.21f},
-                        {0, 0.11f},     {-0.09f, 0.21f}, {-0.2f, 0.19f}, {-0.25f, 0.09f}, {-0.2f, -0.04f}};
+    const Outline heart{{0, -0.27f}, {0.2f, -0.04f},  {0.25f, 0.09f}, {0.2f, 0.19f},   {0.09f, 0.21f},
+                        {0, 0.11f},  {-0.09f, 0.21f}, {-0.2f, 0.19f}, {-0.25f, 0.09f}, {-0.2f, -0.04f}};
     plank(wood, size);
     wood.tinted(0.02f).at({0, 3, 0}).extrude(heart, doorThickness + 0.01f);
 }
@@ -235,7 +236,8 @@ void soil(platform::MeshData& mesh, float height) {
 platform::MeshRecipe doorLeaf(const DoorLook& look, Vec2 size, float reach) {
     size = glm::round(size * 10.0f) / 10.0f;  // as exact as the name says
     const auto build = [=](Shape& shape) {
-        constexpr std::array makers{fourPanel, threePanel, sixPanel, swinging, boarded, plank, heartPlank, sauna, steel};
+        constexpr std::array makers{fourPanel, threePanel, sixPanel, swinging, boarded,
+                                    plank,     heartPlank, sauna,    steel};
         const Shape wood = finished(shape, look.finish).scaled({reach, 1, 1}).at({size.x / 2, 0, 0});
         makers[std::size_t(look.style)](wood, size);
         soil(shape.mesh(), size.y);

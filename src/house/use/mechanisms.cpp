@@ -1,16 +1,16 @@
 #include "house/use/open_doors.h"
 
-#include "platform/render/particle_system.h"
 #include "antagonist/creatures/crow.h"
 #include "antagonist/vorma.h"
 #include "house/car/sensors.h"
+#include "house/doors/motions.h"
 #include "house/use/companions.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/particle_system.h"
 #include "player/body/crouch.h"
 #include "player/body/window_climb.h"
 #include "player/damage_overlays.h"
 #include "player/items/inventory.h"
-#include "house/doors/motions.h"
 
 // What the open action does to everything that is not a watched door.
 namespace house {

@@ -8,10 +8,11 @@ namespace {
 constexpr float reach = 4, hintSeconds = 3;
 
 constexpr const Motion* openedByHand[] = {
-    &motions::innerDoor,       &motions::smallDoor,        &motions::hallGlassRight, &motions::hallGlassLeft,
-    &motions::diningGlassLeft, &motions::diningGlassRight, &motions::fridge,         &motions::kitchenDoor1,
-    &motions::kitchenDoor2,    &motions::loda1,            &motions::loda2,          &motions::wardrobe,
-    &motions::bootLid,         &motions::bonnet,
+    &motions::innerDoor,     &motions::smallDoor,       &motions::hallGlassRight,
+    &motions::hallGlassLeft, &motions::diningGlassLeft, &motions::diningGlassRight,
+    &motions::fridge,        &motions::kitchenDoor1,    &motions::kitchenDoor2,
+    &motions::loda1,         &motions::loda2,           &motions::wardrobe,
+    &motions::bootLid,       &motions::bonnet,
 };
 
 constexpr struct {

@@ -18,7 +18,7 @@ public:
     bool canJumpOut = false, canJumpIn = false;  ///< he stands in one of the window's zones
     bool garageportLock = false;                 ///< the padlock is off
     bool playerFanHurt = false;
-    bool playerTrySteal = false;  ///< the crow has just gone for him
+    bool playerTrySteal = false;                     ///< the crow has just gone for him
     LayerMask layerMask = layerBit(layers::player);  ///< inverted as it starts
 
     Ref<SceneObject> doorRay, openDoorButton;

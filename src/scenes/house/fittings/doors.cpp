@@ -169,6 +169,11 @@ void fitIntoWall(Building& building, SceneObject& leaf, const DoorRow& row) {
     // These also cover what lies between the portal and the leaf, which is not drawn while the door is shut.
     const art::Prop stops = art::doorStops(row.look.finish, Vec2(size), -0.05f, size.z / 2 - doorThickness + 0.01f);
     building.room(doorway.from).put(stops, doorway.pose());
+    // In a thick wall the leaf lies wholly in the far room. A strip along the lintel has it drawn with the near one
+    // too.
+    Bounds lintel = doorway.box;
+    lintel.min.y = lintel.max.y - 0.05f;
+    building.room(doorway.from).cell().volume.push_back(lintel);
 }
 
 /// For the tour: the leaf from either side.
