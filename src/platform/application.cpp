@@ -68,6 +68,10 @@ void Application::runPhysicsStep() {
     physics_->reportTriggers();
 }
 
+std::shared_ptr<void>& Application::sharedSlot(std::type_index type) {
+    return shared_[type];
+}
+
 void Application::defineScene(std::string name, SceneBuilder builder) {
     scenes_.push_back({std::move(name), std::move(builder)});
 }

@@ -61,7 +61,7 @@ public:
     /// What all scripts of a class share: one T for the application's life, made when first asked for.
     template <class T>
     T& shared() {
-        std::shared_ptr<void>& held = shared_[typeid(T)];
+        std::shared_ptr<void>& held = sharedSlot(typeid(T));
         if (!held) held = std::make_shared<T>();
         return *static_cast<T*>(held.get());
     }
@@ -87,6 +87,7 @@ private:
         SceneBuilder builder;
     };
 
+    std::shared_ptr<void>& sharedSlot(std::type_index type);
     void runPhysicsStep();
     int indexOfScene(std::string_view name) const;
 

@@ -43,7 +43,8 @@ std::optional<Data> decodeAsset(std::string_view file) {
 
 /// Turns recipes into assets. With a baked folder it only loads, and a missing or damaged file is a FatalError.
 /// Without one it runs each recipe when its data is first needed, which is how tests make small fixtures.
-/// A kind of data is any default-constructible type with a `kind` name and a `transfer` (see archive.h).
+/// A kind of data is any default-constructible type with a `kind` name and a `transfer` (see archive.h), and a
+/// line at the end of assets.cpp.
 class Assets {
 public:
     /// Sees every recipe that is loaded; the bake finds its work this way. `recipe` points at a Recipe of `kind`.
@@ -52,15 +53,10 @@ public:
     using Cook = std::function<std::string(std::string_view kind, std::string_view name)>;
 
     explicit Assets(std::optional<std::filesystem::path> bakedFolder = std::nullopt);
+    ~Assets();
 
     template <class Data>
-    Asset<Data> load(const Recipe<Data>& recipe) {
-        if (!recipe) return nullptr;
-        if (witness_) witness_(Data::kind, &recipe);
-        std::shared_ptr<const AssetRecord>& record = records_[{Data::kind, recipe.name}];
-        if (!record) record = std::make_shared<const AssetRecord>(recipe.name, fetcherFor(recipe));
-        return Asset<Data>(record);
-    }
+    Asset<Data> load(const Recipe<Data>& recipe);
 
     /// Every asset of one kind that has been loaded, in the order of their names.
     template <class Data>
@@ -76,27 +72,12 @@ public:
     /// For looking at work that is half baked: from now on an asset whose file is missing is made from its recipe, or
     /// is empty if only the bake can make it.
     void tolerateMissingFiles() { tolerant_ = true; }
-    void setWitness(Witness witness) { witness_ = std::move(witness); }
-    void setCook(Cook cook) { cook_ = std::move(cook); }
+    void setWitness(Witness witness);
+    void setCook(Cook cook);
 
 private:
     template <class Data>
-    AssetRecord::Fetch fetcherFor(const Recipe<Data>& recipe) const {
-        const bool excused = tolerant_ && folder_ && !exists(*folder_ / assetPath(Data::kind, recipe.name));
-        if (excused && !recipe.make) return [] { return std::make_shared<const Data>(); };
-        if (!folder_ || excused) {
-            return [recipe, cook = cook_] {
-                if (!recipe.make) throw FatalError("'" + recipe.name + "' exists only in baked data");
-                if (cook) return std::make_shared<const Data>(decodeAsset<Data>(cook(Data::kind, recipe.name)).value());
-                return std::make_shared<const Data>(recipe.make(plainWorkshop()));
-            };
-        }
-        return [path = *folder_ / assetPath(Data::kind, recipe.name)] {
-            auto data = decodeAsset<Data>(readBaked(path));
-            if (!data) throw unusable(path, "damaged");
-            return std::make_shared<const Data>(std::move(*data));
-        };
-    }
+    AssetRecord::Fetch fetcherFor(const Recipe<Data>& recipe) const;
 
     static const Workshop& plainWorkshop();
     static std::string readBaked(const std::filesystem::path& path);
