@@ -19,7 +19,7 @@ GameParts buildGame(platform::Scene& scene) {
     wireVorma(parts.vorma, parts.player, parts.hud, *parts.gameController);
 
     wireFooting(scene, parts);
-    addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel));
+    addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);
     parts.window = addYardWindow(scene, parts);
     wireOpenAction(scene, parts);
     wireDoorReset(parts);

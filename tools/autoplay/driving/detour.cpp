@@ -4,14 +4,13 @@
 
 #include "common/layers.h"
 #include "platform/navigation/navigation.h"
-#include "platform/scene/scene_object.h"
 
 namespace driving {
 namespace {
 
 using namespace platform;
 
-constexpr float spacing = 0.25f, clearance = 0.54f;
+constexpr float spacing = 0.25f, clearance = 0.48f;
 /// More than a leaf is wide, so that the pocket behind one does not count.
 constexpr float wantedGain = 3.5f;
 constexpr std::size_t mostSpots = 2500;
@@ -22,13 +21,18 @@ struct Spot {
     std::size_t previous;
 };
 
-bool isClear(Physics& physics, Vec3 floor) {
-    for (float yaw = 0; yaw < 360; yaw += 15) {
-        const Vec3 way = aroundAxis(axis::up, yaw) * axis::forward;
-        const auto hit = physics.raycast(floor + axis::up * 1.3f, way, clearance, layerBit(common::layers::world));
-        if (hit && !hit->collider->self().isStatic()) return false;
+/// The floor at about the height of `point`, if he would fit there.
+std::optional<Vec3> standingRoom(Physics& physics, Vec3 point) {
+    constexpr LayerMask solids = layerBit(common::layers::world);
+    const auto floor = physics.raycast(point + axis::up * 0.4f, axis::down, 0.8f, solids);
+    if (!floor) return std::nullopt;
+    for (const float height : {0.6f, 1.3f, 2.2f}) {
+        for (float yaw = 0; yaw < 360; yaw += 15) {
+            const Vec3 way = aroundAxis(axis::up, yaw) * axis::forward;
+            if (physics.raycast(floor->point + axis::up * height, way, clearance, solids)) return std::nullopt;
+        }
     }
-    return true;
+    return floor->point;
 }
 
 std::vector<Vec3> wayTo(const std::vector<Spot>& spots, std::size_t last) {
@@ -46,14 +50,15 @@ std::vector<Vec3> findDetour(Application& app, Vec3 feet, Vec3 goal) {
     std::vector<Spot> spots{{{0, 0}, feet, 0}};
     std::set<std::pair<int, int>> tried{{0, 0}};
     for (std::size_t i = 0; i < std::min(spots.size(), mostSpots); ++i) {
-        if (navigation.findPath(spots[i].floor, goal).length() <= nearEnough) return wayTo(spots, i);
+        if (navigation.sample(spots[i].floor, 0.3f)) {
+            const NavPath onward = navigation.findPath(spots[i].floor, goal);
+            if (onward.complete && onward.length() <= nearEnough) return wayTo(spots, i);
+        }
         for (const glm::ivec2 step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
             const glm::ivec2 cell = spots[i].cell + step;
             if (!tried.emplace(cell.x, cell.y).second) continue;
             const Vec3 point{feet.x + spacing * float(cell.x), spots[i].floor.y, feet.z + spacing * float(cell.y)};
-            const auto floor = navigation.sample(point, 0.5f);
-            if (!floor || std::hypot(floor->x - point.x, floor->z - point.z) > spacing) continue;
-            if (isClear(app.physics(), *floor)) spots.push_back({cell, *floor, i});
+            if (const auto floor = standingRoom(app.physics(), point)) spots.push_back({cell, *floor, i});
         }
     }
     return {};

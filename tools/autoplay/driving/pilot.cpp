@@ -12,7 +12,7 @@ constexpr float arrivalRadius = 0.15f;
 constexpr float fastestTurn = 9;
 constexpr float patience = 0.5f;
 constexpr int mostSetbacks = 24;
-constexpr float doorSwingSeconds = 1.3f;
+constexpr float doorSwingSeconds = 0.7f, doorSwingRoom = 3;
 
 Vec3 level(Vec3 vector) {
     return {vector.x, 0, vector.z};
@@ -141,6 +141,8 @@ bool Pilot::openDoorToward(Vec3 goal) {
     for (const float yaw : {0, -40, 40, -80, 80}) {
         const auto hit = app_.physics().raycast(eye(), aroundAxis(axis::up, yaw) * ahead, 2, ~layerBit(common::layers::player));
         if (!hit || !hit->collider->tag().ends_with("Closed") || !use(hit->point)) continue;
+        // A leaf that swings his way would sweep him into the corner behind it.
+        stepTo(hit->point + hit->normal * doorSwingRoom);
         wait(doorSwingSeconds);
         return true;
     }

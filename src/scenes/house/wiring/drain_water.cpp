@@ -11,17 +11,16 @@ namespace {
 
 using namespace daycycle;
 
-constexpr float waterDepth = 0.18f, pipeHeight = 2.3f;
+constexpr float waterDepth = 0.18f;
 
-void addWater(Scene& scene, Room& tunnel) {
+void addWater(Scene& scene, const Room& tunnel, const Pose& pipe) {
     const Vec2 size{tunnel.width(), tunnel.depth()};
     SceneObject& water = scene.create("Water", {tunnel.toWorld({size.x / 2, waterDepth, size.y / 2})});
-    const Pose pipe = tunnel.onWall(Wall::west, 7, pipeHeight, art::drainPipe());
 
     auto& movement = water.add<WaterMovement>();
     movement.waterSurface = water.add<MeshRenderer>(scene.load(art::drainWater(size)));
     movement.pipeWater =
-        scene.create("PipeWater", pipe).add<MeshRenderer>(scene.load(art::pipeStream(pipeHeight - waterDepth)));
+        scene.create("PipeWater", pipe).add<MeshRenderer>(scene.load(art::pipeStream(pipe.position.y - water.position().y)));
 }
 
 /// Each way in arms the splash a step before the water begins.
@@ -40,8 +39,8 @@ void addSplash(Scene& scene, const RoomPlan& tunnel) {
 
 }  // namespace
 
-void addDrainWater(Scene& scene, Room& tunnel) {
-    addWater(scene, tunnel);
+void addDrainWater(Scene& scene, const Room& tunnel, const Pose& pipe) {
+    addWater(scene, tunnel, pipe);
     addSplash(scene, tunnel.plan());
 }
 
