@@ -36,7 +36,9 @@ Prop shroudedShape() {
                 const Vec2 off = (point - swell.centre) / swell.radii;
                 height = std::max(height, swell.height * std::exp(-0.55f * glm::dot(off, off)));
             }
-            return Vec3(point.x, height + 0.02f + 0.08f * std::abs(point.x) * std::sin(point.y * 11), point.y);
+            return Vec3(point.x,
+                        height + 0.05f - 0.17f * point.x * point.x + 0.015f * std::sin(point.y * 11 + point.x * 7),
+                        point.y);
         });
     }};
 }
@@ -197,7 +199,7 @@ Prop waxLamp() {
             shape.with(wax, rgb(0xffc060)).ellipsoid(blob, {0.06f, 0.07f, 0.06f}, 6);
         }
     }};
-    prop.lights = {{{0, 0.55f, 0}, {3.4f, 0.6f, 0.4f}, 0.18f}};
+    prop.lights = {{{0, 0.55f, 0}, {1.7f, 0.4f, 0.3f}, 0.18f}};
     return prop;
 }
 

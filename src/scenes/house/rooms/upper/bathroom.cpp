@@ -19,7 +19,7 @@ void addBath(Room& room, UpperParts::Spots& spots) {
     room.place(floorStain(Stain::blood, {2.2f, 2.6f}), {6.5f, 3});
     room.place(floorStain(Stain::dragMarks, {4, 1.3f}), {3.2f, 1.9f, -14});
     spots.bathroomStool = room.place(stool(art::Finish::white), {6.2f, 0.8f}) * Pose{{0, seatHeight, 0}};
-    room.place(rag(1), {6.2f, 4.7f});
+    room.place(jug(), {6.7f, 5});
 }
 
 }  // namespace

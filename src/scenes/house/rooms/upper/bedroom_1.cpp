@@ -13,10 +13,10 @@ namespace {
 /// The marriage bed, with something laid out on the husband's side of it.
 void addDeathbed(Room& room, HouseParts& parts) {
     const Prop bed =
-        woodenBed({.width = 3, .blanket = rgb(0x5a3438)}).with(shroudedShape(), {-0.6f, bedTop + 0.08f, 0});
+        woodenBed({.width = 3, .blanket = rgb(0x54382c)}).with(shroudedShape(), {-0.5f, bedTop + 0.08f, 0});
     parts.upper.beds[0] = {room.place(bed, {1.65f, 9.5f, 180}), room.at({2.1f, 9.3f, 90}), room.at({4.4f, 8.8f, 90})};
     const CabinetParts bedside = fitBedsideTable(room, parts, Wall::north, 3.85f, art::Finish::walnut);
-    room.put(candelabrum(glow::flame.times(0.7f)), bedside.pose * Pose{{0, bedsideTop, 0}});
+    room.put(candelabrum(glow::flame.times(0.55f)), bedside.pose * Pose{{0, bedsideTop, 0.2f}});
     parts.upper.bedsideDrawers[0] = bedside.drawers[0];
     room.onWall(Wall::north, 1.65f, 4.1f, mourningWreath());
     room.onWall(Wall::west, 9.3f, 3.6f, framedPicture(weddingPhotograph, 1.5f));
@@ -30,7 +30,7 @@ void addDeathbed(Room& room, HouseParts& parts) {
 void addDressingTable(Room& room, UpperParts::Spots& spots) {
     const Prop dresser = table({.top = {3, 1.1f}, .finish = art::Finish::walnut})
                              .with(veiledMirror(), {0, tableTop, -0.35f})
-                             .with(tableLamp(glow::amber.times(0.55f), rgb(0xc88880)), {-1.1f, tableTop, -0.05f})
+                             .with(tableLamp(glow::amber.times(0.8f), rgb(0xc88880)), {-1.1f, tableTop, -0.05f})
                              .with(jar(), {-0.45f, tableTop, 0.15f})
                              .with(bottle(), {1.2f, tableTop, -0.3f});
     spots.bedroom1Dresser = room.against(Wall::east, 5.2f, dresser) * Pose{{0.6f, tableTop, 0.2f}};
@@ -49,13 +49,17 @@ void addStorage(Room& room, HouseParts& parts) {
     parts.upper.wardrobes[0] = closet.leaves[0];
     room.place(tiledStove(), {1.15f, 1.15f, 45});
     room.place(firewood(3), {2.9f, 0.55f});
+    room.place(lantern(glow::flame.times(0.35f)), {2.9f, 1.9f});
+    room.place(rockingChair(), {4, 5.2f, -30});
 }
 
 /// The loft's floor is rotten above the south end, and has been leaking for years.
 void addLeak(Room& room) {
     room.place(rubble(1.6f, 14), {6.5f, 2.2f});
     room.place(floorStain(Stain::waterRing, {4, 3.6f}), {6.5f, 2.4f});
-    room.place(bucket(), {8.6f, 0.7f});
+    room.place(bucket(), {8.3f, 1.3f});
+    room.place(bowl().scaled(2), {5.2f, 3.3f});
+    room.place(leaningPlanks(3), {9.1f, 0.55f});
     room.onWall(Wall::south, 6.5f, 3.3f, wallStain(Stain::damp, {4.6f, 3.6f}));
     room.onWall(Wall::south, 7.6f, 3.2f, bareLaths({2.2f, 2}));
     room.onWall(Wall::south, 4.6f, 5, saggingPaper(floralPaper(), 2));
@@ -73,11 +77,13 @@ void addLeak(Room& room) {
 /// - Hole in the ceiling: x 4.5 to 8.5, z 0.5 to 4.5.
 void furnishBedroom1(Room& room, HouseParts& parts) {
     room.finish({.floor = wornBoards(), .walls = floralPaper()});
+    room.ambient({0.012f, 0.018f, 0.034f});
     room.hang(fringedPendant(glow::out), {7.5f, 7.5f});
     letMoonIn(room, Wall::north, 5);
     room.onWall(Wall::north, 5.3f, 4.85f, curtains({.width = 3.2f, .drop = 2.6f, .drawn = 0.35f, .lace = true}));
     room.place(rug(3, {6, 4}), {6.8f, 7.3f, 4});
-    room.place(dustSheeted(Sheeted::armchair), {6.6f, 6.4f, -40});
+    room.place(roundTable().with(openBook(), {0, tableTop, 0.1f}, 30).with(cup(), {0.35f, tableTop, -0.3f}),
+               {5.5f, 5.7f});
     addDeathbed(room, parts);
     addDressingTable(room, parts.upper.spots);
     addStorage(room, parts);

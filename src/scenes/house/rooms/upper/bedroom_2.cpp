@@ -15,21 +15,21 @@ void addSickbed(Room& room, HouseParts& parts) {
     parts.upper.beds[1] = {room.place(bed, {2, 1.25f, 90}), room.at({2.2f, 1.3f, 0}), room.at({2.6f, 3.6f, 0})};
     const CabinetParts bedside = fitBedsideTable(room, parts, Wall::west, 3, art::Finish::oak);
     room.put(
-        candle(glow::flame.times(0.6f)).with(bottle().scaled(0.7f), {0.28f, 0, -0.2f}).with(cup(), {-0.25f, 0, 0.15f}),
+        candle(glow::flame.times(1.1f)).with(bottle().scaled(0.7f), {0.28f, 0, -0.2f}).with(cup(), {-0.25f, 0, 0.15f}),
         bedside.pose * Pose{{0, bedsideTop, 0}});
     parts.upper.bedsideDrawers[1] = bedside.drawers[0];
     room.onWall(Wall::south, 2.2f, 2.5f, wallStain(Stain::clawMarks, {1.8f, 1.4f}));
     room.onWall(Wall::south, 2, 4, framedPicture(shipwreck, 1.6f, false));
     room.onWall(Wall::west, 1.3f, 3.9f, wallStain(Stain::mould, {2.4f, 2.2f}));
     room.against(Wall::south, 4.85f, bookcase({.width = 1.6f}));
-    room.place(invalidChair(), {2.7f, 6.3f, -65});
+    room.place(invalidChair(), {3, 6.6f, 115});
     room.place(crutches(), {0.55f, 4.4f, 90});
     room.place(rug(2, {3.6f, 2}), {3.4f, 3.7f, -5});
 }
 
 void addWritingTable(Room& room, UpperParts::Spots& spots) {
     const Prop writing = table({.top = {3, 1.2f}})
-                             .with(tableLamp(glow::sickly.times(0.6f), rgb(0x70a078)), {1.05f, tableTop, -0.1f})
+                             .with(tableLamp(glow::sickly.times(0.8f), rgb(0x78906c)), {1.05f, tableTop, -0.1f})
                              .with(openBook(), {0.25f, tableTop, 0.1f}, 12)
                              .with(bookStack(4), {-1.15f, tableTop, -0.25f});
     spots.bedroom2Table = room.against(Wall::east, 4.8f, writing) * Pose{{-0.6f, tableTop, 0.25f}};
@@ -49,7 +49,8 @@ void addStorage(Room& room, HouseParts& parts) {
     room.put(bowl().scaled(2).with(jug(), {0.7f, 0, -0.1f}), chest.pose * Pose{{-0.3f, chestTop, 0}});
     parts.upper.chestDrawers[1] = {chest.drawers[0], chest.drawers[1]};
     room.onWall(Wall::north, 4.2f, 3.3f, antlerTrophy());
-    room.onWall(Wall::north, 7, 3.7f, wallStain(Stain::damp, {3, 2.8f}));
+    room.onWall(Wall::north, 7.4f, 3.7f, wallStain(Stain::damp, {3, 2.8f}));
+    room.onWall(Wall::north, 6.6f, 3.1f, framedPicture(forestPath, 1.5f, false));
     room.place(boots(), {5.7f, 10.5f, 170});
 }
 
@@ -69,6 +70,7 @@ void furnishBedroom2(Room& room, HouseParts& parts) {
     addWritingTable(room, parts.upper.spots);
     addStorage(room, parts);
     hangWebs(room);
+    room.view("desk", {4, 2.5f, 9}, {6.5f, 2, 2.5f});
 }
 
 }  // namespace scenes

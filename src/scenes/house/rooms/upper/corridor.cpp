@@ -50,7 +50,7 @@ void furnishCorridor(Room& room, HouseParts& parts) {
     room.hang(pendantLamp(glow::sickly.times(0.22f)), {7, 2});
     addLongArm(room, parts.upper.spots);
     addNorthArm(room);
-    room.view("length", {17, 2.5f, 2.2f}, {0, 2.4f, 1.8f});
+    room.view("north-arm", {2.2f, 2.5f, 1}, {1.5f, 2.3f, 10});
 }
 
 }  // namespace scenes

@@ -3,7 +3,7 @@
 namespace scenes {
 namespace {
 
-constexpr Vec3 skyGlow{0.9f, 1.7f, 3.6f};
+constexpr Vec3 skyGlow{1.5f, 2.9f, 6};
 
 CabinetParts fitAgainst(Room& room, HouseParts& parts, Wall wall, float along, const art::Cabinet& cabinet,
                         const CabinetUse& use) {
@@ -23,7 +23,7 @@ void hangWebs(Room& room) {
 void letMoonIn(Room& room, Wall wall, float along) {
     const Pose window = room.onWall(wall, along, 3.1f, art::moonlitDust());
     room.cell().lights.push_back(
-        {window.apply({0, 0, 0.5f}), skyGlow, 0.45f, window.rotation * glm::normalize(Vec3(0, -0.45f, 1)), 150});
+        {window.apply({0, 0, 0.5f}), skyGlow, 0.45f, window.rotation * glm::normalize(Vec3(0, -0.45f, 1)), 125});
 }
 
 CabinetParts fitBedsideTable(Room& room, HouseParts& parts, Wall wall, float along, art::Finish finish) {

@@ -14,8 +14,8 @@ void addPortraits(Room& room, UpperParts& upper) {
     room.onWall(Wall::east, 5, 3.1f, framedPicture(patriarch, 2.6f));
     room.onWall(Wall::east, 8, 3.1f, framedPicture(widow, 3));
     room.onWall(Wall::east, 11, 3.1f, framedPicture(paleGirl, 2.6f));
-    room.onWall(Wall::east, 6.45f, 2.6f, sconce(glow::amber.times(0.35f)));
-    room.onWall(Wall::east, 9.55f, 2.6f, sconce(glow::amber.times(0.35f)));
+    room.onWall(Wall::east, 6.42f, 2.3f, sconce(glow::amber.times(0.35f)));
+    room.onWall(Wall::east, 9.58f, 2.3f, sconce(glow::amber.times(0.35f)));
     room.onWall(Wall::south, 12.4f, 3.4f, antlerTrophy());
     room.onWall(Wall::north, 1.9f, 3.4f, framedPicture(shipwreck, 2.2f));
     room.onWall(Wall::north, 12.1f, 3.4f, framedPicture(lake, 2.2f));
@@ -53,8 +53,9 @@ void furnishGallery(Room& room, HouseParts& parts) {
     room.finish({.floor = darkBoards(), .walls = damaskPaper(), .wainscot = panelling()});
     letMoonIn(room, Wall::north, 7);
     room.onWall(Wall::north, 7, 4.9f, curtains({.width = 4, .drop = 4.3f, .cloth = rgb(0x4a5238), .drawn = 0.4f}));
-    room.hang(fringedPendant(glow::out), {6, 11});
-    room.onWall(Wall::south, 4.2f, 3.7f, sconce(glow::warm.times(0.4f)));
+
+    room.onWall(Wall::west, 13.3f, 3.6f, sconce(glow::warm.times(0.45f)));
+    room.onWall(Wall::south, 4.2f, 3.7f, sconce(glow::warm.times(0.6f)));
     room.place(rug(3, {5, 3}), {7, 14.7f, 2});
     room.place(rug(2, {5.5f, 1.9f}), {5.9f, 9, 91});
     addPortraits(room, parts.upper);

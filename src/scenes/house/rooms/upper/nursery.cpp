@@ -12,14 +12,18 @@ namespace {
 /// The dolls have been sat in a ring, to keep watch over the empty cradle.
 void addCradle(Room& room, UpperParts& upper) {
     room.place(rug(5, {4.8f, 3.6f}), {3.9f, 4, 10});
-    upper.cradle = room.place(hoodedCradle(), {3.8f, 4, 35});
+    upper.cradle = room.place(hoodedCradle(), {4, 4.2f, 60});
     upper.inCradle = upper.cradle * Pose{{0, cradleMattress, 0.25f}};
-    upper.apparition = room.at({2.1f, 4.6f, 55});
-    room.hang(fishMobile(), {3.8f, 4});
-    room.place(chinaDoll(rgb(0xb87878)), {5.7f, 3.6f, -75, 0.02f});
+    upper.apparition = room.at({2.3f, 5.2f, 55});
+    room.light({.position = {3.5f, 4.2f, 0.6f},
+                .color = {5, 8, 14},
+                .direction = glm::normalize(Vec3(0.5f, -3.3f, 3.6f)),
+                .coneDegrees = 42});
+    room.hang(fishMobile(), {4, 4.2f});
+    room.place(chinaDoll(rgb(0xb87878)), {6, 3.6f, -75, 0.02f});
     room.place(chinaDoll(rgb(0xd8d0b8)), {5, 2.3f, -35});
-    room.place(chinaDoll(rgb(0x708868)), {3, 6.1f, 160});
-    room.place(candle(glow::flame.times(0.35f), 0.2f), {5.4f, 4.6f, 0, 0.02f});
+    room.place(chinaDoll(rgb(0x708868)), {3.9f, 6.2f, 175});
+    room.place(candle(glow::flame.times(0.6f), 0.2f), {6.3f, 2.9f});
     room.place(rockingChair(art::Finish::white), {1.2f, 1.4f, 40});
 }
 
@@ -59,6 +63,7 @@ void furnishNursery(Room& room, HouseParts& parts) {
     room.onWall(Wall::east, 6.4f, 3.4f, framedPicture(paleGirl, 1.3f));
     room.onWall(Wall::north, 1.5f, 3.4f, bareLaths({1.6f, 1.5f}));
     hangWebs(room);
+    room.view("toys", {1.5f, 2.5f, 7}, {7, 1.6f, 2.5f});
 }
 
 }  // namespace scenes
