@@ -24,7 +24,9 @@ protected:
             if (wasThere && glm::distance(last, feet) > 1) trouble_.insert("jumped to " + where());
             last = feet;
             const auto room = game.room();
-            const auto holdsHim = [&](const Opening& way) { return way.box.grown(0.1f).contains(feet + axis::up * 0.7f); };
+            const auto holdsHim = [&](const Opening& way) {
+                return way.box.grown(0.1f).contains(feet + axis::up * 0.7f);
+            };
             if (!room && std::ranges::none_of(openings(), holdsHim)) trouble_.insert("left the house at " + where());
         };
     }
@@ -43,8 +45,10 @@ protected:
         const Bounds floor = plan.areas.front().between(plan.floor() - 0.3f, plan.floor() + 0.3f);
         for (float radius = 0; radius < 6; radius += 0.5f) {
             for (float yaw = 0; yaw < 360; yaw += 45) {
-                const auto spot = game.navigation().sample(floor.centre() + aroundAxis(axis::up, yaw) * axis::forward * radius, 0.4f);
-                if (spot && floor.contains(*spot) && game.navigation().findPath(pilot.feet(), *spot).complete) return *spot;
+                const auto spot =
+                    game.navigation().sample(floor.centre() + aroundAxis(axis::up, yaw) * axis::forward * radius, 0.4f);
+                if (spot && floor.contains(*spot) && game.navigation().findPath(pilot.feet(), *spot).complete)
+                    return *spot;
             }
         }
         return floor.centre();
@@ -52,7 +56,8 @@ protected:
 
     testing::AssertionResult isIn(RoomId id) {
         pilot.wait(0.5_s);
-        if (game.room() != id) return testing::AssertionFailure() << "at " << where() << ", not in the " << planOf(id).name;
+        if (game.room() != id)
+            return testing::AssertionFailure() << "at " << where() << ", not in the " << planOf(id).name;
         const SoundscapeParts& sound = game.parts().sound;
         for (const auto& bed : sound.beds) {
             const float volume = bed->get<AudioPlayer>().volume();
@@ -65,7 +70,8 @@ protected:
     testing::AssertionResult visit(std::initializer_list<RoomId> rooms) {
         for (const RoomId id : rooms) {
             if (!pilot.walkTo(middleOf(id))) {
-                return testing::AssertionFailure() << "stuck at " << where() << " on the way to the " << planOf(id).name;
+                return testing::AssertionFailure()
+                       << "stuck at " << where() << " on the way to the " << planOf(id).name;
             }
             if (auto arrived = isIn(id); !arrived) return arrived;
         }
@@ -83,7 +89,8 @@ private:
 };
 
 TEST_F(Walk, ReachesEveryUnlockedRoomUpstairs) {
-    EXPECT_TRUE(visit({boxRoom, corridor, bedroom2, bedroom1, gallery, bedroom3, landing, lumberLoft, gallery, upperStairs, atticStairs, bathroom}));
+    EXPECT_TRUE(visit({boxRoom, corridor, bedroom2, bedroom1, gallery, bedroom3, landing, lumberLoft, gallery,
+                       upperStairs, atticStairs, bathroom}));
 }
 
 TEST_F(Walk, ReachesEveryUnlockedRoomOfTheGroundFloor) {
@@ -91,7 +98,8 @@ TEST_F(Walk, ReachesEveryUnlockedRoomOfTheGroundFloor) {
 }
 
 TEST_F(Walk, ReachesEveryUnlockedRoomOfTheCellar) {
-    EXPECT_TRUE(visit({cellarStairs, workshop, sauna, garage, store, drainTunnel, crowRoom, oldHall, oldParlour, store}));
+    EXPECT_TRUE(
+        visit({cellarStairs, workshop, sauna, garage, store, drainTunnel, crowRoom, oldHall, oldParlour, store}));
 }
 
 TEST_F(Walk, ClimbsOutToTheYardAndBackIn) {
@@ -142,6 +150,15 @@ TEST_F(Walk, TurningBackOnAThresholdLeavesTheRightBedPlaying) {
     pilot.wait(1_s);
     ASSERT_TRUE(pilot.stepTo(mouth.apply({0, 0, 2})));
     EXPECT_EQ(timesSounding(game, art::sounds::waterSplash()), 1);
+}
+
+TEST_F(Walk, DroppingThroughTheLoftLandsWithAThudInTheBedroom) {
+    const Bounds& hole = opening(Way::loftHole).box;
+    const Vec3 middle{hole.centre().x, hole.max.y, hole.centre().z};
+    ASSERT_TRUE(pilot.walkTo(middle + axis::back * 3.5f)) << where();
+    pilot.stepTo(middle);
+    EXPECT_TRUE(pilot.waitUntil([&] { return timesSounding(game, art::sounds::hardLanding()) == 1; }, 5_s));
+    EXPECT_TRUE(isIn(bedroom1));
 }
 
 TEST_F(Walk, TheBrokenGableIsFatalButItsLipIsNot) {
