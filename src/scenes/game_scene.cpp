@@ -1,5 +1,7 @@
 #include "scenes/game_scene.h"
 
+#include "daycycle/furniture_reset.h"
+#include "player/damage_overlays.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/open_action.h"
@@ -11,13 +13,17 @@ GameParts buildGame(platform::Scene& scene) {
     common::layers::arrange(scene.app().physics());
     GameParts parts{buildHouse(scene)};
     parts.gameController = scene.create(common::names::gameController);
+    parts.gameController->add<daycycle::furnitureControlls>();
+    parts.gameController->add<player::playerInBeartrap>();
     parts.hud = buildHud(scene);
     parts.player = buildPlayer(scene, parts.hud, parts.house.playerStart);
     parts.sound = buildSoundscape(scene);
     parts.sound.music->setActive(true);
     parts.vorma = buildVorma(scene, parts.house.vormaStart);
-    wireVorma(parts.vorma, parts.player, parts.hud, *parts.gameController);
+    parts.noises = buildNoises(scene, *parts.vorma.root);
+    parts.creakingFloors = buildCreakingFloors(scene, parts.noises);
 
+    wireVorma(parts.vorma, parts.player, parts.hud, *parts.gameController);
     wireFooting(scene, parts);
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);
     parts.window = addYardWindow(scene, parts);

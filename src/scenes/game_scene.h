@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/antagonist/creaking_floors.h"
 #include "scenes/antagonist/vorma_rig.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/wiring/soundscape.h"
@@ -15,6 +16,8 @@ struct GameParts {
     PlayerParts player{};
     SoundscapeParts sound{};
     VormaParts vorma{};
+    NoiseParts noises{};
+    CreakingFloors creakingFloors{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
 };
 

@@ -63,7 +63,6 @@ void addFallZone(Scene& scene, const GameParts& parts) {
     zone.player = parts.player.body;
     zone.Sound1 = parts.sound.bed(Ambience::attic);
     zone.Sound2 = parts.sound.bed(Ambience::yard);
-    parts.player.body->get<FPSControllerNEW>().vorma = parts.vorma.root;
 }
 
 /// It catches dropped things too, so it is not on the layer of the player's zones.

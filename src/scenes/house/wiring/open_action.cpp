@@ -47,6 +47,8 @@ void wireOpenAction(Scene& scene, const GameParts& parts) {
     hands.garageportLockedText = hud::addHint(*parts.hud.texts, "GaragePortLockedText", "A padlock holds it down.");
     hands.bastuDoor = parts.house.doors.at(Way::saunaDoor);
     hands.bastuDoorCarv = Ref(hands.bastuDoor->get<NavObstacle>());
+    parts.vorma.brain->bastuDoor = hands.bastuDoor;
+    parts.vorma.brain->bastuDoorCarv = hands.bastuDoorCarv;
     for (const auto& [field, recipe] : useSounds) hands.*field = scene.load(recipe());
 
     auto& button = parts.hud.useButton->add<pressOpenDoor>();
