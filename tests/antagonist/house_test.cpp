@@ -100,10 +100,14 @@ TEST(InTheHouse, APlayerWhoRunsAndKeepsOutOfSightIsGivenUp) {
 
     bool searched = false;
     house.pilot.afterFrame = [&] { searched |= brain.VormaSearching && !brain.vormaIsFollow; };
-    for (int waypoint : {1, 2, 3, 9})
-        ASSERT_TRUE(house.pilot.walkTo(house.parts().house.waypoints[waypoint]->position()));
+    const Vec3 backStairs = opening(Way::groundStairsDoorway).pose().position;
+    const auto& waypoints = house.parts().house.waypoints;
+    for (Vec3 goal : {opening(Way::servingDoorway).pose().position, opening(Way::kitchenDoorway).pose().position,
+                      backStairs, waypoints[8]->position()}) {
+        ASSERT_TRUE(house.pilot.walkTo(goal));
+        ASSERT_FALSE(brain.playerGetCaught) << "on the way to " << goal.x << " " << goal.z;
+    }
     EXPECT_TRUE(searched);
-    EXPECT_FALSE(brain.playerGetCaught);
 }
 
 TEST(InTheHouse, FromEveryWaypointSheRunsToANoiseAtEveryOtherOpeningTheDoorsOnHerWay) {
