@@ -16,9 +16,12 @@ Building::Building(platform::Scene& scene) {
         portal.first = room(opening.from).cell();
         portal.second = room(opening.to).cell();
         portal.opening = opening.box;
-        // Handrails reach up out of a stairwell, and belong to the room below.
+        // Handrails and newels reach up out of a stairwell, and belong to the room below.
         const bool holdsStairs = std::ranges::count(stairs().flights, opening.to, &Flight::room) > 0;
-        if (opening.kind == OpeningKind::floorHole && holdsStairs) portal.opening.max.y += 2.3f;
+        if (opening.kind == OpeningKind::floorHole && holdsStairs) {
+            portal.opening = portal.opening.grown(0.25f);
+            portal.opening.max.y += 2.1f;
+        }
         portals_.emplace(opening.way, portal);
     }
 }

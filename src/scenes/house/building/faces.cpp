@@ -71,7 +71,8 @@ public:
         if (behind == Stuff::block) return Surface::accent;
         if (room_.roof == Roof::sky) {
             if (normal == -toward(room_.houseSide)) return Surface::accent;
-            if (point.y > room_.floor() + gardenWallHeight) return Surface::none;
+            const bool inReveal = !room_.bounds().grown(hair).contains(point);
+            if (point.y > room_.floor() + gardenWallHeight) return inReveal ? Surface::lining : Surface::none;
         }
         return splitAtDado_ && point.y < room_.floor() + art::dadoHeight ? Surface::wainscot : Surface::wall;
     }

@@ -19,7 +19,7 @@ using platform::Cell;
 using platform::fromEuler;
 
 constexpr Vec3 gloom{0.022f, 0.024f, 0.032f};
-constexpr platform::Sky nightSky{{0.05f, 0.07f, 0.12f}, {0.16f, 0.22f, 0.34f}, {0, 0.574f, -0.819f}};
+constexpr platform::Sky nightSky{{0.04f, 0.075f, 0.16f}, {0.24f, 0.42f, 0.75f}, {0, 0.574f, -0.819f}};
 
 /// The room's air out to the middle of its walls, and through the floor above it.
 std::vector<Bounds> volumeOf(const RoomPlan& room) {

@@ -91,9 +91,28 @@ void buildStairs(const Shape& shape, RoomId room) {
     }
 }
 
-/// The house is wider than the yard, and shows over its walls. The windows answer those of the rooms inside.
+constexpr float west = -1, east = 42;  ///< the ends of the house
+
+/// The eaves over the house's wall at `z`, and windows that answer those of the rooms inside.
+void dressFront(const Shape& shape, Wall side, float z, float bottom) {
+    const Vec3 turn{0, yawToward(side), 0};
+    art::buildEaves(shape.at({(west + east) / 2, planOf(RoomId::yard).bounds().max.y, z}, turn), east - west + 2);
+    for (const Opening& window : openings()) {
+        if (window.kind != OpeningKind::window || window.heading != side || window.box.min.y < bottom) continue;
+        art::buildBlindWindow(shape.at({window.box.centre().x, window.box.min.y, z}, turn), window.size());
+    }
+}
+
+/// The house rises over the garage.
+void buildDrivewayFront(const Shape& shape, const RoomPlan& driveway) {
+    const Bounds box = driveway.bounds();
+    const Bounds wall{{west, box.max.y, box.min.z}, {east, planOf(RoomId::yard).bounds().max.y, box.min.z}};
+    shape.with(art::materials::redSiding()).aligned().polygon(Face{Surface::accent, wall, platform::axis::forward}.corners());
+    dressFront(shape, Wall::north, box.min.z, box.max.y);
+}
+
+/// The house is wider than the yard, and shows over its walls.
 void buildYardFront(const Shape& shape, const RoomPlan& yard, const Finish& finish) {
-    constexpr float west = -1, east = 42;
     const Bounds box = yard.bounds();
     const float z = box.max.z;
     for (Vec2 wing : {Vec2(west, box.min.x), Vec2(box.max.x, east)}) {
@@ -101,11 +120,7 @@ void buildYardFront(const Shape& shape, const RoomPlan& yard, const Finish& fini
             Surface::accent, {{wing[0], gardenWallHeight, z}, {wing[1], box.max.y, z}}, platform::axis::back};
         penFor(shape, face.surface, finish).polygon(face.corners());
     }
-    art::buildEaves(shape.at({(west + east) / 2, box.max.y, z}, {0, 180, 0}), east - west + 2);
-    for (const Opening& window : openings()) {
-        if (window.kind != OpeningKind::window || window.heading != Wall::south) continue;
-        art::buildBlindWindow(shape.at({window.box.centre().x, window.box.min.y, z}, {0, 180, 0}), window.size());
-    }
+    dressFront(shape, Wall::south, z, box.min.y);
 }
 
 }  // namespace
@@ -152,6 +167,7 @@ void buildMoonlitShell(const Shape& shape, const RoomPlan& room, const Finish& f
         if (isHouseFront(room, face)) penFor(shape, face.surface, finish).polygon(face.corners());
     }
     if (room.id == RoomId::yard) buildYardFront(shape, room, finish);
+    if (room.id == RoomId::driveway) buildDrivewayFront(shape, room);
 }
 
 std::vector<platform::BakedLight> moonbeamsInto(const RoomPlan& room) {

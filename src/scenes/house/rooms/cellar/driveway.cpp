@@ -1,3 +1,4 @@
+#include "art/furnishings/farmyard.h"
 #include "art/furnishings/motoring.h"
 #include "art/furnishings/seepage.h"
 #include "art/furniture/furniture.h"
@@ -20,6 +21,9 @@ void furnishDriveway(Room& room, HouseParts& /*parts*/) {
     room.place(oilDrum(rgb(0x8a4030)), {11, 1});
     room.place(tyreStack(3), {2.2f, 4.4f});
     room.place(cagedLamp(glow::amber.times(1.5f)), {2.2f, 0, 0, 3.8f});
+    for (const Place& row : {Place{-4, 17, 90}, Place{17, 17, -90}, Place{6.5f, 32}}) {
+        room.put(treeLine(24), room.at(row), platform::Cell::Role::unshadowed);
+    }
 }
 
 }  // namespace scenes
