@@ -4,6 +4,7 @@
 
 #include "antagonist/noise.h"
 #include "daycycle/capture.h"
+#include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
 #include "playing/game.h"
 
@@ -141,9 +142,10 @@ TEST(InTheHouse, InAnHourSheNeverSticksAndComesToEveryWaypoint) {
         house.shutDoorsAwayFromHer();
     }
     for (const auto& waypoint : brain.nav) EXPECT_TRUE(reached.contains(waypoint->name())) << waypoint->name();
+    EXPECT_EQ(house.animation().missingClips(), std::set<std::string>());
 }
 
-TEST(InTheHouse, EveryLooseBoardLiesOnOpenFloor) {
+TEST(InTheHouse, EveryLooseBoardLiesOnOpenFloorWithRoomToPass) {
     Game house;
     for (const SceneObject* boards : house.parts().creakingFloors.extreme->children()) {
         for (Vec3 corner : {Vec3(-1, 0, -0.5f), Vec3(1, 0, -0.5f), Vec3(-1, 0, 0.5f), Vec3(1, 0, 0.5f)}) {
@@ -151,5 +153,9 @@ TEST(InTheHouse, EveryLooseBoardLiesOnOpenFloor) {
             const auto ground = house.physics().raycast(at + axis::up * 3.5f, axis::down);
             EXPECT_TRUE(ground && isNear(ground->point, at, 0.02f)) << at.x << " " << at.y << " " << at.z;
         }
+        const auto hasRoom = [&](float side) {
+            return house.navigation().sample(boards->pose().apply({0, 0, side}), 0.3f).has_value();
+        };
+        EXPECT_TRUE(hasRoom(-1.1f) || hasRoom(1.1f)) << boards->position().x << " " << boards->position().z;
     }
 }

@@ -19,12 +19,12 @@ struct Patch {
 
 // clang-format off
 constexpr Patch ordinaryPatches[] = {
-    {gallery, 20, 20.6f, 90},   {gallery, 24.5f, 30.2f, 0}, {corridor, 22, 12.9f, 0}, {bedroom1, 10.8f, 23.5f, 90},
-    {hall, 19, 28, 0},          {parlour, 10.6f, 21.5f, 0}, {study, 31, 22.5f, 90},   {landing, 16, 15.8f, 0},
+    {gallery, 20.4f, 19.2f, 90},   {gallery, 24.8f, 30.6f, 0}, {corridor, 21.6f, 13.5f, 0}, {bedroom1, 10.8f, 23.5f, 90},
+    {diningRoom, 19.2f, 12.2f, 0}, {parlour, 8, 20.8f, 0},     {study, 31, 22.5f, 90},      {landing, 16, 15.8f, 0},
 };
 constexpr Patch extremePatches[] = {
-    {gallery, 18.3f, 27.5f, 90}, {gallery, 21.5f, 16.4f, 0}, {corridor, 14, 11.2f, 0},    {bedroom3, 31, 28, 90},
-    {hall, 19.5f, 17.5f, 90},    {diningRoom, 24.8f, 6.6f, 0}, {backPassage, 19, 1.2f, 0}, {lumberLoft, 10, 15, 0},
+    {gallery, 15.8f, 29.6f, 0},    {gallery, 21.5f, 16.4f, 0}, {bedroom2, 7, 15.8f, 0},     {bedroom3, 31, 28, 90},
+    {diningRoom, 25.4f, 7.4f, 90}, {study, 31, 27.6f, 0},      {landing, 24.5f, 12.8f, 0},  {lumberLoft, 10, 15, 0},
 };
 // clang-format on
 
