@@ -7,6 +7,7 @@ namespace antagonist {
 class spiderControll : public ScriptComponent {
 public:
     bool playerCaught = false;
+    bool foodTime = false;  ///< meat has been laid on its plate
 
     /// She has got to him first.
     void vormaCaughtPlayer() { playerCaught = true; }
