@@ -155,6 +155,7 @@ Prop bridalBed() {
         }
         wood.box({0, 0.7f, 0}, {2.8f, 0.6f, 4});
         cornice(wood, {2.9f, 4.1f}, 4.3f, 0.32f);
+        wood.slab({0, 4.03f, 0}, {2.9f, 0.08f, 4.1f});
         wood.slab({0, 1.6f, -2}, {2.7f, 1.3f, 0.1f});
         crest(wood.at({0, 2.25f, -2}), 2.7f, 0.7f, 0.1f);
         const Shape linen = shape.with(materials::linen(), rgb(0xd0dce0));

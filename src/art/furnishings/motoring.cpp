@@ -62,7 +62,7 @@ Prop jerrycan(Color paint) {
 }
 
 Prop stripLight(Glow light, float drop) {
-    constexpr float power = 8;
+    constexpr float power = 11;
     Prop prop{[=](Shape& shape) {
         const Shape trough = shape.at({0, -drop, 0}, {2, 0, 0});
         trough.with(materials::enamel(), rgb(0xa0a49c))
@@ -83,8 +83,11 @@ Prop stripLight(Glow light, float drop) {
     }};
     if (light.strength <= 0) return prop;
     for (const float z : {-0.55f, 0.55f}) {
-        prop.lights.push_back(
-            {{0, -drop - 0.08f, z}, platform::toLinear(Vec3(light.color)) * light.strength * power, 0.16f});
+        prop.lights.push_back({{0, -drop - 0.08f, z},
+                               platform::toLinear(Vec3(light.color)) * light.strength * power,
+                               0.16f,
+                               platform::axis::down,
+                               150});
     }
     return prop;
 }
@@ -105,20 +108,6 @@ Prop bicycle() {
         steel.at(crank + Vec3(0, 0, 0.05f)).disc(0.16f, 9);
         leaning.with(materials::rubber()).ellipsoid(seat + Vec3(0, 0.07f, 0), {0.24f, 0.07f, 0.15f}, 6);
     });
-}
-
-Prop skis() {
-    return {[](Shape& shape) {
-        for (const Shape& side : shape.sides(0.12f)) {
-            const Shape ski = finished(side, Finish::red).turned({-8, 0, shape.random().between(0, 4)});
-            ski.turned({0, -90, 0})
-                .extrude({{0, 0}, {0.03f, 0}, {0.06f, 1.5f}, {0.03f, 3}, {0.2f, 3.4f}, {0.04f, 3.22f}, {0, 3}}, 0.13f);
-            ski.with(materials::steel()).slab({0, 1.6f, 0.08f}, {0.17f, 0.12f, 0.08f});
-            const Shape pole = finished(side, Finish::pine).at({0.25f, 0, 0}, {-11, 0, 3});
-            pole.rod(Vec3(0), {0, 2.4f, 0}, 0.018f, 4);
-            pole.lathe({{0.12f, 0.22f}, {0, 0.25f}}, 6);
-        }
-    }};
 }
 
 Prop hoseCoil() {

@@ -16,8 +16,6 @@ Prop jerrycan(Color paint);
 Prop stripLight(Glow light, float drop = 1);
 /// It stands along x: 2.9 long.
 Prop bicycle();
-/// A pair with poles, leaning on a wall at z = -0.5.
-Prop skis();
 /// Loops of hose on a peg at the origin on a wall.
 Prop hoseCoil();
 

@@ -1,5 +1,7 @@
 #include "art/furnishings/provisions.h"
 
+#include "art/furnishings/farm_kitchen.h"
+
 #include <numbers>
 
 namespace art {
@@ -22,13 +24,6 @@ void hook(const Shape& shape) {
                {0, -0.42f, -0.09f},
                {0, -0.28f, -0.18f}},
               0.018f, 3);
-}
-
-void ham(const Shape& shape) {
-    const Shape hung = shape.at({0, -0.3f, -0.08f}).askew(90, 4).scaled({1, shape.random().between(0.8f, 1), 0.7f});
-    hung.with(materials::flesh(), rgb(0x80604c))
-        .lathe({{0, -1.1f}, {0.24f, -1.03f}, {0.35f, -0.8f}, {0.28f, -0.52f}, {0.1f, -0.26f}, {0.06f, -0.14f}}, 8);
-    hung.with(materials::bone()).lathe({{0.045f, -0.16f}, {0.04f, -0.04f}, {0.075f, 0}, {0, 0.04f}}, 5);
 }
 
 void sausage(const Shape& shape) {
@@ -117,22 +112,8 @@ Prop meatRail(float length, float drop) {
         for (int i = 0; i < int(length / 0.5f) - 1; ++i) {
             const Shape place = pole.at({0.5f * float(i + 1) - length / 2 + shape.random().spread(0.08f), 0, 0});
             hook(place.askew(40));
-            if (i % 3 == 0) ham(place);
+            if (i % 3 == 0) place.at({0, -0.3f, -0.08f}).add(curedHam(1.2f));
             if (i % 6 == 2) sausage(place);
-        }
-    }};
-}
-
-Prop dryingHerbs(float length) {
-    return {[=](Shape& shape) {
-        Random& random = shape.random();
-        shape.with(materials::straw()).rod({-length / 2, 0, 0}, {length / 2, 0, 0}, 0.015f, 3);
-        for (float x = 0.2f - length / 2; x < length / 2; x += random.between(0.3f, 0.55f)) {
-            const Shape bunch = shape.with(materials::straw(), rgb(0x78805a)).varied(0.5f).at({x, 0, 0});
-            for (int stalk = 0; stalk < 5; ++stalk) {
-                const float drop = random.between(0.5f, 0.9f);
-                bunch.askew(180, 16).lathe({{0, -drop}, {0.06f, -drop * 0.65f}, {0.008f, 0}}, 3);
-            }
         }
     }};
 }

@@ -13,8 +13,6 @@ Prop tappedCask();
 Prop crock();
 /// A pole along x, `drop` under its origin on the ceiling, hung with hams, sausages and bare hooks 1.3 further down.
 Prop meatRail(float length, float drop = 0.7f);
-/// Bunches that hang head down from a string along x.
-Prop dryingHerbs(float length);
 /// A low heap that spills over `size` in x and z. It has no solid.
 Prop coalHeap(Vec3 size);
 /// It leans on a wall at z = -0.5.

@@ -42,7 +42,11 @@ Prop puddle(Vec2 size) {
             const float reach = 0.4f + 0.06f * std::sin(3 * angle + first) + 0.04f * std::sin(5 * angle + second);
             shore.push_back(Vec2(std::cos(angle), std::sin(angle)) * size * reach);
         }
-        shape.with(materials::water()).aligned().turned({-90, 0, 0}).extrude(shore, 0.03f, face::all & ~face::front);
+        platform::Material shallows = materials::water();
+        shallows.blending = platform::Blending::alpha;
+        const Shape water = shape.with(shallows, {1, 1, 1, 0.55f}).aligned().turned({-90, 0, 0});
+        water.extrude(shore, 0.03f, face::all & ~face::front);
+        water.scaled({0.86f, 0.86f, 1}).extrude(shore, 0.05f, face::all & ~face::front);
     }};
 }
 

@@ -23,6 +23,9 @@ void furnishCellarStairs(Room& room, HouseParts& parts) {
     room.onWall(Wall::east, 3.75f, 5, cagedLamp(glow::amber.times(0.6f)));
     parts.cellar.spots.stairsCrate = room.place(crate(), {0.85f, 0.7f, 4}) * Pose{{0, 1, 0}};
     room.place(crock(), {0.5f, 1.8f});
+    room.place(coatHooks(4, 2), {4.44f, 5.8f, -90, 3});
+    room.place(boots(), {4.1f, 6.6f, -80});
+    room.view("foot", {4.2f, 2.5f, 4.2f}, {0.5f, 2, 0.8f});
     room.place(broom(), {0.52f, 6.3f, 90});
     room.place(bucket(), {0.5f, 6.9f});
     room.onWall(Wall::south, 2.8f, 2.8f, fuseBoard(2.5f));

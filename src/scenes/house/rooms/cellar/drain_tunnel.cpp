@@ -29,7 +29,7 @@ void furnishDrainTunnel(Room& room, HouseParts& parts) {
     room.place(pipe({{4.7f, 0, 7.4f}, {4.7f, 2.9f, 7.4f}, {4.7f, 2.9f, 22}}, 0.17f), {});
     room.place(pipe({{4.8f, 0, 8}, {4.8f, 2.35f, 8}, {4.8f, 2.35f, 22}}, 0.08f), {});
     room.place(valve(), {4.56f, 13, -90, 2.9f});
-    parts.cellar.drainMouth = room.onWall(Wall::west, 8.8f, 2.3f, drainMouth(2.1f));
+    parts.cellar.drainMouth = room.onWall(Wall::west, 10.1f, 2.3f, drainMouth(2.1f));
     room.onWall(Wall::west, 18.6f, 1.8f, drainMouth(1.6f));
     room.onWall(Wall::west, 12.6f, 4, wallRoots(2.6f, 3));
     room.onWall(Wall::east, 1.2f, 4, wallRoots(1.6f, 3));

@@ -19,6 +19,11 @@ void furnishDriveway(Room& room, HouseParts& /*parts*/) {
     }
     for (const Place& rut : {Place{5, 5}, Place{8, 11}, Place{5.3f, 18}}) room.place(puddle({1.4f, 4}), rut);
     room.place(oilDrum(rgb(0x8a4030)), {11, 1});
+    for (const float x : {-3.5f, 16.5f}) room.place(treeLine(28), {x, 15, 90});
+    room.place(treeLine(13), {6.5f, 27.5f});
+    room.place(deadTree(), {1.6f, 15, 90});
+    room.place(lanternPost(glow::amber.times(2)), {11.4f, 10, -90});
+    room.place(lanternPost(glow::amber.times(2)), {1.6f, 20, 90});
     room.place(tyreStack(3), {2.2f, 4.4f});
     room.place(cagedLamp(glow::amber.times(1.5f)), {2.2f, 0, 0, 3.8f});
     for (const Place& row : {Place{-4, 17, 90}, Place{17, 17, -90}, Place{6.5f, 32}}) {

@@ -1,9 +1,11 @@
 #include "art/furnishings/carpentry.h"
+#include "art/furnishings/farm_kitchen.h"
 #include "art/furnishings/motoring.h"
 #include "art/furnishings/provisions.h"
 #include "art/furnishings/seepage.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
+#include "scenes/house/rooms/atmosphere.h"
 
 namespace scenes {
 
@@ -17,11 +19,13 @@ void furnishWestSide(Room& room, CellarParts::Spots& spots) {
         room.against(Wall::west, 18.8f, shelves({.width = 3.6f, .boards = 5, .load = Load::tins, .bareBoard = 2}));
     spots.garageShelf = rack * Pose{{0, shelfHeight(2), 0.1f}};
     room.place(tyreStack(4), {0.8f, 21.3f});
+    room.place(crate(), {0.6f, 1.9f, 92});
+    room.place(carton(), {0.6f, 1.9f, 75, 1});
     room.place(bicycle(), {0.36f, 9.6f, 90});
     room.onWall(Wall::west, 5.4f, 3.1f, coatHooks(3, 2));
     room.place(boots(), {0.5f, 5.2f, 80});
     room.onWall(Wall::west, 11.9f, 3.1f, hoseCoil());
-    room.place(skis(), {0.52f, 3.2f, 90});
+    room.place(woodenSkis(), {0.42f, 3.2f, 90});
     room.onWall(Wall::west, 8.6f, 3.3f, crosscutSaw());
     room.onWall(Wall::west, 9, 3.6f, wallStain(Stain::damp, {4, 3.2f}));
 }
@@ -63,7 +67,7 @@ void furnishBench(Room& room, CellarParts::Spots& spots) {
 /// - West: door z 12.8 to 15.2 (store; swings in).
 /// - Hole in the ceiling: x 10 to 13, z 0.5 to 4.
 void furnishGarage(Room& room, HouseParts& parts) {
-    room.finish({.floor = concrete(),
+    room.finish({.floor = tinted(concrete(), rgb(0xa0a0a0)),
                  .walls = sootyBrick(),
                  .ceiling = concrete(),
                  .trim = greyWood(),
@@ -82,7 +86,8 @@ void furnishGarage(Room& room, HouseParts& parts) {
     room.hang(hangingChain(1.9f), {9.3f, 13.2f});
     room.hang(hangingChain(1.5f), {9, 13.5f});
     room.place(floorStain(Stain::grime, {4, 5}), {6.5f, 13});
-    for (const float x : {5.2f, 7.8f}) room.place(floorStain(Stain::dragMarks, {7, 0.8f}), {x, 18.6f, 90});
+    room.place(puddle({2, 2.6f}), {6.3f, 17});
+    for (const float z : {14.0f, 19.0f}) letMoonIn(room, Wall::east, z, 4.2f);
     room.place(pipe({{0.25f, 0, 16.3f}, {0.25f, 4.6f, 16.3f}, {0.25f, 4.6f, 0}}, 0.12f), {});
     room.place(hangingCobweb({2.6f, 1.5f}), {1, 21, -45, 5.2f});
     room.view("lane", {10.6f, 2.5f, 19.5f}, {5, 2, 6});

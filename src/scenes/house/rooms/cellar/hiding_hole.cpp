@@ -21,7 +21,7 @@ void furnishHidingHole(Room& room, HouseParts& parts) {
     room.place(mattress(), {3.55f, 3.2f, 3});
     room.place(rag(1.3f), {3.5f, 2.7f, 30, 0.25f});
     const Pose box = room.place(crate({1.4f, 0.6f, 1}), {1.6f, 4.35f, 184});
-    room.put(candle(glow::flame.times(1.1f)), box * Pose{{0.5f, 0.6f, -0.2f}});
+    room.put(candle(glow::warm), box * Pose{{0.5f, 0.6f, -0.2f}});
     for (const Place& empty : {Place{0.4f, 3.3f}, Place{0.3f, 3.7f}, Place{0.62f, 3.55f}}) room.place(tin(), empty);
     room.place(papers(5, 0.5f), {2.2f, 2.9f});
     room.place(boots(), {3.7f, 0.7f, -60});

@@ -28,7 +28,7 @@ void furnishSauna(Room& room, HouseParts& parts) {
     room.put(woodenTub(0.36f, 0.5f), benches * Pose{{1.2f, lowerBenchHeight, 0.6f}});
     room.put(rag(1.3f), benches * Pose{{-0.2f, upperBenchHeight, -0.5f}});
     room.put(foldedLinen(), benches * Pose{{3.4f, upperBenchHeight, -0.6f}});
-    room.put(lantern(glow::flame.times(1.1f)), benches * Pose{{-2.6f, upperBenchHeight, -0.3f}});
+    room.put(lantern(glow::warm.times(0.8f)), benches * Pose{{-2.6f, upperBenchHeight, -0.3f}});
     room.onWall(Wall::north, 3, 3.4f, wallStain(Stain::handprints, {2, 1.6f}));
     room.onWall(Wall::east, 5, 2.2f, wallStain(Stain::clawMarks, {1.3f, 2}));
 
@@ -37,7 +37,7 @@ void furnishSauna(Room& room, HouseParts& parts) {
     room.place(duckboards({4, 1.2f}), {5.4f, 4.7f, 2});
     parts.cellar.spots.saunaStool = room.place(stool(), {5.3f, 0.6f}) * Pose{{0, seatHeight, 0}};
     room.place(bucket(), {6.2f, 0.5f});
-    room.onWall(Wall::south, 4.6f, 3.5f, cagedLamp(glow::amber.times(0.3f)));
+    room.onWall(Wall::south, 4.6f, 3.5f, cagedLamp(glow::cold.times(0.45f)));
 
     parts.cellar.steam = room.spot({1.4f, 2, 1.5f});
 }

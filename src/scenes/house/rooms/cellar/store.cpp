@@ -1,6 +1,8 @@
 #include "art/furnishings/carpentry.h"
+#include "art/furnishings/farm_kitchen.h"
 #include "art/furnishings/provisions.h"
 #include "art/furnishings/seepage.h"
+#include "art/furnishings/steam_bath.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
 
@@ -21,7 +23,7 @@ void stockLarder(Room& room, CellarParts::Spots& spots) {
     room.place(crock(), {0.6f, 9.5f});
     room.place(crock().scaled(0.75f), {3.9f, 16.2f});
     room.hang(meatRail(4), {2.7f, 11.6f, 84});
-    room.hang(dryingHerbs(3.5f).moved({0, -0.5f, 0}), {6.5f, 16});
+    for (const float x : {6.6f, 7.1f, 7.7f}) room.hang(herbBunch(x / 4), {x, 16});
 }
 
 /// Round the chimney's foot, where she cuts up what hangs from the rail.
@@ -42,6 +44,10 @@ void furnishMiddle(Room& room, CellarParts::Spots& spots) {
 void fillNookBehindStairs(Room& room) {
     room.place(tappedCask(), {12.9f, 0.95f, -90});
     room.place(tappedCask(), {12.9f, 2.6f, -88});
+    room.place(woodenTub(0.7f, 1), {10, 4.2f});
+    room.place(milkChurn(), {10.3f, 5.5f});
+    room.place(coatHooks(4, 2), {10.74f, 5.3f, -90, 3});
+    room.place(wallStain(Stain::mould, {3, 2.4f}), {10.74f, 7.6f, -90, 1.2f});
     room.place(puddle({2.4f, 1.6f}), {11.4f, 1.6f});
     room.place(bottle().moved({0, 0.08f, 0}, {90, 30, 0}), {11.2f, 2.7f});
     room.onWall(Wall::south, 8.3f, 4.6f, wallRoots(3, 2.4f));
@@ -60,7 +66,7 @@ void fillNookBehindStairs(Room& room) {
 /// - West: gap z 6.2 to 8.8 (drain tunnel).
 /// - Hole in the ceiling: x 10.5 to 14, z 3.5 to 11.
 void furnishStore(Room& room, HouseParts& parts) {
-    room.finish({.floor = flagstone(),
+    room.finish({.floor = tinted(flagstone(), rgb(0xc4c4c4)),
                  .walls = fieldstone(),
                  .ceiling = concrete(),
                  .trim = greyWood(),

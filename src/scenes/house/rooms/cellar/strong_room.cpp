@@ -41,6 +41,7 @@ void furnishStrongRoom(Room& room, HouseParts& parts) {
     for (const float x : {1.9f, 2.6f, 3.3f, 4.0f}) room.place(boots().scaled(1.3f - x * 0.15f), {x, 6.5f, 170 + x * 5});
     room.place(crate(), {7.3f, 0.8f, 85});
     room.place(carton({0.9f, 0.6f, 0.8f}, true), {7.3f, 0.8f, 70, 1});
+    room.place(leaningPlanks(3), {7.48f, 3.9f, -90});
     room.place(papers(7, 1), {5.6f, 2.8f});
     room.onWall(Wall::east, 3, 3, wallStain(Stain::damp, {3.5f, 3.2f}));
     room.onWall(Wall::east, 3, 2, wallStain(Stain::clawMarks, {1.5f, 1.8f}));

@@ -3,6 +3,7 @@
 #include "art/furnishings/seepage.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
+#include "scenes/house/rooms/atmosphere.h"
 
 namespace scenes {
 
@@ -51,8 +52,8 @@ void furnishGunsmithsCorner(Room& room) {
 /// - South: steel door x 10.8 to 13.2 (strong room).
 /// - West: sauna door z 1.8 to 4.2 (sauna; swings in).
 void furnishWorkshop(Room& room, HouseParts& parts) {
-    room.finish({.floor = concrete(),
-                 .walls = brick(),
+    room.finish({.floor = tinted(concrete(), rgb(0xa8a49c)),
+                 .walls = tinted(brick(), rgb(0xb8c0c0)),
                  .ceiling = concrete(),
                  .trim = greyWood(),
                  .accent = brick(),
@@ -71,7 +72,8 @@ void furnishWorkshop(Room& room, HouseParts& parts) {
     room.onWall(Wall::east, 4.6f, 3.8f, wallStain(Stain::damp, {3, 3}));
     room.place(pipe({{0, 4.55f, 4.8f}, {13.75f, 4.55f, 4.8f}, {13.75f, 4.55f, 7.3f}, {13.75f, 0, 7.3f}}, 0.11f), {});
     room.place(valve(), {13.7f, 7.3f, -90, 2.4f});
-    room.place(hangingCobweb({2.2f, 1.3f}), {0.8f, 0.8f, 45, 5.2f});
+    hangWebs(room);
+    room.hang(pendantLamp(glow::cold.times(0.35f), 1.4f), {9.7f, 5.6f});
     room.view("bench", {11.8f, 2.5f, 8.6f}, {6, 1.9f, 1});
 
     parts.cellar.shotgunTable = room.spot({9, 1.25f, 10.05f}, 180);

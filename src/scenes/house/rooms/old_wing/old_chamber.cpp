@@ -4,6 +4,7 @@
 #include "art/furnishings/steam_bath.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
+#include "scenes/house/rooms/atmosphere.h"
 #include "scenes/house/rooms/old_wing/light.h"
 
 namespace scenes {
@@ -16,13 +17,14 @@ using namespace art::materials;
 /// - South: old left door x 0.8 to 3.2 (old parlour; swings in); old door x 12.4 to 14.8 (old hall; swings in).
 void furnishOldChamber(Room& room, HouseParts& parts) {
     room.finish({.floor = atticPlanks(),
-                 .walls = logWall(),
+                 .walls = tinted(logWall(), rgb(0xc0c8e8)),
                  .ceiling = greyWood(),
                  .trim = greyWood(),
                  .accent = brick(),
                  .mouldings = Mouldings::none,
                  .beams = true});
     room.ambient(drownedGloom);
+    letMoonIn(room, Wall::north, 8, 4.2f);
     room.place(bridalBed(), {11.6f, 6.8f, 180});
     room.place(candleCluster(0.45f, corpseLight * 5.0f), {9.5f, 5.2f});
     room.place(candleCluster(0.35f, corpseLight * 4.0f), {13.8f, 5.6f});
@@ -46,7 +48,7 @@ void furnishOldChamber(Room& room, HouseParts& parts) {
     room.place(puddle({3, 3}), {12.4f, 3.6f});
     room.place(reeds(0.9f, 2.2f), {7.4f, 8.2f});
     room.place(foxfire(), {5, 0.6f});
-    for (const Place& veil : {Place{5.3f, 7.6f, 80}, Place{4.9f, 1.2f, 100}})
+    for (const Place& veil : {Place{5.3f, 7.6f, 80}, Place{7.4f, 0.9f, 10}})
         room.hang(tatteredVeil({1.8f, 3.4f}), veil);
     room.onWall(Wall::north, 5.8f, 5.2f, wallRoots(2.4f, 3.6f));
     room.hang(hangingRoots(1, 1.8f), {8.5f, 3});

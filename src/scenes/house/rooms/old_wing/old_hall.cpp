@@ -31,8 +31,8 @@ void beachBoat(Room& room) {
 /// - South: crawl hole x 14 to 16 (coal crawl); doorway x 1.3 to 3.7 (drain tunnel).
 /// - West: arch z 4.2 to 7.8 (old parlour).
 void furnishOldHall(Room& room, HouseParts& parts) {
-    room.finish({.floor = flagstone(),
-                 .walls = logWall(),
+    room.finish({.floor = tinted(flagstone(), rgb(0xc0c0c0)),
+                 .walls = tinted(logWall(), rgb(0xc0c8e8)),
                  .ceiling = greyWood(),
                  .trim = greyWood(),
                  .accent = brick(),

@@ -2,6 +2,7 @@
 #include "art/furnishings/seepage.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
+#include "scenes/house/rooms/atmosphere.h"
 #include "scenes/house/rooms/old_wing/light.h"
 
 namespace scenes {
@@ -25,6 +26,9 @@ void furnishOldParlour(Room& room, HouseParts& parts) {
     const Pose hearth = room.against(Wall::north, 8.8f, openHearth(room.ceilingAt(8.8f, 10)));
     room.put(candleCluster(0.25f, corpseLight * 4.0f), hearth * Pose{{-0.75f, 0.5f, 0.35f}});
     room.put(shelfLoad(Load::crockery, 3, 0.5f), hearth * Pose{{0, 2.71f, 0.62f}});
+    letMoonIn(room, Wall::west, 5.5f, 4.2f);
+    room.hang(candleCrown(1.6f, corpseLight * 3.5f), {5.5f, 4.6f});
+    room.view("hearth", {3.5f, 2.5f, 3}, {9, 2.1f, 8});
     room.place(spinningWheel(), {2, 8.6f, 140});
     parts.oldWing.spots.parlourStool = room.place(stool(), {3.2f, 7.4f}) * Pose{{0, seatHeight, 0}};
     room.place(rockingChair(art::Finish::weathered), {1.3f, 2.6f, 55});

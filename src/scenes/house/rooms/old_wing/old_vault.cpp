@@ -14,7 +14,7 @@ using namespace art::materials;
 /// - South: sliding door x 1.91 to 5.31 (old hall).
 void furnishOldVault(Room& room, HouseParts& parts) {
     room.finish({.floor = flagstone(),
-                 .walls = fieldstone(),
+                 .walls = tinted(fieldstone(), rgb(0xb0b0b0)),
                  .ceiling = concrete(),
                  .trim = greyWood(),
                  .accent = brick(),

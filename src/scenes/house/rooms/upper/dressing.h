@@ -3,14 +3,10 @@
 #include "art/furnishings/neglect.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/fittings/cabinets.h"
+#include "scenes/house/rooms/atmosphere.h"
 
 /// What several rooms of the upper floor have in common.
 namespace scenes {
-
-/// Webs in the four top corners of a rectangular room.
-void hangWebs(Room& room);
-/// The dust in the beam of the window at `along`, and the cold glow that spreads from it.
-void letMoonIn(Room& room, Wall wall, float along);
 
 /// Each of these stands against a wall, and opens.
 CabinetParts fitBedsideTable(Room& room, HouseParts& parts, Wall wall, float along, art::Finish finish);
