@@ -144,6 +144,54 @@ SoundRecipe stoneLands() {
     });
 }
 
+SoundRecipe chairLands() {
+    return effect("prop/chair_lands", loud, rooms::timber, [](Random& dice) {
+        return mix({{0, 1, bounce(dice, wood(290, 0.13f), 0.12f, 0.85f)},
+                    {0.07f, 0.7f, strike(dice, wood(140, 0.18f), 0.7f)},
+                    {0.2f, 0.35f, rattle(dice, wood(520, 0.06f), 0.2f, 30)}});
+    });
+}
+
+SoundRecipe coatStandLands() {
+    return effect("prop/coat_stand_lands", loud, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.7f, burst(dice, 0.12f, 420)},
+                    {0.03f, 1, bounce(dice, wood(195, 0.3f), 0.17f, 0.6f)},
+                    {0.05f, 0.4f, bounce(dice, metal(1350, 0.15f), 0.1f, 0.8f)}});
+    });
+}
+
+SoundRecipe crateLands() {
+    return effect("prop/crate_lands", loud, rooms::timber, [](Random& dice) {
+        return mix({{0, 1, slam(dice, wood(98, 0.3f), 0.8f)},
+                    {0.18f, 0.6f, bounce(dice, wood(150, 0.2f), 0.1f, 0.8f)},
+                    {0.02f, 0.3f, rattle(dice, wood(640, 0.05f), 0.25f, 38)}});
+    });
+}
+
+SoundRecipe mannequinLands() {
+    return effect("prop/mannequin_lands", loud, rooms::timber, [](Random& dice) {
+        return mix({{0, 1, thud(dice, 92, 0.16f)},
+                    {0, 0.6f, strike(dice, glass(410, 0.07f), 0.7f)},
+                    {0.12f, 0.6f, bounce(dice, glass(560, 0.05f), 0.13f, 0.7f)},
+                    {0.05f, 0.2f, rustle(dice, 0.3f, 2200)}});
+    });
+}
+
+SoundRecipe gateLands() {
+    return effect("prop/gate_lands", loud, rooms::timber, [](Random& dice) {
+        return mix({{0, 1, slam(dice, metal(132, 0.9f), 0.9f)},
+                    {0.01f, 0.6f, bounce(dice, metal(385, 0.7f), 0.12f, 0.9f)},
+                    {0.1f, 0.3f, rattle(dice, metal(810, 0.25f), 0.5f, 26)}});
+    });
+}
+
+SoundRecipe ironBarLands() {
+    return effect("prop/iron_bar_lands", loud, rooms::timber, [](Random& dice) {
+        return mix(
+            {{0, 0.8f, strike(dice, wood(90, 0.2f), 0.7f)}, {0, 1, bounce(dice, metal(205, 0.8f), 0.12f, 0.9f)}});
+    });
+}
+
 SoundRecipe propKnockedLoose() {
     return effect("prop/prop_knocked_loose", plain, rooms::timber, [](Random& dice) {
         return mix({{0, 1, strike(dice, wood(190, 0.1f), 0.5f)},

@@ -45,6 +45,18 @@ platform::SoundRecipe chinaBreaks();
 platform::SoundRecipe glassBreaks();
 /// A brick, a flowerpot or a skull. 1.4 s.
 platform::SoundRecipe stoneLands();
+/// A chair clatters onto its back.
+platform::SoundRecipe chairLands();
+/// A long pole comes down on its pegs, muffled by a coat.
+platform::SoundRecipe coatStandLands();
+/// A hollow crate tumbles.
+platform::SoundRecipe crateLands();
+/// A plaster body, and its limbs after it.
+platform::SoundRecipe mannequinLands();
+/// An iron gate falls flat, and all its bars ring.
+platform::SoundRecipe gateLands();
+/// A long iron bar.
+platform::SoundRecipe ironBarLands();
 /// Something is bumped and totters. 0.8 s.
 platform::SoundRecipe propKnockedLoose();
 

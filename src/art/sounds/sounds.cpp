@@ -56,9 +56,11 @@ std::vector<platform::SoundRecipe> all() {
           safeOpens(),   weaponCabinetOpens(), cameraSmashed(),    cameraAlarm(),    batteryPlaced(),
           leverPulled(), specialLockOpens(),   specialDoorOpens(), boltDrawn(),      lockMotor()});
 
-    list({furnitureLands(), woodLands(), plankLands(), cardboardLands(), bookLands(), softThingLands(), toolLands(),
-          heavyIronLands(), keyLands(), dartLands(), candlestickLands(), tinLands(), bottleLands(), plateLands(),
-          chinaBreaks(), glassBreaks(), stoneLands(), propKnockedLoose()});
+    list({furnitureLands(),   woodLands(),  plankLands(),     cardboardLands(),  bookLands(),
+          softThingLands(),   toolLands(),  heavyIronLands(), keyLands(),        dartLands(),
+          candlestickLands(), tinLands(),   bottleLands(),    plateLands(),      chinaBreaks(),
+          glassBreaks(),      stoneLands(), chairLands(),     coatStandLands(),  crateLands(),
+          mannequinLands(),   gateLands(),  ironBarLands(),   propKnockedLoose()});
     list(floorCreaks());
     list(paintingLands());
 

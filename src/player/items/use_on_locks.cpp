@@ -11,6 +11,16 @@ namespace player {
 using namespace targets;
 using house::CheckExitDoor;
 
+namespace {
+
+void noteLockOff(SceneObject& gameController, bool CheckExitDoor::*lock) {
+    auto& door = gameController.get<CheckExitDoor>();
+    door.*lock = true;
+    ++door.counter;
+}
+
+}  // namespace
+
 std::span<const PickUp::Use> PickUp::lockUses() {
     using P = PickUp;
     static constexpr Use uses[] = {
@@ -38,12 +48,12 @@ std::span<const PickUp::Use> PickUp::lockUses() {
 
 void PickUp::cutHallCable(SceneObject& cable) {
     cutDoorCable(cable, *LampaDoor1, *avklipptKabel);
-    gameController->get<CheckExitDoor>().lampa1ok = true;
+    noteLockOff(*gameController, &CheckExitDoor::lampa1ok);
 }
 
 void PickUp::cutCellarCable(SceneObject& cable) {
     cutDoorCable(cable, *LampaDoor2, *avklipptKabelCellar);
-    gameController->get<CheckExitDoor>().lampa2ok = true;
+    noteLockOff(*gameController, &CheckExitDoor::lampa2ok);
 }
 
 void PickUp::cutDoorCable(SceneObject& cable, SceneObject& lamp, SceneObject& cutEnds) {
@@ -55,12 +65,14 @@ void PickUp::cutDoorCable(SceneObject& cable, SceneObject& lamp, SceneObject& cu
 
 /// The first use leaves a plank hanging by its hinge, and still tagged.
 void PickUp::pryDoorPlank(SceneObject& plank) {
-    auto& locks = gameController->get<CheckExitDoor>();
     sound(taBortPlanka);
-    if (!std::exchange(locks.planka1Bort, true)) return letFall(plank);
+    if (!gameController->get<CheckExitDoor>().planka1Bort) {
+        noteLockOff(*gameController, &CheckExitDoor::planka1Bort);
+        return letFall(plank);
+    }
 
     if (auto* hinge = plank.tryGet<HingeJoint>()) hinge->remove();
-    locks.planka2Bort = true;
+    noteLockOff(*gameController, &CheckExitDoor::planka2Bort);
     retire(plank);
 }
 
@@ -77,7 +89,7 @@ void PickUp::springPadlock(SceneObject& padlock) {
 void PickUp::openBarPadlock(SceneObject& padlock) {
     springPadlock(padlock);
     letFall(*Bom);
-    gameController->get<CheckExitDoor>().hangLockBort = true;
+    noteLockOff(*gameController, &CheckExitDoor::hangLockBort);
 }
 
 void PickUp::openGaragePadlock(SceneObject& padlock) {
@@ -93,7 +105,7 @@ void PickUp::openPlayhousePadlock(SceneObject& padlock) {
 void PickUp::openCodePadlock(SceneObject& padlock) {
     springPadlock(padlock);
     play(*DdoorLock, "DlockAnim");
-    gameController->get<CheckExitDoor>().DpadlockBort = true;
+    noteLockOff(*gameController, &CheckExitDoor::DpadlockBort);
 }
 
 void PickUp::tryBatteryLock(SceneObject& holder) {
@@ -102,7 +114,7 @@ void PickUp::tryBatteryLock(SceneObject& holder) {
         return play(*batterySpak, "BattSpakNotOK");
     }
     play(holder, "BatteryLockOpen");
-    gameController->get<CheckExitDoor>().batteryLockOk = true;
+    noteLockOff(*gameController, &CheckExitDoor::batteryLockOk);
     play(*batterySpak, "BattSpakOK");
     inventory().useUp(Item::battery);
     batteryOnPlace->setActive(true);
@@ -147,7 +159,7 @@ void PickUp::openSpecialLock(SceneObject& lock) {
 void PickUp::pullLever(SceneObject& lever) {
     play(lever, "Spak");
     retire(lever);
-    gameController->get<CheckExitDoor>().extremeLockOk = true;
+    noteLockOff(*gameController, &CheckExitDoor::extremeLockOk);
     extremeLockOn->setActive(false);
     extremeLockOff->setActive(true);
     sound(drarIspak);
