@@ -1,13 +1,23 @@
 #pragma once
 
-#include "common/script.h"
+#include "daycycle/day_end.h"
 
 namespace daycycle {
 
-class playerCaughtUnderBed : public ScriptComponent {
+/// Ends the day on which she looks under his bed. He is switched off then, so no capture sequence runs.
+class playerCaughtUnderBed : public DayEnding {
 public:
-    /// Ends the day on which she looks under his bed. She runs it.
-    TimedRoutine EndDayUnderBed() { co_return; }
+    Ref<SceneObject> allBedButtons;
+    OptionalRef<SceneObject> bedCam1Holder, bedCam2Holder, bedCam3Holder;  ///< on while he lies under that bed
+    OptionalRef<SceneObject> bedCam1, bedCam2, bedCam3;                    ///< the views that turn
+    OptionalRef<SceneObject> dropButton, spraySoundholder;
+
+    /// She runs it.
+    TimedRoutine EndDayUnderBed();
+
+private:
+    void clearBeds();
+    void dropItemBesideBed();
 };
 
 }  // namespace daycycle

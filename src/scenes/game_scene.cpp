@@ -1,7 +1,8 @@
 #include "scenes/game_scene.h"
 
 #include "daycycle/furniture_reset.h"
-#include "player/damage_overlays.h"
+#include "daycycle/game_over.h"
+#include "scenes/days/day_cycle.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/open_action.h"
@@ -14,16 +15,16 @@ GameParts buildGame(platform::Scene& scene) {
     GameParts parts{buildHouse(scene)};
     parts.gameController = scene.create(common::names::gameController);
     parts.gameController->add<daycycle::furnitureControlls>();
-    parts.gameController->add<player::playerInBeartrap>();
+    parts.gameController->add<daycycle::playerDead>();
     parts.hud = buildHud(scene);
     parts.player = buildPlayer(scene, parts.hud, parts.house.playerStart);
     parts.sound = buildSoundscape(scene);
-    parts.sound.music->setActive(true);
     parts.vorma = buildVorma(scene, parts.house.vormaStart);
     parts.noises = buildNoises(scene, *parts.vorma.root);
     parts.creakingFloors = buildCreakingFloors(scene, parts.noises);
 
     wireVorma(parts.vorma, parts.player, parts.hud, *parts.gameController);
+    wireDayCycle(scene, parts);
     wireFooting(scene, parts);
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);
     parts.window = addYardWindow(scene, parts);

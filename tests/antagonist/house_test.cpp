@@ -19,10 +19,7 @@ struct Prop : ScriptComponent {};
 class Haunting : public Game {
 public:
     explicit Haunting(Difficulty difficulty, std::uint64_t seed = 1)
-        : Game({{keys::difficulty, int(difficulty)}}, seed) {
-        brain().setEnabled(true);
-        frame();
-    }
+        : Game({{keys::difficulty, int(difficulty)}}, seed) {}
 
     EnemyAIVorma& brain() const { return *parts().vorma.brain; }
     Vec3 herPlace() const { return parts().vorma.root->position(); }

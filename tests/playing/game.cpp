@@ -1,6 +1,7 @@
 #include "playing/game.h"
 
 #include "platform/core/files.h"
+#include "scenes/days/day_cycle.h"
 
 using namespace scenes;
 
@@ -9,13 +10,16 @@ Game::Game(const std::vector<std::pair<std::string_view, int>>& stored, std::uin
     for (const auto& [key, value] : stored) settings().set(key, value);
     defineScene(std::string(common::sceneNames::house), [this](Scene& scene) { parts_.emplace(buildGame(scene)); });
     openScene(common::sceneNames::house);
+    sitThroughFirstMorning(*this);
     run(0.1_s);
 }
 
 std::optional<RoomId> Game::room() {
     const Vec3 knees = pilot.feet() + axis::up * 0.7f;
     for (const RoomPlan& plan : roomPlans()) {
-        const auto holds = [&](const Area& area) { return area.between(plan.floor(), plan.floor() + plan.height).contains(knees); };
+        const auto holds = [&](const Area& area) {
+            return area.between(plan.floor(), plan.floor() + plan.height).contains(knees);
+        };
         if (std::ranges::any_of(plan.areas, holds) && std::ranges::none_of(plan.blocks, holds)) return plan.id;
     }
     return std::nullopt;
@@ -41,5 +45,6 @@ bool Game::climbWindowFrom(RoomId side) {
 }
 
 int timesSounding(Application& app, const SoundRecipe& sound) {
-    return int(std::ranges::count(app.audio().voices(), sound.name, [](const Voice& voice) { return voice.clip.name(); }));
+    return int(
+        std::ranges::count(app.audio().voices(), sound.name, [](const Voice& voice) { return voice.clip.name(); }));
 }

@@ -8,8 +8,11 @@
 /// The real house, from the baked folder, and a pilot who plays it by touches.
 class Game : public Stage {
 public:
-    /// `settings` are stored before the scene is opened.
-    explicit Game(const std::vector<std::pair<std::string_view, int>>& settings = {}, std::uint64_t seed = 1);
+    /// `settings` are stored before the scene is opened; with none given it is practice, in which she stays away. The
+    /// first morning is over, and the player has his controls.
+    explicit Game(const std::vector<std::pair<std::string_view, int>>& settings = {{common::keys::difficulty,
+                                                                                    int(common::Difficulty::practice)}},
+                  std::uint64_t seed = 1);
 
     driving::Pilot pilot{*this};
 

@@ -11,6 +11,8 @@ public:
 
     /// She has got to him first.
     void vormaCaughtPlayer() { playerCaught = true; }
+    /// The day is over: back to its start spot, idle.
+    void vormaCaughtPlayerReset() { playerCaught = false; }
 };
 
 }  // namespace antagonist

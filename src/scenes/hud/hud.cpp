@@ -3,6 +3,7 @@
 #include "art/interface/theme.h"
 #include "platform/render/viewpoint.h"
 #include "platform/ui/interface.h"
+#include "scenes/days/day_cycle.h"
 #include "scenes/hud/widgets.h"
 
 namespace scenes {
@@ -32,12 +33,14 @@ void addButtons(HudParts& parts) {
     parts.allBedButtons = parts.bedGroup->addChild("AllBedButtons");
     parts.pickUpButton = hud::addButton(*parts.actionGroup, "PickUpButton", Icon::pickUp, hud::slot::pickUp, Key::e);
     parts.useButton = hud::addButton(*parts.actionGroup, "UseButton", Icon::use, hud::slot::use, Key::e);
+    parts.optionsButton = hud::addButton(*parts.root, "OptionsButton", Icon::options, hud::slot::options, Key::escape);
 }
 
 void addView(const HudParts& parts) {
     auto& view = parts.root->add<Viewpoint>("screen-hud");
     view.showsInterface = view.usesGameCamera = true;
-    view.prepare = [parts](Application&) {
+    view.prepare = [parts](Application& app) {
+        sitThroughFirstMorning(app);
         for (const auto& part : {parts.pickUpButton, parts.useButton, parts.centreRing}) part->setActive(true);
     };
 }

@@ -25,6 +25,7 @@ struct HudParts {
     Object allBedButtons;       ///< for the buttons of the beds, the coffins and the car
 
     Object pickUpButton, useButton;  ///< both off; when both show, E picks up
+    Object optionsButton;            ///< off
     Object crosshair;
     Object centreRing;  ///< off; shown round the crosshair when something can be taken
     Object texts;       ///< for hints and labels

@@ -1,6 +1,7 @@
 #include "scenes/player/player_rig.h"
 
 #include "art/clips/head.h"
+#include "art/clips/waking.h"
 #include "art/interface/icons.h"
 #include "art/sounds/body.h"
 #include "daycycle/capture.h"
@@ -43,6 +44,7 @@ void addFootsteps(Scene& scene, SceneObject& camera) {
     clips.addClip(std::string(headBobClip(true, false)), scene.load(headBob(Limp::slight)));
     clips.addClip(std::string(headBobClip(false, true)), scene.load(headBob(Limp::bad)));
     clips.addClip(std::string(hurtClip), scene.load(art::clips::hurtShake()));
+    clips.addClip(std::string(daycycle::deathClip), scene.load(art::clips::collapse()));
     clips.onEvent(std::string(art::clips::footfall), [feet = Ref(footsteps)] { feet->step(); });
 }
 

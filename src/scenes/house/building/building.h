@@ -13,6 +13,7 @@ public:
     explicit Building(platform::Scene& scene);
 
     Room& room(RoomId id) { return rooms_[std::size_t(id)]; }
+    const Room& room(RoomId id) const { return rooms_[std::size_t(id)]; }
     /// For the leaf that hangs in `opening(way)` to close. Null where the opening does not join two rooms.
     platform::Portal* portal(Way way) const;
 

@@ -1,6 +1,7 @@
 #include "scenes/house/building/room.h"
 
 #include <fmt/format.h>
+#include "daycycle/nightmare_textures.h"
 
 #include <algorithm>
 
@@ -49,6 +50,13 @@ void addRenderer(Cell& cell) {
     cell.probes = scene.load(cell.bakedProbes());
 }
 
+template <class Changer>
+void addNightmareLook(platform::SceneObject& room, const platform::Material& surface) {
+    auto& changer = room.add<Changer>();
+    changer.normalTexture = room.scene().load(surface.texture);
+    changer.nightmareTexture = room.scene().load(art::materials::nightmare(surface));
+}
+
 }  // namespace
 
 Room::Room(platform::Scene& scene, const RoomPlan& plan)
@@ -71,13 +79,16 @@ void Room::finish(const Finish& finish) {
     addPiece([plan = plan_, finish](art::Shape& shape) { buildMoonlitShell(shape, *plan, finish); }, {},
              Cell::Role::unshadowed);
     addRenderer(*cell_);
+    addNightmareLook<daycycle::changeTextureNightmare>(*object_, finish.walls);
+    addNightmareLook<daycycle::changeTextureNightmareSecond>(*object_, finish.floor);
 }
 
 Pose Room::put(const art::Prop& prop, const Pose& pose, Cell::Role role) {
     addPiece(prop.build, pose, role);
     if (!prop.solids.empty()) addSolids(*object_, "Furniture", pose, prop.solids);
     for (const art::PropLight& light : prop.lights) {
-        cell_->lights.push_back({pose.apply(light.position), light.color, light.radius, pose.rotation * light.direction, light.coneDegrees});
+        cell_->lights.push_back({pose.apply(light.position), light.color, light.radius, pose.rotation * light.direction,
+                                 light.coneDegrees});
     }
     return pose;
 }

@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/viewpoint.h"
 #include "player/body/window_climb.h"
+#include "scenes/days/day_cycle.h"
 #include "scenes/house/wiring/zones.h"
 
 namespace scenes {
@@ -59,6 +60,7 @@ void addViews(PlayerWindowController& climb) {
     auto& view = root.add<Viewpoint>("window-climb");
     view.usesGameCamera = true;
     view.prepare = [climb = Ref(climb)](Application& app) {
+        sitThroughFirstMorning(app);
         climb->jumpOut();
         for (int frame = 0; frame < 4; ++frame) app.advance(0.1f);
     };

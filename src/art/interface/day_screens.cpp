@@ -1,0 +1,121 @@
+#include "art/interface/day_screens.h"
+
+#include <fmt/format.h>
+
+#include "art/interface/typeface.h"
+#include "art/interface/worn_paint.h"
+#include "art/paint/shape.h"
+
+namespace art {
+namespace {
+
+using namespace paint;
+using platform::Random;
+
+constexpr Color solid{1};
+
+/// Four uprights, a fifth across them, and then a new bundle.
+Shape tallyStroke(int index, int count, Random& dice) {
+    constexpr float pitch = 0.022f, top = 0.165f, bottom = 0.225f;
+    const float left = 0.5f - pitch * float(count == 5 ? 3 : count - 1) / 2, x = left + pitch * float(index);
+    if (index == 4) return line({{left - 0.014f, bottom - 0.012f}, {x - 0.008f, top + 0.01f}}, 0.0065f, 0.003f);
+    return line({{x + dice.spread(0.004f), top + dice.spread(0.005f)}, {x, bottom + dice.spread(0.005f)}}, 0.006f,
+                0.003f);
+}
+
+platform::TextureData paintCaption(const platform::Workshop& workshop, int day, std::string_view title,
+                                   std::string_view words) {
+    const Size size{1020, 340};
+    Random dice(day);
+    const Field past = stencil(size, [&](const Pen& pen) {
+        for (int i = 0; i < day - 1; ++i) pen.fill(tallyStroke(i, day, dice), solid);
+    });
+    const Field today = stencil(size, [&](const Pen& pen) { pen.fill(tallyStroke(day - 1, day, dice), solid); });
+    const Field marks = max(typed(workshop, size, title, {.size = 124, .at = {510, 125}, .unevenness = 1}),
+                            typed(workshop, size, words, {.size = 34, .at = {510, 300}, .unevenness = 0.5f}));
+    platform::TextureData picture = wornPaint(max(marks, past), Field(size, 0.0f), day, 0.7f);
+    for (std::size_t i = 0; i < today.count(); ++i) {
+        if (today[i] > 0) picture.pixels[i] = platform::toBytes(ink(0xb01812, today[i]));
+    }
+    return picture;
+}
+
+/// A blot with drops flung out from it, and runs below.
+void splash(const Pen& pen, Vec2 centre, float radius, Random& dice) {
+    pen.fill(circle(centre, radius), solid);
+    for (int i = 0; i < 46; ++i) {
+        const Vec2 way = heading(dice.between(0, 360));
+        const float reach = 1 + 3.2f * dice.unit() * dice.unit();
+        const float drop = radius * dice.between(0.04f, 0.26f) / reach;
+        pen.fill(circle(centre + way * radius * reach, drop), solid);
+        if (i % 3 == 0 && reach < 2)
+            pen.fill(line({centre, centre + way * radius * reach}, radius * 0.6f, drop), solid);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 from = centre + Vec2(dice.spread(radius * 0.7f), 0);
+        const Vec2 to = from + Vec2(dice.spread(0.004f), radius * dice.between(1.6f, 4.5f));
+        pen.fill(line({from, to}, radius * 0.26f, radius * 0.1f), solid);
+        pen.fill(ellipse(to, Vec2(0.1f, 0.15f) * radius), solid);
+    }
+}
+
+/// Bright where it is thin, nearly black where it has pooled, over a red `haze`.
+platform::TextureData wetBlood(const Field& blots, const Field& haze, const Noise& noise) {
+    const Field mask = ramp(0.3f, 0.7f, noise.roughen(blots, 16, 1.4f).blurred(1));
+    const Field depth = mask.blurred(6) * 0.8f + noise.other(1).clouds(9) * 0.13f;
+    Canvas blood(depth, {0x8e120e, 0x7a0a09, 0x520506, 0x2a0203});
+    blood.emboss(mask.blurred(2) * 3, 0.5f, 0);
+    Canvas canvas = sheet(blots.size(), ink(0x3c0304));
+    canvas.cut(haze).cover(blood, mask * 0.9f);
+    return canvas.texture();
+}
+
+platform::TextureData paintOverlay(Gore kind) {
+    const Noise noise{{768, 432}, 40 + std::uint32_t(kind)};
+    Random dice = noise.random();
+    const Vec2 middle{0.5f, 0.28f};
+    const Field blots = stencil(noise.size, [&](const Pen& pen) {
+        for (int i = 0; i < 9; ++i) {
+            const Vec2 place = middle + heading(40.0f * i + dice.spread(16)) * Vec2(0.47f, 0.27f);
+            splash(pen, place, dice.between(0.008f, 0.036f), dice);
+        }
+        for (int i = 0; kind == Gore::blow && i < 8; ++i) {
+            splash(pen, {0.1f + 0.075f * i, 0.02f + 0.018f * i + dice.spread(0.02f)}, 0.062f / (1 + 0.8f * i), dice);
+        }
+        if (kind != Gore::bite) return;
+        for (const float x : {0.3f, 0.68f}) splash(pen, {x, 0.13f}, 0.04f, dice);
+    });
+    const Field clouds = noise.other(2).clouds(5);
+    const Field haze(noise.size,
+                     [&](Vec2 uv) { return 0.85f * ramp(0.25f, 0.75f, glm::length(uv - 0.5f) + 0.035f * clouds(uv)); });
+    return wetBlood(blots, haze, noise);
+}
+
+platform::TextureData paintRuns(int variant) {
+    const Noise noise{{384, 192}, 60 + std::uint32_t(variant)};
+    Random dice = noise.random();
+    const Field blots = stencil(noise.size, [&](const Pen& pen) {
+        for (int i = 0; i < 5; ++i) splash(pen, {dice.between(0.25f, 0.75f), 0}, dice.between(0.03f, 0.075f), dice);
+    });
+    const Field inside(noise.size, [](Vec2 uv) { return ramp(0.98f, 0.9f, uv.y); });
+    const Field haze(noise.size,
+                     [](Vec2 uv) { return 0.6f * ramp(0.48f, 0, glm::length((uv - Vec2(0.5f, 0)) * Vec2(1, 0.6f))); });
+    return wetBlood(blots * inside, haze, noise);
+}
+
+}  // namespace
+
+platform::TextureRecipe dayCaption(int day, const std::string& title, const std::string& words) {
+    return {fmt::format("interface/caption_{:x}", std::hash<std::string>()(title + words)),
+            [=](const platform::Workshop& workshop) { return paintCaption(workshop, day, title, words); }};
+}
+
+platform::TextureRecipe bloodOverlay(Gore kind) {
+    return {fmt::format("interface/blood_{}", int(kind)), [kind] { return paintOverlay(kind); }};
+}
+
+platform::TextureRecipe bloodFromBrow(int variant) {
+    return {fmt::format("interface/blood_from_brow_{}", variant), [variant] { return paintRuns(variant); }};
+}
+
+}  // namespace art

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/script.h"
+
+namespace player {
+
+/// On "GameController": frost over the view.
+class PlayerFreeze : public ScriptComponent {
+public:
+    bool freezeON = false, freezeOFF = false;  ///< it is coming, or going
+};
+
+}  // namespace player

@@ -1,0 +1,184 @@
+#include "daycycle/capture.h"
+#include "daycycle/capture_under_bed.h"
+#include "daycycle/leaving.h"
+#include "daycycle/morning.h"
+#include "platform/animation/animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
+#include "player/body/controller.h"
+#include "playing/game.h"
+
+namespace {
+
+using namespace daycycle;
+using scenes::RoomId;
+
+class Days : public Game {
+public:
+    using Game::Game;
+
+    startNewDay& days() const { return parts().gameController->get<startNewDay>(); }
+    playerCaught& capture() const { return body().get<playerCaught>(); }
+    SceneObject& body() const { return *parts().player.body; }
+    Camera& camera() const { return parts().player.camera->get<Camera>(); }
+
+    /// She steps up behind his back, and does the rest herself.
+    void bringVorma() {
+        SceneObject& vorma = *parts().vorma.root;
+        vorma.setPosition(pilot.feet() - body().forward() * 1.4f);
+        vorma.setRotation(body().rotation());
+    }
+
+    bool reachDay(int day) {
+        return runUntil([&] { return days().daysCounter == float(day); }, 12_s);
+    }
+
+    /// Checks on the way that the view passes from the bed to his own eyes without a jump.
+    void wake() {
+        ASSERT_TRUE(runUntil([&] { return days().blackScreenTexture->opacity() < 0.9f; }, 6_s));
+        const SceneObject& bedEye = graphics().drawingCamera()->self();
+        EXPECT_LT(glm::distance(bedEye.position(), parts().house.upper.pillow.position), 0.4f);
+        ASSERT_TRUE(runUntil([&] { return body().isOn(); }, 11_s));
+        EXPECT_TRUE(isNear(bedEye.position(), camera().self().position(), 0.05f));
+        EXPECT_TRUE(isNear(bedEye.forward(), camera().self().forward(), 0.02f));
+        EXPECT_FALSE(parts().vorma.brain->enabled());
+        ASSERT_TRUE(runUntil([&] { return parts().vorma.brain->enabled(); }, 1.2_s));
+    }
+
+    void expectWorkingControls() {
+        EXPECT_EQ(graphics().drawingCamera(), &camera());
+        EXPECT_EQ(camera().fieldOfView, 60);
+        EXPECT_TRUE(days().optionButton->isActive() && days().mittPrick->isActive());
+        EXPECT_TRUE(pilot.setCrouching(true) && pilot.setCrouching(false));
+        EXPECT_TRUE(pilot.stepTo(parts().house.playerStart.apply({-0.5f, 0, 2})));
+        EXPECT_TRUE(pilot.lookAt(parts().house.playerStart.apply({0, 2.5f, 30})));
+    }
+};
+
+TEST(Days, SheCatchesHimFiveTimesAndHeWakesFour) {
+    Days game({{keys::nextGameOverScene, 9}});
+    game.expectWorkingControls();
+    const auto& controller = game.body().get<player::FPSControllerNEW>();
+    for (int day = 2; day <= 6; ++day) {
+        SCOPED_TRACE(day);
+        game.bringVorma();
+        ASSERT_TRUE(game.runUntil([&] { return game.capture().vormaTakePlayer; }, 5_s));
+        game.run(0.6_s);
+        EXPECT_LE(game.camera().fieldOfView, 30);
+        const Vec3 face = game.camera().worldToViewport(game.parts().vorma.eye->position());
+        EXPECT_TRUE(face.z > 0 && std::abs(face.x - 0.5f) < 0.2f && std::abs(face.y - 0.5f) < 0.5f) << face.y;
+        ASSERT_TRUE(game.reachDay(day));
+        if (day == 6) break;
+
+        game.wake();
+        game.expectWorkingControls();
+        EXPECT_EQ(game.days().daysCounter, day);
+        EXPECT_EQ(controller.day2, day == 2);
+        EXPECT_EQ(controller.day3, day >= 3);
+        EXPECT_EQ(game.days().doorRoom2->tag() == "innerdoorLocked", day >= 3);
+        EXPECT_EQ(game.days().bloodOnBed->isOn(), day >= 4);
+        EXPECT_EQ(game.days().day5LastDayText->isOn(), day < 5) << "a caption is switched off once it has shown";
+    }
+    EXPECT_EQ(game.settings().get(keys::nextGameOverScene), 1) << "a stray number counts as the first game over";
+    EXPECT_EQ(game.animation().missingClips(), std::set<std::string>());
+}
+
+TEST(Days, DeathsThatComeTogetherOrWhileTheDayEndsCostOneDay) {
+    Days game;
+    playerCaught& capture = game.capture();
+    int day = 1;
+    for (const float later : {0.0f, 5.5f, 7.9f}) {
+        SCOPED_TRACE(later);
+        capture.vormaTakePlayer = capture.spiderBitePlayer = capture.explodingPlayer = true;
+        game.run(later);
+        capture.explodingPlayer = true;
+        capture.startRoutine(capture.fallingDead());
+        ASSERT_TRUE(game.reachDay(++day));
+        game.wake();
+        game.run(9_s);
+        EXPECT_EQ(game.days().daysCounter, day);
+        game.expectWorkingControls();
+    }
+    EXPECT_NE(game.days().doorRoom2->tag(), "innerdoorLocked") << "not in practice";
+}
+
+TEST(Days, TheWholePaintingBuysASixthDayAndNoMore) {
+    Days game({{keys::nextGameOverScene, 3}});
+    startNewDay& days = game.days();
+    days.daysCounter = 4;
+    days.tavelbit1 = days.tavelbit2 = days.tavelbit3 = days.tavelbit4 = true;
+    game.run(0.1_s);
+    EXPECT_TRUE(days.playerGetExtraDay->get<Text>().enabled());
+    for (const int day : {5, 6}) {
+        game.capture().explodingPlayer = true;
+        ASSERT_TRUE(game.reachDay(day));
+        game.wake();
+    }
+    EXPECT_TRUE(days.day5LastDayText->isOn() && !days.day5Text->isOn() && !days.day6Text->isOn());
+    EXPECT_EQ(game.settings().get(keys::nextGameOverScene), 3);
+    game.capture().explodingPlayer = true;
+    ASSERT_TRUE(game.reachDay(7));
+    EXPECT_EQ(game.settings().get(keys::nextGameOverScene), 0);
+}
+
+TEST(Days, FoundUnderABedHeWakesTheNextMorning) {
+    Days game;
+    game.body().setActive(false);
+    auto& brain = *game.parts().vorma.brain;
+    brain.vormaLookUnderBed = true;
+    brain.startRoutine(game.parts().gameController->get<playerCaughtUnderBed>().EndDayUnderBed());
+    ASSERT_TRUE(game.reachDay(2));
+    game.wake();
+    game.expectWorkingControls();
+    EXPECT_FALSE(brain.vormaLookUnderBed);
+}
+
+TEST(Days, TheSettingsShapeTheHouse) {
+    Days plain({{keys::difficulty, int(Difficulty::easy)}, {keys::musicOff, 1}});
+    EXPECT_EQ(plain.settings().get(keys::itemLayout), plain.days().RandomNR) << "the second run repeats the first";
+    EXPECT_GE(plain.days().RandomNR, 1);
+    EXPECT_GE(plain.days().RandomNRTavelbitar, 1);
+    EXPECT_FALSE(plain.days().KnarrandeGolv->isOn() || plain.days().bloodHanging->isOn());
+    EXPECT_FALSE(plain.days().musicHolder->isOn() || plain.graphics().fog.enabled);
+    EXPECT_EQ(plain.camera().farPlane, 35);
+
+    Days grim({{keys::difficulty, int(Difficulty::extreme)},
+               {keys::nightmare, 1},
+               {keys::darkerFog, 1},
+               {keys::itemLayout, 5}});
+    EXPECT_EQ(grim.settings().get(keys::itemLayout), 1);
+    EXPECT_EQ(grim.days().RandomNRTavelbitar, 0);
+    EXPECT_TRUE(grim.days().KnarrandeGolvExtreme->isOn() && !grim.days().KnarrandeGolv->isOn());
+    EXPECT_TRUE(grim.days().bloodHanging->isOn() && grim.days().musicHolderNightmare->isOn());
+    EXPECT_TRUE(grim.graphics().fog.enabled);
+    EXPECT_EQ(grim.camera().farPlane, 18);
+
+    for (const scenes::RoomPlan& plan : scenes::roomPlans()) {
+        const auto texture = [&](Days& game, int slot) {
+            return game.parts()
+                .house.building.room(plan.id)
+                .object()
+                .get<MeshRenderer>()
+                .material(slot)
+                .mainTexture.name();
+        };
+        for (const int slot : {0, 1}) {
+            const auto& mesh = *plain.parts().house.building.room(plan.id).object().get<MeshRenderer>().mesh();
+            EXPECT_EQ(texture(plain, slot), mesh.parts[slot].material.texture.name) << plan.name;
+            EXPECT_EQ(texture(grim, slot), texture(plain, slot) + "_nightmare") << plan.name;
+        }
+    }
+}
+
+TEST(Days, LeavingFromAPauseSetsTheClockGoingAgain) {
+    Days game;
+    game.defineScene(std::string(sceneNames::menu), [](Scene&) {});
+    game.clock().setTimeScale(0);
+    game.parts().gameController->get<FetchAds>().toMainMenu();
+    game.frame();
+    EXPECT_EQ(game.sceneName(), sceneNames::menu);
+    EXPECT_EQ(game.clock().timeScale(), 1);
+}
+
+}  // namespace
