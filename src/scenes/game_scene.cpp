@@ -5,6 +5,7 @@
 #include "scenes/days/day_cycle.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
+#include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/open_action.h"
 #include "scenes/house/wiring/yard_window.h"
 
@@ -29,6 +30,7 @@ GameParts buildGame(platform::Scene& scene) {
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);
     parts.window = addYardWindow(scene, parts);
     wireOpenAction(scene, parts);
+    wireHands(scene, parts);
     wireDoorReset(parts);
     return parts;
 }

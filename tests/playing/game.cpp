@@ -1,5 +1,6 @@
 #include "playing/game.h"
 
+#include "player/items/pick_up.h"
 #include "platform/core/files.h"
 #include "scenes/days/day_cycle.h"
 
@@ -42,6 +43,10 @@ bool Game::climbWindowFrom(RoomId side) {
     if (!pilot.walkTo(spot) || !pilot.use(window.pose().apply({0, 0.8f, 0}))) return false;
     const SceneObject& body = *parts().player.body;
     return !body.isActive() && pilot.waitUntil([&] { return body.isActive(); }, 3);
+}
+
+void Game::give(player::Item item) {
+    parts().player.body->get<player::PickUp>().takeInHand(item);
 }
 
 int timesSounding(Application& app, const SoundRecipe& sound) {

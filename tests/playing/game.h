@@ -2,6 +2,7 @@
 
 #include "driving/pilot.h"
 #include "platform/assets/sound_data.h"
+#include "player/items/item.h"
 #include "scenes/game_scene.h"
 #include "support/stage.h"
 
@@ -24,6 +25,9 @@ public:
     [[nodiscard]] bool crawlThrough(scenes::Way hole, scenes::RoomId from);
     /// Walks to the window on that side, and climbs through.
     [[nodiscard]] bool climbWindowFrom(scenes::RoomId side);
+
+    /// Puts an item in his hand as though he had picked it up. What he held is dropped.
+    void give(player::Item item);
 
 private:
     std::optional<scenes::GameParts> parts_;

@@ -165,4 +165,40 @@ SoundRecipe lockMotor() {
     });
 }
 
+SoundRecipe melonPlaced() {
+    return effect("item/melon_placed", plain, rooms::close, [](Random& dice) {
+        return mix({{0, 1, thud(dice, 130, 0.16f)}, {0, 0.7f, bounce(dice, wood(190, 0.08f), 0.16f, 0.3f)}});
+    });
+}
+
+SoundRecipe slidOntoAxle() {
+    return effect("item/slid_onto_axle", plain, rooms::close, [](Random& dice) {
+        return mix({{0, 0.5f, scrape(dice, metal(520, 0.08f), 0.25f)}, {0.25f, 1, strike(dice, metal(430, 0.3f))}});
+    });
+}
+
+SoundRecipe boltTightened() {
+    return effect("item/bolt_tightened", plain, rooms::close, [](Random& dice) {
+        return mix({{0, 0.8f, strike(dice, metal(1450, 0.08f))},
+                    {0.06f, 0.7f, ratchet(dice, metal(1900, 0.03f), 0.22f, {34, 44})},
+                    {0.36f, 1, creak(dice, metal(820, 0.06f), 0.28f, {260, 90})}});
+    });
+}
+
+SoundRecipe meatPlaced() {
+    return effect("item/meat_placed", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 1, squelch(dice, 0.3f, 700)},
+                    {0, 0.7f, thud(dice, 110, 0.1f)},
+                    {0.02f, 0.35f, bounce(dice, glass(1150, 0.1f), 0.06f)}});
+    });
+}
+
+SoundRecipe seedPoured() {
+    return effect("item/seed_poured", soft, rooms::close, [](Random& dice) {
+        return mix({{0, 0.5f, rustle(dice, 0.3f, 1300)},
+                    {0.15f, 0.6f, rattle(dice, metal(2300, 0.03f), 0.5f, {60, 120})},
+                    {0.2f, 1, crackle(dice, 0.9f, 700, 4800, {0.3f, 1, 0.7f, 0})}});
+    });
+}
+
 }  // namespace art::sounds

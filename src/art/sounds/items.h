@@ -45,5 +45,15 @@ platform::SoundRecipe specialDoorOpens();
 platform::SoundRecipe boltDrawn();
 /// A small motor draws a bolt. 1.3 s.
 platform::SoundRecipe lockMotor();
+/// A melon is set down on a block, and rocks. 0.6 s.
+platform::SoundRecipe melonPlaced();
+/// A crank or a cogwheel is pushed home. 0.7 s.
+platform::SoundRecipe slidOntoAxle();
+/// Two pulls on a wrench. 0.8 s.
+platform::SoundRecipe boltTightened();
+/// Raw meat is slapped on a plate. 0.6 s.
+platform::SoundRecipe meatPlaced();
+/// Seed runs into a tin bowl. 1.2 s.
+platform::SoundRecipe seedPoured();
 
 }  // namespace art::sounds

@@ -30,6 +30,8 @@ std::vector<platform::SoundRecipe> all() {
           remoteClick(),     iceBreak(),       bearTrapSnap(),     bearTrapSet(),   generatorStart(),
           generatorRunning()});
 
+    list({melonPlaced(), slidOntoAxle(), boltTightened(), meatPlaced(), seedPoured()});
+
     list({crossbowShoot(), crossbowLoad(), shotgunFire(), shotgunLoad(), shotgunTakenEmpty(), shotgunTakenLoaded()});
 
     list({houseBed(), atticBed(), cellarBed(), tunnelBed(), oldWingBed(), yardBed(), nightSound(), forest(), crickets(),

@@ -1,0 +1,64 @@
+#include "scenes/items/in_hand.h"
+
+#include "art/items/weapons.h"
+#include "platform/render/mesh_renderer.h"
+#include "player/items/item_table.h"
+#include "scenes/items/catalogue.h"
+
+namespace scenes {
+namespace {
+
+using namespace player;
+namespace items = art::items;
+
+SceneObject& show(SceneObject& object, const MeshRecipe& mesh) {
+    object.add<MeshRenderer>(object.scene().load(mesh)).heldInHand = true;
+    return object;
+}
+
+void addCrossbow(SceneObject& model, PickUp& hands) {
+    show(model, art::model("items/crossbow_stock", items::crossbowStock()));
+    hands.Armborstladdad = show(model.addChild("BowDrawn"), art::model("items/bow_drawn", items::crossbowBow(true)));
+    hands.ArmborstOladdad = show(model.addChild("BowSlack"), art::model("items/bow_slack", items::crossbowBow(false)));
+    hands.arrowArmborst = show(model.addChild("Bolt", {items::boltSeat}), itemModel(Item::arrow));
+}
+
+void addShotgun(SceneObject& model, PickUp& hands) {
+    show(model, art::model("items/shotgun_body", items::shotgunBody()));
+    SceneObject& barrels = model.addChild(items::barrelsName, {items::shotgunHinge});
+    show(barrels, art::model("items/hinged_barrels", items::shotgunBarrels()));
+    hands.ammo = show(barrels.addChild("Shells"), art::model("items/shells_in_breech", items::shellsInBreech()));
+
+    auto& clips = model.add<ClipAnimation>();
+    clips.addClip("Load", model.scene().load(items::shotgunCloses()));
+    clips.addClip("OpenEmpty", model.scene().load(items::shotgunOpens()));
+    hands.oldShotgunAnim = model;
+}
+
+SceneObject& addHeld(SceneObject& hand, Item item, PickUp& hands) {
+    const ItemLook& look = lookOf(item);
+    const Vec3 size = look.prop().size;
+    SceneObject& held = hand.addChild(look.name, {look.grip.middle, fromEuler(look.grip.turn)});
+    held.setLocalScale(Vec3(look.grip.length / std::max({size.x, size.y, size.z})));
+    held.setActive(false);
+
+    SceneObject& model = held.addChild("Model", {axis::down * (size.y / 2)});
+    if (item == Item::armborst) {
+        addCrossbow(model, hands);
+    } else if (item == Item::oldShotgun) {
+        addShotgun(model, hands);
+    } else {
+        show(model, itemModel(item));
+    }
+    return held;
+}
+
+}  // namespace
+
+void addHeldItems(SceneObject& hand, PickUp& hands) {
+    for (Item item : allItems) {
+        if (fillsHand(item)) hands.*kindOf(item).inHand = addHeld(hand, item, hands);
+    }
+}
+
+}  // namespace scenes

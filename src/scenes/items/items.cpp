@@ -1,0 +1,74 @@
+#include "scenes/items/items.h"
+
+#include <fmt/format.h>
+
+#include "platform/physics/physics_body.h"
+#include "platform/render/mesh_renderer.h"
+#include "player/items/dropped_item.h"
+#include "player/items/item_table.h"
+#include "scenes/items/catalogue.h"
+
+namespace scenes {
+namespace {
+
+using namespace player;
+
+/// Wide enough to be aimed at with a thumb, and low enough to lie in a shut drawer.
+Vec3 targetSize(Item item) {
+    return glm::max(itemProp(item).size, Vec3(0.5f, 0.14f, 0.5f));
+}
+
+/// `base` is the middle of its underside.
+void dress(SceneObject& object, Item item, int layer, Vec3 base) {
+    const Vec3 size = targetSize(item);
+    object.setTag(kindOf(item).tag);
+    object.setLayer(layer);
+    object.add<BoxCollider>(size, base + axis::up * (size.y / 2));
+    object.addChild("Model", {base}).add<MeshRenderer>(object.scene().load(itemModel(item)));
+}
+
+SceneObject& lay(SceneObject& object, Item item) {
+    dress(object, item, layers::seenOnly, Vec3(0));
+    return object;
+}
+
+}  // namespace
+
+std::string_view itemName(Item item) {
+    return item == Item::teddy ? "Teddy" : kindOf(item).tag;
+}
+
+art::Prop itemProp(Item item) {
+    return lookOf(item).prop();
+}
+
+MeshRecipe itemModel(Item item) {
+    return art::model(fmt::format("items/{}", lookOf(item).name), itemProp(item));
+}
+
+SceneObject& layItem(Scene& scene, Item item, const Pose& spot) {
+    return lay(scene.create(itemName(item), spot), item);
+}
+
+SceneObject& layItem(SceneObject& parent, Item item, const Pose& local) {
+    return lay(parent.addChild(itemName(item), local), item);
+}
+
+void makeLooseItem(SceneObject& object, Item item, const ObjectTemplate& noiseMarker) {
+    const Vec3 size = targetSize(item);
+    dress(object, item, layers::item, axis::down * (size.y / 2));
+    object.add<PhysicsBody>().setAngularDrag(4);
+    object.add<BoxCollider>(size + 0.1f).setTrigger();
+    object.add<objectIsMoving>();
+    if (item == Item::teddy) {
+        object.add<teddyFalls>().ParentObject = object;
+        return;
+    }
+    object.add<AudioPlayer>();
+    auto& landing = object.add<HandObjectFalls>();
+    landing.ParentObject = object;
+    landing.spawnObject = noiseMarker;
+    landing.ObjectLjud = object.scene().load(lookOf(item).landing());
+}
+
+}  // namespace scenes
