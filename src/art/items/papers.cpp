@@ -54,7 +54,7 @@ Prop warningNote() {
 
 Material cutPicture() {
     return define("cut_picture", {{384, 512}}, [](const Noise& noise) {
-        using materials::Hair;
+        using materials::drawSitter, materials::Hair;
         Canvas picture = paint::sheet(noise.size, ink(0x24443c));
         const Pen pen(picture);
         pen.fill(paint::circle({0.5f, 0.55f}, 0.42f), ink(0xb89a50, 0.8f), 0.25f);
