@@ -1,5 +1,6 @@
-#include "antagonist/vorma.h"
 #include "art/sounds/body.h"
+#include "antagonist/vorma.h"
+#include "daycycle/capture.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_body.h"
 #include "player/body/controller.h"
@@ -20,6 +21,7 @@ protected:
             floor->add<BoxCollider>(Vec3(200, 1, 200));
             hud = scenes::buildHud(scene);
             rig = scenes::buildPlayer(scene, hud, {});
+            rig.body->get<daycycle::playerCaught>().setEnabled(false);
             controller().vorma = scene.create("Vorma");
             controller().vorma->add<antagonist::EnemyAIVorma>().setEnabled(false);
         });
@@ -51,12 +53,6 @@ protected:
         frame();
     }
 
-    void dropFrom(float height) {
-        rig.body->setPosition(rig.body->position() + axis::up * height);
-        run(0.05_s);
-        ASSERT_TRUE(runUntil([&] { return controller().PlayerIsGrounded; }, 3_s));
-    }
-
     Ref<SceneObject> floor;
     scenes::HudParts hud;
     scenes::PlayerParts rig;
@@ -71,9 +67,11 @@ TEST_F(Body, GaitFollowsTheStick) {
         Vec3 velocity;
         float bob;
     } gaits[] = {
-        {{0, 0.3f}, {0, 0, 1.5f}, 0.6f},  {{0, 0.6f}, {0, 0, 3}, 0.7f},    {{0, 2}, {0, 0, 5 * 1.191f}, 1},
-        {{0, -0.2f}, {0, 0, -1}, 0.6f},   {{2, 0}, {5 * 1.215f, 0, 0}, 0.7f}, {{0, -2}, {0, 0, -4}, 0.6f},
-        {{-2, 0}, {-5 * 0.965f, 0, 0}, 0.7f}, {{0.5f, 0.5f}, {diagonal, 0, diagonal}, 0.7f}, {{0.05f, 0}, {0, 0, 0}, 0.7f},
+        {{0, 0.3f}, {0, 0, 1.5f}, 0.6f},      {{0, 0.6f}, {0, 0, 3}, 0.7f},
+        {{0, 2}, {0, 0, 5 * 1.191f}, 1},      {{0, -0.2f}, {0, 0, -1}, 0.6f},
+        {{2, 0}, {5 * 1.215f, 0, 0}, 0.7f},   {{0, -2}, {0, 0, -4}, 0.6f},
+        {{-2, 0}, {-5 * 0.965f, 0, 0}, 0.7f}, {{0.5f, 0.5f}, {diagonal, 0, diagonal}, 0.7f},
+        {{0.05f, 0}, {0, 0, 0}, 0.7f},
     };
     for (const auto& gait : gaits) {
         push(gait.stick);
@@ -170,8 +168,11 @@ TEST_F(Body, StepsSoundLikeTheLastKnownGround) {
         std::string_view tag;
         int nightmare;
         std::vector<SoundRecipe> takes;
-    } grounds[] = {{"golv", 0, stepsOnBoards()}, {"grus", 1, stepsOnGravel()}, {"Untagged", 0, stepsOnGravel()},
-                   {"water", 1, stepsInWater()}, {"golv", 1, stepsSticky()}};
+    } grounds[] = {{"golv", 0, stepsOnBoards()},
+                   {"grus", 1, stepsOnGravel()},
+                   {"Untagged", 0, stepsOnGravel()},
+                   {"water", 1, stepsInWater()},
+                   {"golv", 1, stepsSticky()}};
     for (const auto& [tag, nightmare, takes] : grounds) {
         floor->setTag(tag);
         settings().set(keys::nightmare, nightmare);
@@ -228,21 +229,33 @@ TEST_F(Body, ShovesLooseThingsButNotFixedOnes) {
     EXPECT_GT(crate.position().z, 2.5f);
 }
 
-TEST_F(Body, OnlyArmedAirTimeKillsAndItAddsUp) {
-    const auto& brain = controller().vorma->get<antagonist::EnemyAIVorma>();
+TEST(Falling, OnlyArmedAirTimeKillsAndItAddsUp) {
+    Game game;
+    SceneObject& body = *game.parts().player.body;
+    auto& controller = body.get<FPSControllerNEW>();
+    const auto& brain = *game.parts().vorma.brain;
+    const auto dropFrom = [&](float height) {
+        body.setPose(scenes::standingOn({game.scene().named("Nav6").position() + axis::up * height}));
+        game.run(0.05_s);
+        ASSERT_TRUE(game.runUntil([&] { return controller.PlayerIsGrounded; }, 3_s));
+    };
     dropFrom(20);
-    EXPECT_EQ(timesSounding(*this, art::sounds::fallWind()), 0);
-    controller().fallTimerStarted = true;
+    ASSERT_EQ(game.room(), scenes::RoomId::yard);
+    EXPECT_EQ(timesSounding(game, art::sounds::fallWind()), 0);
+    controller.fallTimerStarted = true;
     dropFrom(4);
-    EXPECT_EQ(timesSounding(*this, art::sounds::fallWind()), 1);
+    EXPECT_EQ(timesSounding(game, art::sounds::fallWind()), 1);
     EXPECT_FALSE(brain.playerGetCaught);
 
     dropFrom(4);
     EXPECT_TRUE(brain.playerGetCaught && brain.playerFallDeath);
-    EXPECT_EQ(timesSounding(*this, art::sounds::fatalLanding()), 1);
-    EXPECT_FALSE(controller().fallTimerStarted);
-    run(0.6_s);
-    EXPECT_EQ(controller().FallsoundHolder->get<AudioPlayer>().volume(), 0);
+    EXPECT_EQ(timesSounding(game, art::sounds::fatalLanding()), 1);
+    EXPECT_FALSE(controller.fallTimerStarted);
+    game.run(0.6_s);
+    EXPECT_EQ(controller.FallsoundHolder->get<AudioPlayer>().volume(), 0);
+    game.run(7_s);
+    EXPECT_EQ(game.room(), scenes::RoomId::boxRoom);
+    EXPECT_FALSE(brain.playerGetCaught || brain.playerFallDeath);
 }
 
 TEST_F(Body, TheSliderStartsFromTheStoreAndFeedsTheLook) {

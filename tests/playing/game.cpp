@@ -1,7 +1,7 @@
 #include "playing/game.h"
 
-#include "player/items/pick_up.h"
 #include "platform/core/files.h"
+#include "player/items/pick_up.h"
 #include "scenes/days/day_cycle.h"
 
 using namespace scenes;
@@ -12,6 +12,7 @@ Game::Game(const std::vector<std::pair<std::string_view, int>>& stored, std::uin
     defineScene(std::string(common::sceneNames::house), [this](Scene& scene) { parts_.emplace(buildGame(scene)); });
     openScene(common::sceneNames::house);
     sitThroughFirstMorning(*this);
+    if (common::difficultyOf(settings()) == common::Difficulty::practice) parts_->vorma.brain->setEnabled(false);
     run(0.1_s);
 }
 

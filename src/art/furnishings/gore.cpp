@@ -7,7 +7,7 @@ namespace {
 
 void buildHangingBlood(Shape& shape) {
     platform::Random& dice = shape.random();
-    const Shape wet = shape.with({.color = rgb(0x8a0f0c), .glow = {0.035f, 0.03f, 0.03f}, .shine = 0.9f}).varied(0.45f);
+    const Shape wet = shape.with({.color = rgb(0x640a08), .glow = Vec3(0.012f), .shine = 0.9f}).varied(0.45f);
     for (int i = 0; i < 11; ++i) {
         const float drop = dice.between(0.5f, 2.1f), girth = dice.between(0.03f, 0.06f);
         const Vec3 root{dice.spread(1.1f), 0, dice.spread(1.1f)};
@@ -15,8 +15,8 @@ void buildHangingBlood(Shape& shape) {
                             {0.8f * girth, 0.05f - drop},
                             {0.2f * girth, 0.22f - drop},
                             {0.5f * girth, -0.55f * drop},
-                            {girth, -0.12f},
-                            {5 * girth, 0.02f}},
+                            {0.9f * girth, -0.25f},
+                            {2.4f * girth, 0.02f}},
                            5);
         if (i % 3 != 0) continue;
         const Vec3 other{dice.spread(1.1f), 0.05f, dice.spread(1.1f)};

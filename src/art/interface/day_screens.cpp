@@ -16,7 +16,7 @@ constexpr Color solid{1};
 
 /// Four uprights, a fifth across them, and then a new bundle.
 Shape tallyStroke(int index, int count, Random& dice) {
-    constexpr float pitch = 0.022f, top = 0.165f, bottom = 0.225f;
+    constexpr float pitch = 0.022f, top = 0.178f, bottom = 0.238f;
     const float left = 0.5f - pitch * float(count == 5 ? 3 : count - 1) / 2, x = left + pitch * float(index);
     if (index == 4) return line({{left - 0.014f, bottom - 0.012f}, {x - 0.008f, top + 0.01f}}, 0.0065f, 0.003f);
     return line({{x + dice.spread(0.004f), top + dice.spread(0.005f)}, {x, bottom + dice.spread(0.005f)}}, 0.006f,
@@ -31,8 +31,8 @@ platform::TextureData paintCaption(const platform::Workshop& workshop, int day, 
         for (int i = 0; i < day - 1; ++i) pen.fill(tallyStroke(i, day, dice), solid);
     });
     const Field today = stencil(size, [&](const Pen& pen) { pen.fill(tallyStroke(day - 1, day, dice), solid); });
-    const Field marks = max(typed(workshop, size, title, {.size = 124, .at = {510, 125}, .unevenness = 1}),
-                            typed(workshop, size, words, {.size = 34, .at = {510, 300}, .unevenness = 0.5f}));
+    const Field marks = max(typed(workshop, size, title, {.size = 124, .at = {510, 112}, .unevenness = 1}),
+                            typed(workshop, size, words, {.size = 34, .at = {510, 308}, .unevenness = 0.5f}));
     platform::TextureData picture = wornPaint(max(marks, past), Field(size, 0.0f), day, 0.7f);
     for (std::size_t i = 0; i < today.count(); ++i) {
         if (today[i] > 0) picture.pixels[i] = platform::toBytes(ink(0xb01812, today[i]));
@@ -61,11 +61,13 @@ void splash(const Pen& pen, Vec2 centre, float radius, Random& dice) {
 
 /// Bright where it is thin, nearly black where it has pooled, over a red `haze`.
 platform::TextureData wetBlood(const Field& blots, const Field& haze, const Noise& noise) {
-    const Field mask = ramp(0.3f, 0.7f, noise.roughen(blots, 16, 1.4f).blurred(1));
+    // Roughening and blurring wrap round, and would bring what touches the top edge in again at the bottom.
+    const Field lastRows(blots.size(), [](Vec2 uv) { return ramp(0.95f, 0.96f, uv.y); });
+    const Field mask = ramp(0.3f, 0.7f, noise.roughen(blots, 16, 1.2f).blurred(1)) * (1 - lastRows) + blots * lastRows;
     const Field depth = mask.blurred(6) * 0.8f + noise.other(1).clouds(9) * 0.13f;
-    Canvas blood(depth, {0x8e120e, 0x7a0a09, 0x520506, 0x2a0203});
+    Canvas blood(depth, {0x6e0c0a, 0x580707, 0x3c0304, 0x200102});
     blood.emboss(mask.blurred(2) * 3, 0.5f, 0);
-    Canvas canvas = sheet(blots.size(), ink(0x3c0304));
+    Canvas canvas = sheet(blots.size(), ink(0x2a0203));
     canvas.cut(haze).cover(blood, mask * 0.9f);
     return canvas.texture();
 }
@@ -74,33 +76,38 @@ platform::TextureData paintOverlay(Gore kind) {
     const Noise noise{{768, 432}, 40 + std::uint32_t(kind)};
     Random dice = noise.random();
     const Vec2 middle{0.5f, 0.28f};
-    const Field blots = stencil(noise.size, [&](const Pen& pen) {
-        for (int i = 0; i < 9; ++i) {
-            const Vec2 place = middle + heading(40.0f * i + dice.spread(16)) * Vec2(0.47f, 0.27f);
-            splash(pen, place, dice.between(0.008f, 0.036f), dice);
+    Canvas blots = sheet(noise.size, Color(0));
+    const Pen pen(blots);
+    for (int i = 0; i < 7; ++i) {
+        const Vec2 place = middle + heading(51.0f * i + dice.spread(22)) * Vec2(0.52f, 0.3f);
+        splash(pen, place, dice.between(0.012f, 0.05f), dice);
+    }
+    if (kind == Gore::blow) {
+        splash(pen, {0.1f, 0.02f}, 0.075f, dice);
+        for (int i = 0; i < 170; ++i) {
+            const float reach = dice.between(0.1f, 0.5f + 0.4f * dice.unit());
+            const Vec2 way = heading(16 + dice.spread(22) * dice.unit()), drop = Vec2(0.06f, 0) + way * reach;
+            const float width = 0.002f + 0.003f * dice.unit() * dice.unit() / reach;
+            pen.fill(line({drop - way * (2.5f * width), drop}, 0.3f * width, width), solid);
         }
-        for (int i = 0; kind == Gore::blow && i < 8; ++i) {
-            splash(pen, {0.1f + 0.075f * i, 0.02f + 0.018f * i + dice.spread(0.02f)}, 0.062f / (1 + 0.8f * i), dice);
-        }
-        if (kind != Gore::bite) return;
+    }
+    if (kind == Gore::bite) {
         for (const float x : {0.3f, 0.68f}) splash(pen, {x, 0.13f}, 0.04f, dice);
-    });
+    }
     const Field clouds = noise.other(2).clouds(5);
     const Field haze(noise.size,
                      [&](Vec2 uv) { return 0.85f * ramp(0.25f, 0.75f, glm::length(uv - 0.5f) + 0.035f * clouds(uv)); });
-    return wetBlood(blots, haze, noise);
+    return wetBlood(blots.opacity(), haze, noise);
 }
 
 platform::TextureData paintRuns(int variant) {
     const Noise noise{{384, 192}, 60 + std::uint32_t(variant)};
     Random dice = noise.random();
-    const Field blots = stencil(noise.size, [&](const Pen& pen) {
-        for (int i = 0; i < 5; ++i) splash(pen, {dice.between(0.25f, 0.75f), 0}, dice.between(0.03f, 0.075f), dice);
-    });
-    const Field inside(noise.size, [](Vec2 uv) { return ramp(0.98f, 0.9f, uv.y); });
+    Canvas blots = sheet(noise.size, Color(0));
+    for (int i = 0; i < 5; ++i) splash(Pen(blots), {dice.between(0.28f, 0.72f), 0}, dice.between(0.03f, 0.07f), dice);
     const Field haze(noise.size,
                      [](Vec2 uv) { return 0.6f * ramp(0.48f, 0, glm::length((uv - Vec2(0.5f, 0)) * Vec2(1, 0.6f))); });
-    return wetBlood(blots * inside, haze, noise);
+    return wetBlood(blots.opacity(), haze, noise);
 }
 
 }  // namespace

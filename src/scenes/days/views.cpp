@@ -46,10 +46,17 @@ void addDayViews(Scene& scene, const GameParts& parts) {
             pass(app, float(tenths) / 10);
         });
     }
-    add("nightmare", [](Application& app) {
+    add("capture-in-the-cellar", [=](Application& app) {
+        sitThroughFirstMorning(app);
+        const Vec3 her = days->Vorma->position();
+        days->Player->setPose(standingOn({her + days->Vorma->forward() * 3.0f}));
+        pass(app, 0.4f);
+    });
+    add("nightmare", [=](Application& app) {
         app.settings().set(keys::nightmare, 1);
         for (NightmareTexture* surface : app.scene().all<NightmareTexture>()) surface->onStart();
         sitThroughFirstMorning(app);
+        days->playerCam->setLocalEulerAngles({-14, 60, 0});
         app.settings().set(keys::nightmare, 0);
     });
 }
