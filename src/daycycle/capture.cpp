@@ -139,7 +139,6 @@ void playerCaught::hideWaysIn() {
 
 void playerCaught::dropItem() {
     dooropener->get<house::openDoors>().playerTaken = true;
-    if (!seeHolder) return;
     seeHolder->get<player::PickUp>().playerTaken = true;
     gameController->get<player::InventoryController>().CheckInventory();
 }

@@ -26,7 +26,7 @@ public:
     float speed = 0;             ///< radians a second
 
     Ref<SceneObject> player, footstepScriptHolder, dooropener, soundHolder, gameController;
-    OptionalRef<SceneObject> seeHolder;             ///< carries PickUp
+    Ref<SceneObject> seeHolder;                     ///< carries PickUp
     Ref<SceneObject> playerHukaKnapp;               ///< carries playerCrawl
     Ref<SceneObject> MainCam;                       ///< carries the death clip
     OptionalRef<SceneObject> playerStop;            ///< "Main Camera"

@@ -66,7 +66,6 @@ void playerCaughtUnderBed::dropItemBesideBed() {
     setTaken(true);
     levelLook();
     playerCam->setLocalEulerAngles(Vec3(0));
-    if (!PickUpHolder) return;
     PickUpHolder->get<player::PickUp>().dropObject = true;
     get<player::InventoryController>().CheckInventory();
 }

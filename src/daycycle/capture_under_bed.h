@@ -10,7 +10,8 @@ public:
     Ref<SceneObject> allBedButtons;
     OptionalRef<SceneObject> bedCam1Holder, bedCam2Holder, bedCam3Holder;  ///< on while he lies under that bed
     OptionalRef<SceneObject> bedCam1, bedCam2, bedCam3;                    ///< the views that turn
-    OptionalRef<SceneObject> dropButton, spraySoundholder;
+    Ref<SceneObject> dropButton;
+    OptionalRef<SceneObject> spraySoundholder;
 
     /// She runs it.
     TimedRoutine EndDayUnderBed();

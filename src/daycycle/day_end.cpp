@@ -48,7 +48,7 @@ void DayEnding::levelLook() {
 
 void DayEnding::setTaken(bool taken) {
     DoorHolder->get<house::openDoors>().playerTaken = taken;
-    if (PickUpHolder) PickUpHolder->get<player::PickUp>().playerTaken = taken;
+    PickUpHolder->get<player::PickUp>().playerTaken = taken;
 }
 
 void DayEnding::sendBothHome() {
@@ -75,7 +75,7 @@ void DayEnding::hideControls(float stickAlpha) {
 /// These routines belong to "GameController", and so outlive the one that calls this.
 void DayEnding::beginNextDay() {
     runBackToStart(*playerBedAnim, wakeUp::dazed);
-    if (furnitureHolder) startRoutine(furnitureHolder->get<furnitureControlls>().cleanUp());
+    startRoutine(furnitureHolder->get<furnitureControlls>().cleanUp());
     startRoutine(daysCountHolder->get<startNewDay>().newDay());
     daysCountHolder->get<resetDay>().resetDays();
     beartrapDestroy();
@@ -117,7 +117,7 @@ void endDay::resetPlayer() {
     playerHead->setLocalEulerAngles(Vec3(0));
     Player->get<player::FPSControllerNEW>().setSpeeds(player::standing.speeds);
     setTaken(false);
-    if (PickUpHolder) PickUpHolder->get<player::PickUp>().dropObject = false;
+    PickUpHolder->get<player::PickUp>().dropObject = false;
     Player->get<playerCaught>().forgetCapture();
 }
 

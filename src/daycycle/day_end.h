@@ -17,12 +17,11 @@ class DayEnding : public ScriptComponent {
 public:
     Ref<Image> blackScreenTexture;
     Ref<SceneObject> daysCountHolder;  ///< carries startNewDay and resetDay
-    OptionalRef<SceneObject> furnitureHolder;
+    Ref<SceneObject> furnitureHolder;
     Ref<SceneObject> playerBedAnim, playerInBedCam;  ///< the bed rig's clips, and its view
     Ref<SceneObject> Vorma, VormaStartPos;
     Ref<SceneObject> Player, PlayerStartPos, playerCam;
-    Ref<SceneObject> DoorHolder;
-    OptionalRef<SceneObject> PickUpHolder;
+    Ref<SceneObject> DoorHolder, PickUpHolder;
     OptionalRef<SceneObject> playerStop;  ///< "Main Camera"
     OptionalRef<player::CameraFollowExample> playerStopscript;
 

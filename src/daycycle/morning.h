@@ -72,7 +72,7 @@ public:
     Ref<SceneObject> playerGetExtraDay;  ///< carries a VormaGoneText
 
     // The teddy, which goes home overnight until it has called up the second woman.
-    MayBeUnset<ObjectTemplate> Teddy;
+    ObjectTemplate Teddy;
     OptionalRef<SceneObject> TeddyPos;
     bool merovelAppeard = false;
 

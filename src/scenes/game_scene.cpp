@@ -25,12 +25,12 @@ GameParts buildGame(platform::Scene& scene) {
     parts.creakingFloors = buildCreakingFloors(scene, parts.noises);
 
     wireVorma(parts.vorma, parts.player, parts.hud, *parts.gameController);
+    wireHands(scene, parts);
     wireDayCycle(scene, parts);
     wireFooting(scene, parts);
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);
     parts.window = addYardWindow(scene, parts);
     wireOpenAction(scene, parts);
-    wireHands(scene, parts);
     wireDoorReset(parts);
     return parts;
 }

@@ -7,12 +7,14 @@
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/body/controller.h"
+#include "player/items/inventory.h"
 #include "playing/game.h"
+#include "scenes/items/items.h"
 
 namespace {
 
 using namespace daycycle;
-using scenes::RoomId;
+using scenes::Item;
 
 class Days : public Game {
 public:
@@ -29,6 +31,16 @@ public:
         vorma.setPosition(pilot.feet() - body().forward() * 1.4f);
         vorma.setRotation(body().rotation());
     }
+
+    /// Picks it up from the floor in front of the spot where he wakes.
+    bool take(Item item) {
+        const Vec3 spot = parts().house.playerStart.apply({0, 0, 1.8f});
+        add([&](Scene& scene) { scenes::layItem(scene, item, {spot}); });
+        return pilot.lookAt(spot + axis::up * 0.1f) && pilot.press("PickUpButton") &&
+               runUntil([&] { return isHolding(); }, 1_s);
+    }
+
+    bool isHolding() const { return parts().gameController->get<player::InventoryController>().held().has_value(); }
 
     bool reachDay(int day) {
         return runUntil([&] { return days().daysCounter == float(day); }, 12_s);
@@ -122,16 +134,36 @@ TEST(Days, TheWholePaintingBuysASixthDayAndNoMore) {
     EXPECT_EQ(game.settings().get(keys::nextGameOverScene), 0);
 }
 
-TEST(Days, FoundUnderABedHeWakesTheNextMorning) {
+TEST(Days, ACaptureDropsTheTeddyWhichGoesHomeOvernightUntilMerovelHasCome) {
+    for (const bool merovel : {false, true}) {
+        Days game;
+        const Pose home = game.parts().house.waypoints[0]->pose();
+        game.days().TeddyPos = game.scene().create("TeddyHome", home);
+        game.days().merovelAppeard = merovel;
+        if (SceneObject* laid = game.scene().findByName("Teddy")) laid->destroy();
+        ASSERT_TRUE(game.take(Item::teddy));
+        game.capture().explodingPlayer = true;
+        ASSERT_TRUE(game.reachDay(2));
+        game.wake();
+        EXPECT_FALSE(game.isHolding() || game.parts().vorma.brain->playerHaveTeddy);
+        EXPECT_EQ(game.scene().findByName("Teddy(Clone)") != nullptr, merovel);
+        const SceneObject* teddy = game.scene().findByName("Teddy");
+        EXPECT_EQ(teddy && teddy->position() == home.position, !merovel);
+    }
+}
+
+TEST(Days, FoundUnderABedHeLosesWhatHeHeldAndWakesTheNextMorning) {
     Days game;
+    ASSERT_TRUE(game.take(Item::hammare));
     game.body().setActive(false);
     auto& brain = *game.parts().vorma.brain;
     brain.vormaLookUnderBed = true;
     brain.startRoutine(game.parts().gameController->get<playerCaughtUnderBed>().EndDayUnderBed());
     ASSERT_TRUE(game.reachDay(2));
     game.wake();
+    EXPECT_FALSE(game.isHolding() || brain.vormaLookUnderBed);
+    EXPECT_TRUE(game.take(Item::safeKey));
     game.expectWorkingControls();
-    EXPECT_FALSE(brain.vormaLookUnderBed);
 }
 
 TEST(Days, TheSettingsShapeTheHouse) {

@@ -9,9 +9,11 @@
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/frost_overlay.h"
+#include "player/items/pick_up.h"
 #include "scenes/days/bed_rig.h"
 #include "scenes/days/screens.h"
 #include "scenes/days/views.h"
+#include "scenes/items/items.h"
 
 namespace scenes {
 namespace {
@@ -62,6 +64,7 @@ startNewDay& addMornings(Scene& scene, const GameParts& parts) {
     days.doorRoom2 = parts.house.doors.at(Way::bedroom3Door);
     days.KnarrandeGolv = parts.creakingFloors.ordinary;
     days.KnarrandeGolvExtreme = parts.creakingFloors.extreme;
+    days.Teddy = lyingItemTemplate(scene, Item::teddy);
     days.bloodHanging = addHangingBlood(scene);
     return days;
 }
@@ -73,7 +76,7 @@ void wireCapture(const GameParts& parts) {
     capture.vormaEye = parts.vorma.root->addChild("FaceAim", {{0, 2.3f, 0.2f}});
     capture.playerEye = parts.player.head;
     capture.speed = 12;
-    capture.player = capture.dooropener = parts.player.body;
+    capture.player = capture.dooropener = capture.seeHolder = parts.player.body;
     capture.footstepScriptHolder = capture.MainCam = parts.player.camera;
     capture.soundHolder = parts.player.soundBank;
     capture.gameController = parts.gameController;
@@ -89,7 +92,7 @@ void wireEnding(DayEnding& ending, const startNewDay& days, const GameParts& par
     ending.daysCountHolder = ending.furnitureHolder = parts.gameController;
     ending.playerBedAnim = ending.playerInBedCam = days.playerInBed;
     ending.Vorma = days.Vorma;
-    ending.Player = ending.DoorHolder = days.Player;
+    ending.Player = ending.DoorHolder = ending.PickUpHolder = days.Player;
     ending.playerCam = days.playerCam;
     ending.joystick = days.joystick;
     ending.joystickTexture = days.joystickTexture;
@@ -117,9 +120,11 @@ void addEndings(Scene& scene, const startNewDay& days, const GameParts& parts) {
     auto& underBed = parts.gameController->add<playerCaughtUnderBed>();
     wireEnding(underBed, days, parts);
     underBed.allBedButtons = parts.hud.allBedButtons;
+    const auto& hands = parts.player.body->get<player::PickUp>();
+    underBed.dropButton = hands.dropObjectButton;
 
     end.PlayerStartPos = underBed.PlayerStartPos = scene.create("PlayerStartPos", standingOn(parts.house.playerStart));
-    end.VormaStartPos = underBed.VormaStartPos = scene.create("VormaStartPos", parts.house.vormaStart);
+    end.VormaStartPos = underBed.VormaStartPos = hands.VormaStartPos;
 }
 
 void addWayToMenu(const GameParts& parts) {

@@ -54,6 +54,10 @@ SceneObject& layItem(SceneObject& parent, Item item, const Pose& local) {
     return lay(parent.addChild(itemName(item), local), item);
 }
 
+ObjectTemplate lyingItemTemplate(Scene& scene, Item item) {
+    return scene.makeTemplate(std::string(itemName(item)), [item](SceneObject& copy) { lay(copy, item); });
+}
+
 void makeLooseItem(SceneObject& object, Item item, const ObjectTemplate& noiseMarker) {
     const Vec3 size = targetSize(item);
     dress(object, item, layers::item, axis::down * (size.y / 2));

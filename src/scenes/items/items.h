@@ -21,6 +21,9 @@ platform::SceneObject& layItem(platform::Scene& scene, Item item, const platform
 /// The same under a parent that may move or be switched off: a group of a layout, a drawer, the bucket.
 platform::SceneObject& layItem(platform::SceneObject& parent, Item item, const platform::Pose& local = {});
 
+/// The same as a template, for an item that is laid out during play.
+platform::ObjectTemplate lyingItemTemplate(platform::Scene& scene, Item item);
+
 /// Makes `object` an item that falls, with its origin in its middle. It calls her to where it lands by a copy of
 /// `noiseMarker`, and comes back if it falls out of the house.
 void makeLooseItem(platform::SceneObject& object, Item item, const platform::ObjectTemplate& noiseMarker);
