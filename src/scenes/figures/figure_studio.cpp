@@ -12,6 +12,7 @@
 #include "platform/render/viewpoint.h"
 #include "platform/scene/scene.h"
 #include "scenes/figures/figures.h"
+#include "scenes/items/item_pictures.h"
 
 namespace scenes {
 namespace {
@@ -95,6 +96,7 @@ void defineFigureStudio(Application& app) {
         Sitter vorma{"vorma", addVorma, 2.74f, "Hit", art::figures::vormaClips()};
         std::ranges::move(art::figures::vormaFilmClips(), std::back_inserter(vorma.clips));
         buildFloor(scene);
+        addItemPictures(scene);
         addPictures(scene, vorma);
         addPictures(scene, {"merovel", addMerovel, 2.87f, "attack", art::figures::merovelClips()});
     });

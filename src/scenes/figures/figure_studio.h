@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-/// Defines a scene that is no part of the game: a bare floor on which the tour photographs the two women.
+/// Defines a scene that is no part of the game: a bare floor on which the tour photographs the figures and the items.
 void defineFigureStudio(platform::Application& app);
 
 }  // namespace scenes

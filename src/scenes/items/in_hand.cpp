@@ -16,26 +16,27 @@ SceneObject& show(SceneObject& object, const MeshRecipe& mesh) {
     return object;
 }
 
-void addCrossbow(SceneObject& model, PickUp& hands) {
+void addCrossbow(SceneObject& model) {
     show(model, art::model("items/crossbow_stock", items::crossbowStock()));
-    hands.Armborstladdad = show(model.addChild("BowDrawn"), art::model("items/bow_drawn", items::crossbowBow(true)));
-    hands.ArmborstOladdad = show(model.addChild("BowSlack"), art::model("items/bow_slack", items::crossbowBow(false)));
-    hands.arrowArmborst = show(model.addChild("Bolt", {items::boltSeat}), itemModel(Item::arrow));
+    show(model.addChild("BowDrawn"), art::model("items/bow_drawn", items::crossbowBow(true)));
+    show(model.addChild("BowSlack"), art::model("items/bow_slack", items::crossbowBow(false))).setActive(false);
+    show(model.addChild("Bolt", {items::boltSeat}), itemModel(Item::arrow));
 }
 
-void addShotgun(SceneObject& model, PickUp& hands) {
+void addShotgun(SceneObject& model) {
     show(model, art::model("items/shotgun_body", items::shotgunBody()));
     SceneObject& barrels = model.addChild(items::barrelsName, {items::shotgunHinge});
     show(barrels, art::model("items/hinged_barrels", items::shotgunBarrels()));
-    hands.ammo = show(barrels.addChild("Shells"), art::model("items/shells_in_breech", items::shellsInBreech()));
+    show(barrels.addChild("Shells"), art::model("items/shells_in_breech", items::shellsInBreech()));
 
     auto& clips = model.add<ClipAnimation>();
     clips.addClip("Load", model.scene().load(items::shotgunCloses()));
     clips.addClip("OpenEmpty", model.scene().load(items::shotgunOpens()));
-    hands.oldShotgunAnim = model;
 }
 
-SceneObject& addHeld(SceneObject& hand, Item item, PickUp& hands) {
+}  // namespace
+
+SceneObject& addHeldItem(SceneObject& hand, Item item) {
     const ItemLook& look = lookOf(item);
     const Vec3 size = look.prop().size;
     SceneObject& held = hand.addChild(look.name, {look.grip.middle, fromEuler(look.grip.turn)});
@@ -44,21 +45,24 @@ SceneObject& addHeld(SceneObject& hand, Item item, PickUp& hands) {
 
     SceneObject& model = held.addChild("Model", {axis::down * (size.y / 2)});
     if (item == Item::armborst) {
-        addCrossbow(model, hands);
+        addCrossbow(model);
     } else if (item == Item::oldShotgun) {
-        addShotgun(model, hands);
+        addShotgun(model);
     } else {
         show(model, itemModel(item));
     }
     return held;
 }
 
-}  // namespace
-
 void addHeldItems(SceneObject& hand, PickUp& hands) {
     for (Item item : allItems) {
-        if (fillsHand(item)) hands.*kindOf(item).inHand = addHeld(hand, item, hands);
+        if (fillsHand(item)) hands.*kindOf(item).inHand = addHeldItem(hand, item);
     }
+    hands.Armborstladdad = hands.armborst->findDescendant("BowDrawn");
+    hands.ArmborstOladdad = hands.armborst->findDescendant("BowSlack");
+    hands.arrowArmborst = hands.armborst->findDescendant("Bolt");
+    hands.oldShotgunAnim = hands.oldShotgun->findDescendant("Model");
+    hands.ammo = hands.oldShotgun->findDescendant("Shells");
 }
 
 }  // namespace scenes

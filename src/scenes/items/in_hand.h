@@ -4,8 +4,10 @@
 
 namespace scenes {
 
-/// Makes the held form of every item under `hand`, switched off, and enters them and the weapons' parts in `hands`.
-/// Each has the item's "Model" as a child, in the coordinates of art/items: what is added under that goes with it.
+/// The item as it is held, switched off, under a `hand` that lies at the eye. Its child "Model" is in the coordinates
+/// of art/items.
+platform::SceneObject& addHeldItem(platform::SceneObject& hand, player::Item item);
+/// Makes them all, and enters them and the weapons' parts in `hands`.
 void addHeldItems(platform::SceneObject& hand, player::PickUp& hands);
 
 }  // namespace scenes

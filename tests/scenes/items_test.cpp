@@ -1,0 +1,208 @@
+#include "scenes/items/items.h"
+
+#include "antagonist/noise.h"
+#include "platform/physics/physics_body.h"
+#include "player/items/dropped_item.h"
+#include "player/items/item_table.h"
+#include "player/items/pick_up.h"
+#include "playing/game.h"
+#include "scenes/items/catalogue.h"
+
+using namespace player;
+using namespace scenes;
+
+namespace {
+
+/// The real house, with Vorma out of the way unless a test asks for her.
+class Hands : public ::testing::Test {
+protected:
+    explicit Hands(Difficulty difficulty = Difficulty::practice) : game({{keys::difficulty, int(difficulty)}}) {}
+
+    /// Just before his eyes, and nearer than any furniture.
+    Pose inView() const {
+        const SceneObject& eye = *game.parts().player.seeRay;
+        return {eye.position() + eye.forward() * 0.9f + axis::down * 0.02f};
+    }
+    Ref<SceneObject> offer(Item item) {
+        Pose spot = inView();
+        if (item == Item::planka || item == Item::oldShotgun || item == Item::armborst) {
+            spot.rotation = hands.SeeRay->rotation() * fromEuler({0, 90, 0});
+        }
+        return game.add([&](Scene& scene) -> SceneObject& { return layItem(scene, item, spot); });
+    }
+    Ref<SceneObject> offer(std::string_view tag) {
+        SceneObject& target = game.scene().create("Target", inView());
+        target.setTag(tag);
+        target.setLayer(layers::seenOnly);
+        target.add<BoxCollider>(Vec3(0.3f));
+        return target;
+    }
+    void press(std::string_view button = "PickUpButton") {
+        game.run(0.05_s);
+        ASSERT_TRUE(game.pilot.press(button)) << button;
+        game.run(0.05_s);
+    }
+    Ref<SceneObject> dropped(Item item) { return game.scene().findByName(std::string(itemName(item)) + "(Clone)"); }
+
+    Game game;
+    PickUp& hands = game.parts().player.body->get<PickUp>();
+    InventoryController& inventory = game.parts().gameController->get<InventoryController>();
+    antagonist::EnemyAIVorma& vorma = *game.parts().vorma.brain;
+};
+
+class HandsWithVorma : public Hands {
+protected:
+    HandsWithVorma() : Hands(Difficulty::easy) {}
+};
+
+}  // namespace
+
+TEST(ItemModels, AreLeanAndLieWithinTheirSize) {
+    for (Item item : allItems) {
+        const art::Prop prop = itemProp(item);
+        const art::Shape shape;
+        shape.add(prop);
+        const Bounds room = art::standing(prop.size).grown(0.07f);
+        const auto inside = [&](const Vertex& vertex) { return room.contains(vertex.position); };
+        EXPECT_TRUE(std::ranges::all_of(shape.mesh().vertices, inside)) << lookOf(item).name;
+        EXPECT_LE(shape.mesh().triangleCount(), 600u) << lookOf(item).name;
+    }
+}
+
+TEST_F(Hands, TakesEveryKindAndDropsTheOneBefore) {
+    std::optional<Item> before;
+    for (Item item : allItems) {
+        if (!fillsHand(item)) continue;
+        SCOPED_TRACE(lookOf(item).name);
+        const auto lying = offer(item);
+        game.run(0.05_s);
+        const auto label = kindOf(item).label;
+        EXPECT_TRUE(!label || (hands.*label)->isActive());
+
+        press();
+        EXPECT_FALSE(lying);
+        ASSERT_EQ(inventory.held(), item);
+        EXPECT_TRUE((hands.*kindOf(item).inHand)->isActive());
+        EXPECT_EQ(vorma.playerHaveTeddy, item == Item::teddy);
+        if (before) {
+            EXPECT_FALSE((hands.*kindOf(*before).inHand)->isActive());
+            EXPECT_EQ(dropped(*before)->tag(), kindOf(*before).tag);
+            dropped(*before)->destroy();
+        }
+        before = item;
+    }
+}
+
+TEST_F(HandsWithVorma, ADroppedItemCallsHerAndCanBeTakenAgain) {
+    game.give(Item::hammare);
+    EXPECT_FALSE(game.scene().findByName(antagonist::liveMarker));
+    press("DropButton");
+    EXPECT_FALSE(hands.dropObjectButton->isOn());
+    ASSERT_TRUE(game.runUntil([&] { return bool(game.scene().findByName(antagonist::liveMarker)); }, 2_s));
+    game.run(1_s);
+
+    ASSERT_TRUE(game.pilot.lookAt(dropped(Item::hammare)->position()));
+    press();
+    EXPECT_EQ(inventory.held(), Item::hammare);
+}
+
+TEST_F(Hands, WhatIsDroppedAgainstAWallStaysInTheRoomAndLeavesHimWhereHeStands) {
+    const Bounds room = planOf(*game.room()).bounds();
+    for (const Item item : {Item::planka, Item::oldShotgun, Item::safeKey, Item::freezeTrap}) {
+        SCOPED_TRACE(lookOf(item).name);
+        const Vec3 beyond = game.pilot.eye() + fromEuler({0, 90 * float(item), 0}) * Vec3(0, 0, 20);
+        game.pilot.stepTo(beyond);
+        game.run(0.3_s);
+        const Vec3 feet = game.pilot.feet();
+        game.give(item);
+        press("DropButton");
+        game.run(2_s);
+        EXPECT_TRUE(room.contains(dropped(item)->position()));
+        EXPECT_TRUE(isNear(game.pilot.feet(), feet, 0.02f));
+        dropped(item)->destroy();
+    }
+}
+
+TEST_F(Hands, WhatFallsOutOfReachComesBack) {
+    const Vec3 underTheHouse{20, floorOf(Level::cellar) - 3, 20};
+    const Vec3 offTheGable = planOf(RoomId::gableCourt).bounds().centre();
+    for (const Item item : {Item::exitKey, Item::teddy}) {
+        game.give(item);
+        press("DropButton");
+        for (const Vec3 lost : {underTheHouse, offTheGable}) {
+            dropped(item)->setPosition(lost);
+            game.run(3_s);
+            EXPECT_TRUE(isNear(dropped(item)->position(), game.parts().house.playerStart.position, 1));
+        }
+        dropped(item)->destroy();
+    }
+}
+
+TEST_F(Hands, ABoltLoadsOnlyTheCrossbowAndIsDroppedWithIt) {
+    const auto bolt = offer(Item::arrow);
+    press();
+    EXPECT_TRUE(bolt && hands.NeedCrossbowText->isActive());
+
+    game.give(Item::armborst);
+    EXPECT_FALSE(hands.arrowArmborst->isActive());
+    press();
+    EXPECT_FALSE(bolt);
+    EXPECT_TRUE(inventory.armborstArrowOK && hands.Armborstladdad->isActive() && !hands.ArmborstOladdad->isActive());
+    EXPECT_FALSE(dropped(Item::arrow));
+
+    press("DropButton");
+    EXPECT_TRUE(dropped(Item::armborst) && dropped(Item::arrow));
+    EXPECT_FALSE(inventory.haveArrow);
+}
+
+TEST_F(Hands, TheShotgunTakesOneLoadAndKeepsItThroughADrop) {
+    game.give(Item::oldShotgun);
+    EXPECT_FALSE(hands.ammo->isActive());
+    offer(Item::ammo);
+    press();
+    const auto spare = offer(Item::ammo);
+    press();
+    EXPECT_TRUE(spare && hands.ShotgunLoadedText->isActive());
+
+    press("DropButton");
+    game.give(Item::oldShotgun);
+    EXPECT_TRUE(hands.ammo->isActive());
+}
+
+TEST_F(Hands, ATargetNamesWhatItWantsForThreeSeconds) {
+    const std::pair<std::string_view, HandParts::Field> wants[] = {
+        {"bluekabel", &HandParts::NeedAvbitarTongText},      {"safedoor", &HandParts::NeedsafeKeyText},
+        {"stortkugg", &HandParts::SomethingMissingHereText}, {"lockmotor", &HandParts::NeedFindSwitchText},
+        {"screwout3", &HandParts::NeedscrewdriverText},
+    };
+    game.give(Item::vas);
+    game.run(3.1_s);
+    for (const auto& [tag, hint] : wants) {
+        SCOPED_TRACE(tag);
+        const auto target = offer(tag);
+        press();
+        game.run(2.6_s);
+        EXPECT_TRUE((hands.*hint)->isActive());
+        game.run(0.5_s);
+        EXPECT_FALSE((hands.*hint)->isActive());
+        EXPECT_EQ(target->tag(), tag);
+        target->destroy();
+    }
+}
+
+TEST_F(Hands, TheBookSendsHerHomeUnlessSheLiesDeadInTheSauna) {
+    hands.secretWall = hands.bookInPlace = game.scene().create("Wall");
+    hands.secretWall->add<ClipAnimation>();
+    vorma.setEnabled(false);
+    const Vec3 home = hands.VormaStartPos->position();
+    for (const bool dead : {true, false}) {
+        hands.Vorma->setPosition(game.parts().house.waypoints.back()->position());
+        vorma.bastuKilled = dead;
+        game.give(Item::book);
+        const auto gap = offer("bookplace");
+        press();
+        EXPECT_FALSE(inventory.held());
+        EXPECT_EQ(bool(isNear(hands.Vorma->position(), home, 1)), !dead);
+        gap->destroy();
+    }
+}
