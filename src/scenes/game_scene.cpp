@@ -2,6 +2,7 @@
 
 #include "daycycle/furniture_reset.h"
 #include "daycycle/game_over.h"
+#include "house/car/readiness.h"
 #include "scenes/days/day_cycle.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
@@ -17,6 +18,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.gameController = scene.create(common::names::gameController);
     parts.gameController->add<daycycle::furnitureControlls>();
     parts.gameController->add<daycycle::playerDead>();
+    parts.gameController->add<house::checkTheCar>();
     parts.hud = buildHud(scene);
     parts.player = buildPlayer(scene, parts.hud, parts.house.playerStart);
     parts.sound = buildSoundscape(scene);
