@@ -191,11 +191,16 @@ ALCdevice* openSpeakersQuietly() {
 }  // namespace
 
 AudioDevice::AudioDevice(Application& app, Output output) {
-    constexpr std::array<ALCint, 7> memoryFormat{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    // Left to itself the library limits only a mix of whole numbers, and loud sounds together would crackle.
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
     const bool toMemory = output == Output::memory;
+    if (toMemory) {
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate});
+    }
+    attributes.push_back(0);
     ALCdevice* device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakersQuietly();
-    ALCcontext* context = device ? alcCreateContext(device, toMemory ? memoryFormat.data() : nullptr) : nullptr;
+    ALCcontext* context = device ? alcCreateContext(device, attributes.data()) : nullptr;
     if (context) {
         mixer_ = std::make_unique<Mixer>(app, device, context);
         return;

@@ -22,7 +22,8 @@ Vec3 findMainLamp(const Cell& cell) {
 
 float CellMap::Node::distanceTo(Vec3 point) const {
     float nearest = std::numeric_limits<float>::max();
-    for (const Bounds& box : volume) nearest = std::min(nearest, glm::distance(point, glm::clamp(point, box.min, box.max)));
+    for (const Bounds& box : volume)
+        nearest = std::min(nearest, glm::distance(point, glm::clamp(point, box.min, box.max)));
     return nearest;
 }
 
@@ -92,6 +93,10 @@ Sighting CellMap::sightingOf(std::span<const int> cells) const {
     Sighting all = cells.empty() ? Sighting::direct() : Sighting{};
     for (const int cell : cells) all.add(nodes_[cell].sighting);
     return all;
+}
+
+bool CellMap::anyOutdoors(std::span<const int> cells) const {
+    return std::ranges::any_of(cells, [&](int cell) { return nodes_[cell].outdoors; });
 }
 
 Window CellMap::windowOnSky() const {

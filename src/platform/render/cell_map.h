@@ -10,7 +10,7 @@ namespace platform {
 
 /// How a cell, or a thing in it, is seen.
 struct Sighting {
-    Window window;  ///< empty when it is not seen
+    Window window;                                ///< empty when it is not seen
     int depth = std::numeric_limits<int>::max();  ///< the fewest portals between it and the eye
 
     static Sighting direct() { return {Window::whole(), 0}; }
@@ -35,6 +35,7 @@ public:
     void look(const View& view);
     /// These two tell of the last look. What is in no cell counts as seen.
     Sighting sightingOf(std::span<const int> cells) const;
+    bool anyOutdoors(std::span<const int> cells) const;
     Window windowOnSky() const;
 
     /// The light on a thing that fills `box`; none without probes. Each side is lit from just outside the box, so the

@@ -24,9 +24,11 @@ struct Fog {
 struct SceneLook {
     Fog fog;
     std::vector<Texture> lightMaps;
-    /// A panorama, shown where a cell with a sky is seen: u runs once round from +z toward +x, and v from straight up to
-    /// straight down.
+    /// A panorama, shown where a cell with a sky is seen: u runs once round from +z toward +x, and v from straight up
+    /// to straight down.
     Texture sky = nullptr;
+    /// What distant things fade into under that sky. They are never cut off, and stand against it as outlines.
+    Color skyHaze = rgb(0x000000);
     Color background = rgb(0x000000);  ///< where nothing is drawn, and what distant things fade into without fog
     Vec3 lightWithoutProbes{1};        ///< on things in a scene that has no baked probes
 };

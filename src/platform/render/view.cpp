@@ -19,11 +19,16 @@ bool Frustum::touches(const Bounds& box) const {
 }
 
 View::View(const Pose& where, float fieldOfView, float nearDistance, float farDistance, glm::ivec2 pixels)
-    : pose(where), nearPlane(nearDistance), farPlane(farDistance) {
+    : pose(where), nearPlane(nearDistance), farPlane(farDistance), fieldOfView_(fieldOfView), pixels_(pixels) {
     const Mat4 lens =
         glm::perspectiveLH_NO(glm::radians(fieldOfView), float(pixels.x) / float(pixels.y), nearPlane, farPlane);
     pixelsPerUnit = lens[1][1] * float(pixels.y) / 2;
     toClip = lens * glm::inverse(pose.matrix());
+}
+
+View View::toHorizon() const {
+    constexpr float horizon = 200;
+    return {pose, fieldOfView_, nearPlane, std::max(farPlane, horizon), pixels_};
 }
 
 Window View::windowOn(const Bounds& box) const {

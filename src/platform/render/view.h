@@ -46,10 +46,16 @@ struct View {
     float pixelsPerUnit;  ///< of something one unit ahead
     Mat4 toClip;
 
+    /// The same view, reaching so far that it cuts nothing off.
+    View toHorizon() const;
     Vec3 eye() const { return pose.position; }
     float distanceTo(const Bounds& box) const { return glm::distance(eye(), glm::clamp(eye(), box.min, box.max)); }
     /// The part of the screen that `box` covers; it may reach past the edges.
     Window windowOn(const Bounds& box) const;
+
+private:
+    float fieldOfView_;
+    glm::ivec2 pixels_;
 };
 
 }  // namespace platform

@@ -72,6 +72,7 @@ HouseParts buildHouse(platform::Scene& scene) {
             scene.create(fmt::format("Nav{}", parts.waypoints.size() + 1), {waypoint.position()}));
     }
     scene.app().graphics().sky = scene.load(art::materials::nightSky().texture);
+    scene.app().graphics().skyHaze = platform::rgb(0x0f151f);
 
     hangDoors(scene, parts);
     for (const auto& [room, furnish] : furnishings) furnish(parts.building.room(room), parts);

@@ -76,6 +76,20 @@ TEST(Cells, TheSkyShowsUprightAndOnlyWhereAnOutdoorCellIsSeen) {
     EXPECT_EQ(hueOf(rooms.colorAt({2, 0, 5})), "black");
 }
 
+TEST(Cells, OutdoorSceneryBeyondTheFarPlaneFadesIntoTheHazeAndStillHidesTheSky) {
+    Studio studio;
+    Cell& yard = studio.addCell(Bounds::around(Vec3(0), Vec3(120)));
+    yard.sky.color = Vec3(0.1f);
+    MeshData wall = panel({}, 20);
+    wall.light.resize(wall.vertices.size());
+    for (Vertex& corner : wall.vertices) corner.position.z = 50;
+    yard.self().add<MeshRenderer>(Mesh::of(wall));
+    studio.graphics().sky = Texture::of(TextureData(4, 4, toBytes(blue)));
+    studio.graphics().skyHaze = green;
+    EXPECT_EQ(hueOf(studio.colorAt({0, 0, 50})), "green");
+    EXPECT_EQ(hueOf(studio.colorAt({20, 0, 50})), "blue");
+}
+
 TEST(Cells, OfALargeMeshOnlyTheTrianglesInViewReachTheDriver) {
     Studio studio;
     MeshData ring;

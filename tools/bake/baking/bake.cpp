@@ -1,5 +1,6 @@
 #include "baking/bake.h"
 
+#include <cstdlib>
 #include <deque>
 
 #include "baking/cells.h"
@@ -44,6 +45,11 @@ void buildNavigation(std::deque<Application>& apps, Bakery& bakery) {
 }
 
 }  // namespace
+
+std::filesystem::path usualCacheFolder(const std::filesystem::path& buildFolder) {
+    const char* chosen = std::getenv("VORMA_BAKE_CACHE");
+    return chosen && *chosen ? chosen : buildFolder.parent_path() / "bake-cache";
+}
 
 BakeReport bake(const std::function<void(Application&)>& defineGame, const BakeOptions& options) {
     Workers workers(options.jobs);

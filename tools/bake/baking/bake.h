@@ -29,6 +29,9 @@ struct BakeReport {
     std::vector<std::string> problems;  ///< one line each; all else has been baked
 };
 
+/// $VORMA_BAKE_CACHE, or else a folder beside `buildFolder`.
+std::filesystem::path usualCacheFolder(const std::filesystem::path& buildFolder);
+
 /// Writes all that the game loads. `defineGame` is given a fresh application, defines its scenes, and may load further
 /// assets that no scene holds. Every scene is opened but never stepped, so a recipe is found only if it is loaded
 /// while a scene or one of its templates is built. Throws when a scene cannot be built.

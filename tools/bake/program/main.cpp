@@ -33,9 +33,8 @@ Results are remembered in $VORMA_BAKE_CACHE, or else in bake-cache in the build 
 baking::BakeOptions defaultOptions() {
     const fs::path out = platform::bakedFolderBesideProgram();
     const fs::path build = out.parent_path();
-    const char* sharedCache = std::getenv("VORMA_BAKE_CACHE");
     return {.outFolder = out,
-            .cacheFolder = sharedCache && *sharedCache ? sharedCache : build.parent_path() / "bake-cache",
+            .cacheFolder = baking::usualCacheFolder(build),
             .buildFolder = build,
             .builtAt = fs::last_write_time(platform::programPath()),
             .jobs = int(std::max(std::thread::hardware_concurrency(), 1u)),

@@ -18,6 +18,7 @@ struct Instance {
     Layer layer = Layer::world;
     Window window = Window::whole();  ///< nothing is drawn outside it
     int portalDepth = 0;
+    bool outdoors = false;
 
     const StoredTexture* lightMap = nullptr;
     Vec4 lightMapScaleOffset{1, 1, 0, 0};

@@ -43,7 +43,8 @@ std::vector<Mat4> jointMatrices(MeshRenderer& renderer, std::span<const Joint> s
             matrices.push_back(drawnMatrix(*objects[i]));
         } else {
             const int parent = skeleton[i].parent;
-            matrices.push_back((parent < 0 ? drawnMatrix(renderer.self()) : matrices[parent]) * skeleton[i].rest.matrix());
+            matrices.push_back((parent < 0 ? drawnMatrix(renderer.self()) : matrices[parent]) *
+                               skeleton[i].rest.matrix());
         }
     }
     return matrices;
@@ -62,12 +63,17 @@ FrameBuilder::FrameBuilder(Application& app, Store& store)
 const Frame& FrameBuilder::build(const View& view) {
     frame_.clear();
     cells_.look(view);
+    const View toHorizon = view.toHorizon();
     for (MeshRenderer* renderer : graphics_.renderers()) {
         if (renderer->contactShadow > 0) addContactShadow(*renderer, view);
         if (!renderer->mesh()) continue;
         const StoredMesh& mesh = store_.mesh(renderer->mesh());
         if (mesh.bounds.empty()) continue;
-        mesh.skin ? addSkinned(*renderer, mesh, view) : addRigid(*renderer, mesh, view);
+        if (mesh.skin) {
+            addSkinned(*renderer, mesh, view);
+        } else {
+            addRigid(*renderer, mesh, isOpenAirScenery(*renderer, mesh) ? toHorizon : view);
+        }
     }
     for (const ParticleSystem* system : graphics_.particleSystems()) addParticles(*system, view);
     addSky(view);
@@ -121,10 +127,19 @@ Instance* FrameBuilder::place(const Component& thing, const Bounds& bounds, cons
     if (sighting.window.empty() || !Frustum(view.toClip, sighting.window).touches(bounds)) return nullptr;
 
     if (!around.light) around.light = cells_.lightAround(around.bounds);
-    Instance& instance = frame_.instances.emplace_back(
-        Instance{.layer = layer, .window = sighting.window, .portalDepth = sighting.depth, .lamp = around.lamp});
+    Instance& instance = frame_.instances.emplace_back(Instance{.layer = layer,
+                                                                .window = sighting.window,
+                                                                .portalDepth = sighting.depth,
+                                                                .outdoors = cells_.anyOutdoors(around.cells),
+                                                                .lamp = around.lamp});
     around.light ? void(instance.light = *around.light) : instance.light.fill(graphics_.lightWithoutProbes);
     return &instance;
+}
+
+/// Cut off at the far plane, it would show the sky through a wall.
+bool FrameBuilder::isOpenAirScenery(const MeshRenderer& renderer, const StoredMesh& mesh) const {
+    const auto cell = mesh.light ? cells_.indexOf(renderer.self().tryGet<Cell>()) : std::nullopt;
+    return cell && cells_.anyOutdoors({&*cell, 1});
 }
 
 const StoredTexture* FrameBuilder::lightMapOf(const MeshRenderer& renderer, const StoredMesh& mesh) {
@@ -162,7 +177,8 @@ void FrameBuilder::addSkinned(MeshRenderer& renderer, const StoredMesh& mesh, co
         const LiveMaterial& material = materialOf(renderer, mesh, slot);
         if (isInvisible(material)) continue;
         for (const std::uint32_t index : mesh.parts[slot].indices()) frame_.indices.push_back(firstVertex + index);
-        addDraw(*instance, material, {glm::distance(view.eye(), bounds.centre()), 0}, isFadingSolid(material, mesh, slot));
+        addDraw(*instance, material, {glm::distance(view.eye(), bounds.centre()), 0},
+                isFadingSolid(material, mesh, slot));
     }
 }
 
@@ -236,7 +252,8 @@ void FrameBuilder::addQuad(Vec3 centre, Vec3 right, Vec3 up, Color color) {
 
 void FrameBuilder::addDraw(const Instance& instance, const LiveMaterial& material, ClusteredPart::Extent extent,
                            bool isFadingSolid) {
-    const std::size_t first = frame_.draws.empty() ? 0 : frame_.draws.back().firstIndex + frame_.draws.back().indexCount;
+    const std::size_t first =
+        frame_.draws.empty() ? 0 : frame_.draws.back().firstIndex + frame_.draws.back().indexCount;
     if (first == frame_.indices.size()) return;
     frame_.draws.push_back({&instance, &material, &store_.texture(material.mainTexture), first,
                             frame_.indices.size() - first, extent, isFadingSolid});

@@ -34,6 +34,7 @@ private:
     Surroundings& surroundingsOf(const Component& thing, const Bounds& bounds);
     /// Null when the thing is not seen.
     Instance* place(const Component& thing, const Bounds& bounds, const View& view, Layer layer);
+    bool isOpenAirScenery(const MeshRenderer& renderer, const StoredMesh& mesh) const;
     const StoredTexture* lightMapOf(const MeshRenderer& renderer, const StoredMesh& mesh);
 
     void addRigid(const MeshRenderer& renderer, const StoredMesh& mesh, const View& view);

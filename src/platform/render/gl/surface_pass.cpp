@@ -26,6 +26,13 @@ Vec2 falling(float start, float end) {
     return Vec2(end, -1) / std::max(end - start, 1e-3f);
 }
 
+/// Fog dims it as it dims the sky, which is drawn half way to the far plane.
+Vec3 hazeOutdoors(const SceneLook& look, const View& view) {
+    if (!look.fog.enabled) return look.skyHaze;
+    const Vec2 clarity = falling(look.fog.start, look.fog.end);
+    return glm::mix(look.fog.color, look.skyHaze, glm::clamp(clarity.x + clarity.y * view.farPlane / 2, 0.0f, 1.0f));
+}
+
 void setScissor(const Window& window, glm::ivec2 pixels) {
     const glm::ivec2 low(glm::floor((window.min + 1.0f) * 0.5f * Vec2(pixels)));
     const glm::ivec2 high(glm::ceil((window.max + 1.0f) * 0.5f * Vec2(pixels)));
@@ -56,6 +63,7 @@ SurfacePass::SurfacePass(const Quality& quality) : quality_(quality) {
 
 void SurfacePass::draw(const Frame& frame, const View& view, const SceneLook& look, glm::ivec2 pixels) {
     const Vec3 haze = look.fog.enabled ? look.fog.color : look.background;
+    const Vec3 openHaze = look.sky ? hazeOutdoors(look, view) : haze;
     glClearColor(haze.r, haze.g, haze.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -76,7 +84,7 @@ void SurfacePass::draw(const Frame& frame, const View& view, const SceneLook& lo
             instance = nullptr;
         }
         if (draw.instance != instance) setInstance(*shader, *(instance = draw.instance), view.eye(), pixels);
-        setMaterial(*shader, draw, haze);
+        setMaterial(*shader, draw, instance->outdoors ? openHaze : haze);
         if (draw.isFadingSolid) drawDepthOnly(draw);
         drawTriangles(draw);
     }
@@ -103,7 +111,7 @@ void SurfacePass::setView(const SurfaceShader& shader, const View& view, const F
     const Vec4 clarity(fog.enabled ? falling(fog.start, fog.end) : Vec2(1, 0),
                        falling(fadeStart * view.farPlane, view.farPlane));
     shader.program.use();
-    glUniformMatrix4fv(shader.toClip, 1, false, glm::value_ptr(view.toClip));
+    glUniformMatrix4fv(shader.toClip, 1, false, glm::value_ptr(view.toHorizon().toClip));
     glUniform3fv(shader.eye, 1, glm::value_ptr(view.pose.position));
     glUniform4fv(shader.clarity, 1, glm::value_ptr(clarity));
     glUniform2f(shader.pixelSize, 1 / float(pixels.x), 1 / float(pixels.y));
