@@ -1,9 +1,9 @@
 #include "scenes/game_scene.h"
 
-#include "daycycle/furniture_reset.h"
 #include "daycycle/game_over.h"
 #include "house/car/readiness.h"
 #include "scenes/days/day_cycle.h"
+#include "scenes/house/props/loose_furniture.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
@@ -16,7 +16,6 @@ GameParts buildGame(platform::Scene& scene) {
     common::layers::arrange(scene.app().physics());
     GameParts parts{buildHouse(scene)};
     parts.gameController = scene.create(common::names::gameController);
-    parts.gameController->add<daycycle::furnitureControlls>();
     parts.gameController->add<daycycle::playerDead>();
     parts.gameController->add<house::checkTheCar>();
     parts.hud = buildHud(scene);
@@ -30,6 +29,7 @@ GameParts buildGame(platform::Scene& scene) {
     wireHands(scene, parts);
     wireDayCycle(scene, parts);
     wireFooting(scene, parts);
+    addLooseFurniture(scene, parts);
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);
     parts.window = addYardWindow(scene, parts);
     wireOpenAction(scene, parts);

@@ -27,6 +27,11 @@ std::optional<RoomId> Game::room() {
     return std::nullopt;
 }
 
+void Game::standAt(Vec3 floor) {
+    parts().player.body->setPosition(scenes::standingOn({floor}).position);
+    run(0.1_s);
+}
+
 bool Game::crawlThrough(Way hole, RoomId from) {
     const Opening& way = opening(hole);
     const RoomId to = way.from == from ? way.to : way.from;

@@ -21,6 +21,9 @@ public:
     /// The room that the player is in; none while he is in a doorway, or outside the house.
     std::optional<scenes::RoomId> room();
 
+    /// Puts him on that spot of floor, to spare a test the walk.
+    void standAt(Vec3 floor);
+
     /// From the room `from` through a crawl hole, crouching, to a step beyond it. He stands up again if there is room.
     [[nodiscard]] bool crawlThrough(scenes::Way hole, scenes::RoomId from);
     /// Walks to the window on that side, and climbs through.

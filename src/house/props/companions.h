@@ -41,8 +41,8 @@ public:
 class Shove : public ScriptComponent {
 public:
     Ref<Collider> trigger;
-    /// Of a thing that stands on the floor and goes over, away from the touch. Without one it leaves its wall or ledge
-    /// along its own +z.
+    /// Of a thing that stands on the floor and goes over, away from the touch if there is room. Without one it leaves
+    /// its wall or ledge along its own +z.
     std::optional<Vec3> standingSize;
 
     void onTriggerEnter(Collider& other) override;
