@@ -33,6 +33,9 @@ GameParts buildGame(platform::Scene& scene) {
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);
     parts.window = addYardWindow(scene, parts);
     wireOpenAction(scene, parts);
+    wireHands(scene, parts);
+    addExitDoor(scene, parts);
+    addKeyedLocks(scene, parts);
     wireDoorReset(parts);
     return parts;
 }

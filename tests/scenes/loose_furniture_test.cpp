@@ -13,8 +13,11 @@ namespace {
 
 class LooseFurniture : public testing::Test {
 protected:
-    Game game{{{common::keys::difficulty, int(common::Difficulty::practice)}}};
+    Game game;
     furnitureControlls& tidying = game.parts().gameController->get<furnitureControlls>();
+
+    /// She would tidy up by herself.
+    LooseFurniture() { game.parts().vorma.brain->setEnabled(false); }
 
     SceneObject* marker() { return game.scene().findByName(antagonist::liveMarker); }
 

@@ -86,7 +86,7 @@ Prop bustOnPedestal() {
 
 Prop looseGate() {
     const auto build = [](Shape& shape) {
-        shape.use(rust());
+        shape.use(steel(), rgb(0x787068));
         for (const Shape& stile : shape.sides(0.66f)) stile.slab({0, 1.45f, 0}, {0.09f, 2.9f, 0.09f});
         for (const float y : {0.15f, 1.4f, 2.7f}) shape.slab({0, y, 0}, {1.3f, 0.1f, 0.07f});
         for (int i = -2; i <= 2; ++i) {

@@ -8,13 +8,13 @@ namespace {
 
 using namespace materials;
 
-constexpr float cableRadius = 0.042f;
+constexpr float cableRadius = 0.032f;
 constexpr Vec3 cableEntry{0, -cableExit.y, cableExit.z};
-constexpr Color warningYellow = rgb(0xe0b020);
+constexpr Color warningYellow = rgb(0xc8a030);
 
 /// It glows a little, so that it can be followed through the dark.
 Shape insulation(const Shape& shape) {
-    return shape.with(glowing(plain(), Vec3(0.16f)), rgb(0x2870f0));
+    return shape.with(glowing(plain(), Vec3(0.11f)), rgb(0x3870d8));
 }
 
 void lightningMark(const Shape& shape, float height) {
@@ -47,7 +47,7 @@ Prop blueCable(const Path& through) {
 
 Prop fuseBox() {
     return {[](Shape& shape) {
-        shape.with(paleWood(), rgb(0xb0a488)).box({0, -0.25f, 0.04f}, {0.8f, 2.1f, 0.08f}, 0.02f, face::back);
+        shape.with(greyWood()).box({0, -0.25f, 0.04f}, {0.8f, 2.1f, 0.08f}, 0.02f, face::back);
         for (const Vec3 post : {cableExit, cableEntry}) {
             boss(shape.with(porcelain()).at({0, post.y, 0}), 0.1f, post.z + 0.09f, 8);
         }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "art/furniture/clutter.h"
 #include "art/furniture/joinery.h"
 #include "art/locks/ironmongery.h"
 #include "art/materials/materials.h"
@@ -20,13 +21,20 @@ Shape blackIron(const Shape& shape) {
 void boards(const Shape& leaf) {
     constexpr int count = 7;
     constexpr float width = leafSize.x / count;
-    const Shape oak = leaf.with(paleWood(), rgb(0xa8603c)).varied(0.25f);
+    const Shape oak = leaf.with(paleWood(), rgb(0x80584a)).varied(0.4f);
     for (int i = 0; i < count; ++i) {
         const float x = (float(i) + 0.5f) * width - leafSize.x / 2;
         oak.box({x, leafSize.y / 2, -0.1f}, {width, leafSize.y, 0.2f}, 0.03f, face::back | face::top | face::bottom);
     }
     blackIron(leaf).slab({0, 0.17f, 0.01f}, {leafSize.x, 0.34f, 0.02f}, face::back);
     for (int i = -4; i <= 4; ++i) rivet(leaf.with(steel()).at({0, 0, 0.02f}), {0.32f * float(i), 0.24f});
+}
+
+/// Others have got this far.
+void marks(const Shape& leaf) {
+    leaf.at({0.7f, 2.95f, 0}).add(wallStain(Stain::clawMarks, {1.4f, 1.3f}));
+    leaf.at({-0.85f, 3.05f, 0}).add(wallStain(Stain::handprints, {1.2f, 1.2f}));
+    leaf.at({0.1f, 1.15f, 0}, {0, 0, 12}).add(wallStain(Stain::clawMarks, {1.8f, 1.4f}));
 }
 
 /// It tapers from the hinge to a spear's point, with a curl to either side.
@@ -112,6 +120,7 @@ Prop exitDoor() {
     const auto build = [](Shape& door) {
         const Shape leaf = door.at({0, 0, leafFace});
         boards(leaf);
+        marks(leaf);
         for (const float y : {0.88f, 3.85f}) strapHinge(leaf.at({0, y, 0}));
         spyHole(leaf.at({0, 2.82f, 0}));
         lockCase(door.at(keyhole));
@@ -127,7 +136,7 @@ Prop exitDoor() {
 
 platform::MeshRecipe doorLampGlass() {
     return model("locks/door_lamp", [](Shape& shape) {
-        shape.with(tinted(glowing(plain(), Vec3(1.4f)), lockedRed))
+        shape.with(tinted(glowing(plain(), Vec3(0.8f)), lockedRed))
             .turned({90, 0, 0})
             .lathe({{0.19f, 0.04f}, {0.18f, 0.14f}, {0.11f, 0.22f}, {0, 0.25f}}, 10);
     });
@@ -136,7 +145,7 @@ platform::MeshRecipe doorLampGlass() {
 platform::MeshRecipe doorPlank(int number) {
     return model(fmt::format("locks/door_plank_{}", number), [](Shape& shape) {
         const float x = plankSize.x / 2, y = plankSize.y / 2;
-        shape.with(paleWood(), rgb(0xd8ccb4))
+        shape.with(greyWood(), rgb(0xfff0d8))
             .varied(0.25f)
             .extrude({{-x + 0.1f, -y},
                       {x, -y},
@@ -158,7 +167,7 @@ platform::MeshRecipe doorPlank(int number) {
 
 platform::MeshRecipe doorBar() {
     return model("locks/door_bar", [](Shape& shape) {
-        const Shape metal = shape.with(steel(), rgb(0x8c8c90));
+        const Shape metal = shape.with(rust(), rgb(0xe0d8d0));
         metal.box(Vec3(0), barSize, 0.025f);
         const Shape front = metal.at({0, 0, barSize.z / 2});
         for (const Shape& side : front.sides()) {

@@ -18,6 +18,6 @@ void chain(const Shape& shape, Vec3 from, Vec3 to, float sag);
 /// `shape` in a bulb's coloured glass, lit from within.
 Shape lit(const Shape& shape, Color colour);
 
-inline constexpr Color lockedRed = rgb(0xff2814), openGreen = rgb(0x20ff30);
+inline constexpr Color lockedRed = rgb(0xf01810), openGreen = rgb(0x20ff30);
 
 }  // namespace art::locks

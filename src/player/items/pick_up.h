@@ -34,12 +34,12 @@ public:
     OptionalRef<SceneObject> sprayParticle;
 
     // The exit door. Each lamp carries a MeshRenderer, which is tinted.
-    OptionalRef<SceneObject> LampaDoor1, LampaDoor2, avklipptKabel, avklipptKabelCellar, Bom, DdoorLock;
-    OptionalRef<SceneObject> batterySpak, batteryOnPlace, extremeLockOn, extremeLockOff;
+    Ref<SceneObject> LampaDoor1, LampaDoor2, avklipptKabel, avklipptKabelCellar, Bom, DdoorLock;
+    Ref<SceneObject> batterySpak, batteryOnPlace, extremeLockOn, extremeLockOff;
 
     // Other locks.
     Ref<SceneObject> doorRayHolder;
-    OptionalRef<SceneObject> playhouseDoor, specialkeyLock, specialkeyDoor, specialkeyInPlace;
+    Ref<SceneObject> playhouseDoor, specialkeyLock, specialkeyDoor, specialkeyInPlace;
 
     // The cell.
     OptionalRef<SceneObject> kamera, kameraBroken, kameraSeeTrigger, galler, gallerColliders, prisonDoor;

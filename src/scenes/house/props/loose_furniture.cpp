@@ -10,7 +10,6 @@
 #include "house/props/companions.h"
 #include "house/props/falling_props.h"
 #include "platform/navigation/nav_obstacle.h"
-#include "platform/render/viewpoint.h"
 #include "scenes/game_scene.h"
 #include "scenes/house/props/loose_prop.h"
 
@@ -68,11 +67,11 @@ std::vector<Placed> placeAll(HouseParts& house) {
         {"LitenTavla1",      picture(paleGirl, 1),            house.upper.smallPaintings[0]},
         {"LitenTavla2",      picture(sampler, 1),             house.upper.smallPaintings[1]},
         {"LitenTavla3",      picture(childsDrawing, 1),       house.upper.smallPaintings[2]},
-        {"TavlaSR1",         picture(widow, 1.4f),            room(bedroom1).poseOnWall(Wall::north, 10.5f, 2.6f)},
+        {"TavlaSR1",         picture(widow, 1.2f),            room(bedroom1).poseOnWall(Wall::north, 10.4f, 2.35f)},
         {"ChairSR1",         seat,                            room(bedroom1).at({11.2f, 4.9f, 75})},
         {"LampaSR2",         lamp,                            room(bedroom2).at({8.2f, 1.7f})},
         {"LitetBordSR3",     table,                           room(bedroom3).at({2.2f, 7.6f, 70})},
-        {"TavlaSR3",         picture(scratchedOutFace, 1.4f), room(bedroom3).poseOnWall(Wall::south, 9.25f, 2.8f)},
+        {"TavlaSR3",         picture(scratchedOutFace, 1.4f), room(bedroom3).poseOnWall(Wall::south, 9.15f, 2.95f)},
 
         {"LjusstakeHall",    candlestick,                     ground.hallCandlesticks[0]},
         {"LjusstakeHall2",   candlestick,                     ground.hallCandlesticks[1]},
@@ -86,7 +85,7 @@ std::vector<Placed> placeAll(HouseParts& house) {
         {"Tallrik1",         dish,                            facing(ground.plates[0], -90)},
         {"Tallrik2",         dish,                            facing(ground.plates[1], 0)},
         {"Tallrik3",         dish,                            facing(ground.plates[2], 180)},
-        {"MetalCanOuthouse", can,                             room(outhouse).at({2.75f, 1.05f, 0, 0.95f})},
+        {"MetalCanOuthouse", can,                             room(outhouse).at({2.05f, 1.05f, 0, 0.95f})},
 
         {"LjusstakeCellar",  candlestick,                     room(store).at({9.7f, 11.9f})},
         {"GallerDoor",       gate,                            room(store).at({4.35f, 8.75f, -90})},
@@ -129,9 +128,6 @@ void addLooseFurniture(Scene& scene, GameParts& parts) {
         const Vec3 size = kind.prop.size;
         const bool onFloor = kind.rest != Rest::hanging && kind.rest != Rest::perched;
         if (onFloor) place.add<NavObstacle>(size + Vec3(0.2f, 0, 0.2f), Vec3(0, size.y / 2, 0), true);
-
-        const Vec3 middle{0, kind.rest == Rest::hanging ? 0 : size.y / 2, 0}, eye = middle + Vec3(0.6f, 0.7f, 2.9f);
-        place.addChild("View", {eye, lookRotation(middle - eye)}).add<Viewpoint>(fmt::format("loose-{}", name), 70);
     }
     shelveUnusedKinds(scene, parts.noises.marker);
 }
