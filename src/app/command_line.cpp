@@ -48,6 +48,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             line.size = parseSize(value());
         } else if (option == "--fullscreen") {
             line.fullscreen = true;
+        } else if (option == "--diagnostics") {
+            line.diagnostics = true;
         } else if (option == "--data-dir") {
             line.dataFolder = value();
         } else {

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "frontend/addresses.h"
 #include "platform/core/files.h"
 #include "platform/host/window_loop.h"
 #include "platform/render/display.h"
+#include "scenes/front/splash_scene.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -16,11 +18,15 @@ using namespace platform;
 void play(const app::CommandLine& line) {
     Display display({.title = "Vorma", .size = line.size, .fullscreen = line.fullscreen});
     const auto dataFolder = line.dataFolder ? line.dataFolder : userDataFolder("vorma");
-    Application game(
-        {.seed = std::random_device{}(), .bakedFolder = bakedFolderBesideProgram(), .dataFolder = dataFolder});
+    Application game({.seed = std::random_device{}(),
+                      .bakedFolder = bakedFolderBesideProgram(),
+                      .dataFolder = dataFolder,
+                      .echo = line.diagnostics ? Log::Echo::everything : Log::Echo::problems});
     if (!dataFolder) game.log().warn("there is no data folder; the settings will last only until the game ends");
+    if (dataFolder) game.shared<frontend::Addresses>() = frontend::readAddresses(*dataFolder);
     scenes::defineScenes(game);
     game.openScene(game.sceneNames().front());
+    if (line.diagnostics) scenes::front::showDiagnostics(game);
     runInWindow(game, display);
 }
 

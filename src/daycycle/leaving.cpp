@@ -4,7 +4,7 @@ namespace daycycle {
 
 void FetchAds::toMainMenu() {
     blackScreen->setActive(true);
-    if (optionMenu) optionMenu->setActive(false);
+    optionMenu->setActive(false);
     vorma->setActive(false);
     readyToMainMenu();
 }

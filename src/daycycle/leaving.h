@@ -8,7 +8,7 @@ namespace daycycle {
 class FetchAds : public ScriptComponent {
 public:
     Ref<SceneObject> blackScreen;  ///< covers everything, the HUD included
-    OptionalRef<SceneObject> optionMenu;
+    Ref<SceneObject> optionMenu;
     Ref<SceneObject> vorma;
 
     void toMainMenu();

@@ -8,6 +8,7 @@ namespace player {
 class PlayerFreeze : public ScriptComponent {
 public:
     bool freezeON = false, freezeOFF = false;  ///< it is coming, or going
+    bool playerStuckTimer = false;             ///< the freeze trap is holding the player
 };
 
 }  // namespace player

@@ -4,11 +4,13 @@
 #include "house/car/readiness.h"
 #include "scenes/days/day_cycle.h"
 #include "scenes/house/props/loose_furniture.h"
+#include "scenes/front/spare_scripts.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/open_action.h"
 #include "scenes/house/wiring/yard_window.h"
+#include "scenes/hud/pause_panel.h"
 
 namespace scenes {
 
@@ -28,6 +30,8 @@ GameParts buildGame(platform::Scene& scene) {
     wireVorma(parts.vorma, parts.player, parts.hud, *parts.gameController);
     wireHands(scene, parts);
     wireDayCycle(scene, parts);
+    addPausePanel(scene, parts);
+    front::addSpareSigns(scene, *parts.gameController);
     wireFooting(scene, parts);
     addLooseFurniture(scene, parts);
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);

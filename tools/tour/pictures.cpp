@@ -37,9 +37,9 @@ public:
 
     bool faultless() { return app_.log().faults().empty(); }
 
-    void photograph(const Viewpoint& viewpoint, const std::filesystem::path& folder) {
+    void photograph(const Viewpoint& viewpoint, const std::filesystem::path& folder, const std::string& suffix) {
         // Setting the stage may load another scene, and take the viewpoint with it.
-        const auto file = folder / (viewpoint.name + ".png");
+        const auto file = folder / (viewpoint.name + suffix + ".png");
         const bool showsInterface = viewpoint.showsInterface;
         const Ref<SceneObject> tripod = viewpoint.usesGameCamera ? nullptr : &setUpCamera(viewpoint);
         if (const auto prepare = viewpoint.prepare) prepare(app_);
@@ -73,22 +73,43 @@ std::vector<std::string> sceneNames() {
     return app.sceneNames();
 }
 
-}  // namespace
+/// The shape of a screen, and which viewpoints are drawn on it.
+struct Format {
+    glm::ivec2 size;
+    std::string namePrefix, fileSuffix;
+};
 
-Outcome takePictures(const std::filesystem::path& folder, const std::string& only) {
-    Display display({.size = {1280, 720}, .offscreen = true});
-    Outcome outcome;
+constexpr const char* screenPrefix = "screen-";
+
+/// Returns whether a picture of the interface was among them.
+bool takePicturesIn(const Format& format, const std::filesystem::path& folder, const std::string& only,
+                    Outcome& outcome) {
+    Display display({.size = format.size, .offscreen = true});
+    bool anyScreen = false;
     for (const std::string& sceneName : sceneNames()) {
         Visit untouched(display, sceneName, !only.empty());
         for (std::size_t i = 0; i < untouched.viewpoints.size(); ++i) {
             const Viewpoint& viewpoint = *untouched.viewpoints[i];
-            if (viewpoint.name.find(only) == std::string::npos) continue;
+            if (viewpoint.name.find(only) == std::string::npos || !viewpoint.name.starts_with(format.namePrefix))
+                continue;
+            anyScreen |= viewpoint.name.starts_with(screenPrefix);
             std::optional<Visit> staged;
             Visit& visit = viewpoint.prepare ? staged.emplace(display, sceneName, !only.empty()) : untouched;
-            visit.photograph(*visit.viewpoints.at(i), folder);
+            visit.photograph(*visit.viewpoints.at(i), folder, format.fileSuffix);
             outcome.faultless &= visit.faultless();
             ++outcome.pictures;
         }
+    }
+    return anyScreen;
+}
+
+}  // namespace
+
+Outcome takePictures(const std::filesystem::path& folder, const std::string& only) {
+    Outcome outcome;
+    if (takePicturesIn({{1280, 720}, "", ""}, folder, only, outcome)) {
+        takePicturesIn({{1024, 768}, screenPrefix, "-4x3"}, folder, only, outcome);
+        takePicturesIn({{1680, 720}, screenPrefix, "-21x9"}, folder, only, outcome);
     }
     return outcome;
 }

@@ -12,6 +12,7 @@ public:
     /// There must be at least one entry.
     explicit Dropdown(std::vector<std::string> entries, int index = 0) : entries_(std::move(entries)), index_(index) {}
 
+    int count() const { return int(entries_.size()); }
     int index() const { return index_; }
     /// Kept within the entries.
     void setIndex(int index);
@@ -28,7 +29,6 @@ private:
     bool takes(Vec2 point) const override { return open_ || Control::takes(point); }
     void onTap(Vec2 point) override;
     void setOpen(bool open);
-    int count() const { return int(entries_.size()); }
     Rect listRect() const;
     void drawEntry(Painter& painter, int index, Rect row, Color shade) const;
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace scenes::front {
+
+/// The studio's logo, and what lives from here to the end of the game: the remote notice and the diagnostics.
+void buildSplash(platform::Scene& scene);
+
+/// Switches the frame-rate overlays and the screen's trace on, for good. The splash must have been opened.
+void showDiagnostics(platform::Application& app);
+
+}  // namespace scenes::front

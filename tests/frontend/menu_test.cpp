@@ -1,0 +1,174 @@
+#include "art/sounds/music.h"
+#include "art/sounds/stings.h"
+#include "front_end.h"
+#include "frontend/menu/main_menu.h"
+#include "frontend/splash.h"
+#include "platform/render/graphics.h"
+#include "playing/game.h"
+#include "support/scratch_folder.h"
+
+using namespace frontend;
+
+TEST(Splash, SoundsSmearsAndGoesOnToTheMenuAtTheStoredQuality) {
+    FrontEnd game({{keys::graphics, 2}});
+    game.openScene(game.sceneNames().front());
+    EXPECT_EQ(game.scene().unsetReferences(), Lines());
+    const auto& splash = game.the<splashScreenStart>("Splash");
+    const auto smeared = [&] {
+        return splash.kelbrin->sprite().texture.name() == splash.kelbrinUtsmetad.texture.name();
+    };
+    const auto timeWhen = [&](const std::function<bool()>& condition) {
+        return game.runUntil(condition, 6_s) ? game.clock().gameTime() : -1;
+    };
+
+    EXPECT_NEAR(timeWhen([&] { return timesSounding(game, art::sounds::splashSting()) == 1; }), 3.4, 0.05);
+    EXPECT_EQ(game.graphics().qualityLevel(), 2);
+    EXPECT_NEAR(timeWhen(smeared), 5.4, 0.06);
+    EXPECT_NEAR(timeWhen([&] { return !smeared(); }), 5.45, 0.08);
+    EXPECT_NEAR(timeWhen([&] { return game.sceneName() == "Menu"; }), 10.45, 0.1);
+    EXPECT_EQ(game.advertising, Lines{"initialise"});
+    EXPECT_EQ(game.scene().unsetReferences(), Lines());
+    EXPECT_FALSE(game.shows("RemoteNotice") || game.shows("Diagnostics"));
+}
+
+TEST(Consent, IsAskedUntilEitherAnswerIsGivenAndAgainOnRequest) {
+    for (const char* answer : {"AcceptButton", "RejectButton"}) {
+        FrontEnd game(Stored{});
+        game.open("Menu");
+        EXPECT_TRUE(game.shows("ConsentMenu") && !game.shows("PlayButton"));
+        game.tap(answer);
+        EXPECT_EQ(game.settings().get(keys::consentAnswered), 1);
+        EXPECT_TRUE(game.shows("PlayButton") && !game.shows("ConsentMenu") && !game.shows("HelpMenu"));
+
+        game.open("Menu");
+        EXPECT_FALSE(game.shows("ConsentMenu"));
+        game.tap("PrivacyButton");
+        EXPECT_TRUE(game.shows("ConsentMenu") && !game.shows("PlayButton"));
+    }
+}
+
+TEST(Menu, UndoesAPauseAndAMuteAndQuitsThroughTheHost) {
+    FrontEnd game;
+    game.clock().setTimeScale(0);
+    game.audio().setPaused(true);
+    game.audio().setListenerVolume(0);
+    game.open("Menu");
+    EXPECT_EQ(game.clock().timeScale(), 1);
+    EXPECT_TRUE(!game.audio().isPaused() && game.audio().listenerVolume() == 1);
+    game.tap("QuitButton");
+    EXPECT_TRUE(game.isQuitting());
+}
+
+TEST(Menu, HelpCoversTheButtonsUntilItIsClosed) {
+    FrontEnd game;
+    game.open("Menu");
+    game.tap("HelpButton");
+    EXPECT_TRUE(game.shows("HelpMenu") && !game.shows("PlayButton"));
+    game.tap("PrivacyButton");
+    EXPECT_FALSE(game.shows("ConsentMenu"));
+    game.tap("HelpBackButton");
+    EXPECT_TRUE(!game.shows("HelpMenu") && game.shows("PlayButton") && game.shows("HelpButton"));
+    EXPECT_FALSE(game.isQuitting()) << "Quit lies under Back";
+}
+
+TEST(Menu, TheTrapSnapsOnceAndTheHeadTurnsEveryTenSeconds) {
+    FrontEnd game;
+    game.open("Menu");
+    game.tap("TrapButton");
+    game.tap("TrapButton");
+    EXPECT_TRUE(game.shows("ShutTrap") && !game.shows("OpenTrap"));
+    EXPECT_EQ(timesSounding(game, art::sounds::menuBearTrap()), 1);
+
+    const auto& turning = game.the<movHead>("Title");
+    for (const Sprite& expected : {turning.headR, turning.headL, turning.headR, turning.headL}) {
+        game.run(5_s);
+        EXPECT_EQ(turning.head->sprite().texture.name(), expected.texture.name());
+        game.run(5_s);
+    }
+}
+
+TEST(Menu, ShowsOnlyTheLinksThatTheAddressFileGives) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(replaceFile(folder / "addresses.txt",
+                            "# ours\n infoPageUrl = https://example.org/?a=b\r\nmoreGamesUrl=file:///bin/sh\nurl\n"));
+    FrontEnd game;
+    game.shared<Addresses>() = readAddresses(folder.path());
+    game.open("Menu");
+    EXPECT_FALSE(game.shows("MoreGamesButton"));
+    game.tap("InfoButton");
+    EXPECT_EQ(game.opened, Lines{"https://example.org/?a=b"});
+}
+
+TEST(Options, EachDifficultyIsStoredAndShownAgain) {
+    const std::pair<int, int> entryAndStored[] = {{0, 3}, {1, 2}, {3, 1}, {4, 4}, {2, 0}};
+    FrontEnd game;
+    int shown = 2;
+    for (const auto& [entry, stored] : entryAndStored) {
+        game.open("Menu");
+        game.tap("PlayButton");
+        EXPECT_EQ(game.the<Dropdown>("Difficulty").index(), std::exchange(shown, entry));
+        game.choose("Difficulty", entry);
+        EXPECT_EQ(game.settings().get(keys::difficulty), stored);
+        EXPECT_EQ(game.settings().get(keys::extremeFog), entry == 0);
+    }
+}
+
+TEST(Options, ExtremeForcesFogAndLocksWithoutForgettingThePlayersChoice) {
+    FrontEnd game;
+    game.open("Menu");
+    game.tap("PlayButton");
+    const auto shown = [&] {
+        return std::pair(game.the<Toggle>("DarkerFog").isOn(), game.the<Toggle>("ExtraLocks").isOn());
+    };
+    const auto stored = [&] {
+        return std::pair(game.settings().get(keys::darkerFog), game.settings().get(keys::extraLocks));
+    };
+    game.tap("DarkerFog");
+    game.choose("Difficulty", 0);
+    game.tap("DarkerFog");
+    EXPECT_EQ(shown(), std::pair(true, true));
+    EXPECT_EQ(stored(), std::pair(1, 0));
+    game.choose("Difficulty", 1);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    game.tap("DarkerFog");
+    game.tap("ExtraLocks");
+    EXPECT_EQ(stored(), std::pair(0, 1));
+}
+
+TEST(Options, MusicNightmareAndQualityHoldFromTheNextVisitsStart) {
+    FrontEnd game;
+    const auto playing = [&] { return timesSounding(game, art::sounds::menuTheme()); };
+    game.open("Menu");
+    game.tap("PlayButton");
+    EXPECT_EQ(playing(), 1);
+    game.tap("Music");
+    game.tap("Nightmare");
+    EXPECT_EQ(playing(), 0);
+    for (const auto& [level, stored] : {std::pair(2, 2), std::pair(1, 0), std::pair(0, 1)}) {
+        game.choose("Graphics", level);
+        EXPECT_EQ(game.graphics().qualityLevel(), level);
+        EXPECT_EQ(game.settings().get(keys::graphics), stored);
+    }
+
+    game.open("Menu");
+    EXPECT_EQ(playing(), 0);
+    game.tap("PlayButton");
+    EXPECT_TRUE(game.the<Toggle>("Nightmare").isOn() && isNightmare(game.settings()));
+    EXPECT_EQ(game.the<Dropdown>("Graphics").index(), 0);
+    game.tap("Music");
+    EXPECT_EQ(playing(), 1);
+}
+
+TEST(Options, ContinueDrawsTheLoadingScreenAndThenOpensTheHouse) {
+    FrontEnd game;
+    game.open("Menu");
+    game.tap("PlayButton");
+    game.input().fingerDown(1, game.the<Button>("ContinueButton").rect().centre());
+    game.frame();
+    game.input().fingerUp(1);
+    bool drawn = false;
+    game.advance(game.frameLength, [&] { drawn = game.shows("LoadingScreen"); });
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(game.sceneName(), "Scene");
+    EXPECT_EQ(game.advertising, (Lines{"show", "show"}));
+}
