@@ -41,7 +41,13 @@ void Gui::draw(Painter& painter) const {
     const Theme& theme = painter.theme();
     for (const DrawnSlider& slider : sliders_) {
         painter.sprite(slider.barSprite.texture ? slider.barSprite : theme.sliderBar, slider.bar);
-        painter.sprite(slider.thumbSprite.texture ? slider.thumbSprite : theme.sliderThumb, slider.thumb);
+        if (slider.thumbSprite.texture) {
+            painter.sprite(slider.thumbSprite, slider.thumb);
+        } else {
+            // The theme's is round, and stays so whatever width was asked for.
+            const float side = slider.thumb.height;
+            painter.sprite(theme.sliderThumb, {slider.thumb.centre().x - side / 2, slider.thumb.y, side, side});
+        }
     }
     for (const Label& label : labels_) painter.text(label.text, label.area, label.style);
 }
