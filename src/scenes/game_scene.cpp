@@ -3,8 +3,8 @@
 #include "daycycle/game_over.h"
 #include "house/car/readiness.h"
 #include "scenes/days/day_cycle.h"
-#include "scenes/house/props/loose_furniture.h"
 #include "scenes/front/spare_scripts.h"
+#include "scenes/house/props/loose_furniture.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
@@ -37,7 +37,6 @@ GameParts buildGame(platform::Scene& scene) {
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);
     parts.window = addYardWindow(scene, parts);
     wireOpenAction(scene, parts);
-    wireHands(scene, parts);
     addExitDoor(scene, parts);
     addKeyedLocks(scene, parts);
     wireDoorReset(parts);

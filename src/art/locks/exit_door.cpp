@@ -167,7 +167,7 @@ platform::MeshRecipe doorPlank(int number) {
 
 platform::MeshRecipe doorBar() {
     return model("locks/door_bar", [](Shape& shape) {
-        const Shape metal = shape.with(rust(), rgb(0xe0d8d0));
+        const Shape metal = shape.with(steel(), rgb(0x9c948c));
         metal.box(Vec3(0), barSize, 0.025f);
         const Shape front = metal.at({0, 0, barSize.z / 2});
         for (const Shape& side : front.sides()) {
