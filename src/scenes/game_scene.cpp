@@ -5,6 +5,7 @@
 #include "scenes/days/day_cycle.h"
 #include "scenes/front/spare_scripts.h"
 #include "scenes/house/props/loose_furniture.h"
+#include "scenes/films/game_over.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
@@ -39,6 +40,8 @@ GameParts buildGame(platform::Scene& scene) {
     wireOpenAction(scene, parts);
     addExitDoor(scene, parts);
     addKeyedLocks(scene, parts);
+    parts.guillotine = addGuillotine(scene, parts);
+    stageGameOver(scene, parts);
     wireDoorReset(parts);
     return parts;
 }

@@ -4,6 +4,7 @@
 #include "scenes/antagonist/vorma_rig.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/locks/locks.h"
+#include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/soundscape.h"
 #include "scenes/player/player_rig.h"
 
@@ -18,6 +19,7 @@ struct GameParts {
     SoundscapeParts sound{};
     VormaParts vorma{};
     NoiseParts noises{};
+    GuillotineParts guillotine{};
     CreakingFloors creakingFloors{};
     LockParts locks{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController

@@ -26,7 +26,7 @@ std::vector<Material> all() {
           wool,           velvet,       ticking,        lace,          burlap,       leather,        rope,
           cardboard,      paper,        newsprint,      bookSpines,    labels,       clockFace,      cornerCobweb,
           hangingCobweb,  flame,        halo,           lightShaft,    steamPuff,    bareTree,       spruce,
-          grassTuft,      nightSky}) {
+          grassTuft,      nightSky,     dawnSky}) {
         catalogue.push_back(material());
     }
     for (int i = 0; i < rugCount; ++i) catalogue.push_back(rug(i));

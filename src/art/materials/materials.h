@@ -131,6 +131,8 @@ Material spruce();         ///< cutout, two-sided; 1 wide by 2 high
 Material grassTuft();      ///< cutout, two-sided
 /// Glows by itself. u goes once round the horizon, which lies at v = 0.5; the moon is at u = 0.5, 35 degrees up.
 Material nightSky();
+/// Laid out like nightSky. Day is breaking at u = 0.4.
+Material dawnSky();
 
 /// `material` with its colour multiplied by `tint`. It is another material to draw: prefer vertex colours.
 Material tinted(Material material, platform::Color tint);

@@ -67,6 +67,21 @@ Material nightSky() {
     return glowing(sky, Vec3(1));
 }
 
+Material dawnSky() {
+    const Material sky = define("dawn_sky", {{1024, 512}}, [](const Noise& noise) {
+        const Field east(noise.size, [](Vec2 uv) { return ramp(0.24f, 0, std::abs(uv.x - 0.4f)); });
+        const Field low(noise.size, [](Vec2 uv) { return ramp(0.27f, 0.48f, uv.y); });
+        const Field bars = noise.streaks(7, 44, 0.55f);
+        Canvas canvas(low, {0x27344e, 0x50607e, 0x8e92a0});
+        canvas.cover(Canvas(low, {0x80708a, 0xe8987a, 0xffd8a0}), east * low);
+        canvas.cover(ink(0xe09888, 0.5f), ramp(-0.2f, 0.5f, bars) * east);
+        canvas.cover(ink(0x242c3e, 0.85f), ramp(0.2f, 1.3f, bars));
+        forestLine(canvas, noise);
+        return canvas;
+    });
+    return glowing(sky, Vec3(1));
+}
+
 Material bareTree() {
     return define("bare_tree", {large, 1, 0, Blending::cutout, true}, [](const Noise& noise) {
         Canvas canvas = sheet(noise.size, ink(0x3a342c, 0));

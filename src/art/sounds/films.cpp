@@ -149,6 +149,13 @@ SoundRecipe heightWind() {
     });
 }
 
+SoundRecipe overTheEdge() {
+    return effect("film/over_the_edge", plain, rooms::close, [](Random& dice) {
+        return mix(
+            {{0, 1, creak(dice, wood(170, 0.08f), 0.7f, {20, 70, 30})}, {0.4f, 0.6f, panting(dice, 1.3f, 0.7f)}});
+    });
+}
+
 SoundRecipe vormaBehind() {
     return effect("film/vorma_behind", loud, rooms::stairwell, [](Random& dice) {
         return mix({{0, 1, utter(dice, vormaWhisper, "sooo ve  liine  sooo vEh", 3, {210, 170, 230, 180, 110})},

@@ -27,6 +27,8 @@ platform::SoundRecipe carCrash();
 platform::SoundRecipe vormaGloats();
 /// Wind through the broken gable, above the bear traps. Loop, 8 s.
 platform::SoundRecipe heightWind();
+/// A board gives a little under him, and he catches his breath. 2 s.
+platform::SoundRecipe overTheEdge();
 /// She speaks softly, close behind the player. 4.8 s.
 platform::SoundRecipe vormaBehind();
 /// A blow in the back, and a scream through the 2.5 s of the fall. 2.7 s.

@@ -23,11 +23,18 @@ SoundRecipe fingersInFan() {
 
 SoundRecipe guillotineDrop() {
     return effect("mechanism/guillotine_drop", loud, rooms::close, [](Random& dice) {
-        return mix({{0, 0.5f, latch(dice, 720)},
-                    {0.06f, 0.45f, scrape(dice, metal(880, 0.25f), 0.39f, {0.1f, 0.4f, 1})},
-                    {0.06f, 0.3f, ratchet(dice, wood(260, 0.06f), 0.39f, {15, 60}, {0.3f, 1})},
-                    {0.45f, 1, slam(dice, wood(88, 0.3f), 0.85f)},
-                    {0.45f, 0.55f, strike(dice, metal(610, 0.9f), 1)}});
+        return mix({{0, 0.25f, creak(dice, metal(410, 0.05f), 0.3f, {50, 160})},
+                    {0.3f, 0.5f, latch(dice, 720)},
+                    {0.36f, 0.45f, scrape(dice, metal(880, 0.25f), 0.54f, {0.1f, 0.4f, 1})},
+                    {0.9f, 1, slam(dice, wood(88, 0.3f), 0.85f)},
+                    {0.9f, 0.55f, strike(dice, metal(610, 0.9f), 1)},
+                    {1.35f, 0.25f, ratchet(dice, wood(260, 0.06f), 1, {10, 30, 12}, {0.5f, 1})}});
+    });
+}
+
+SoundRecipe guillotineChop() {
+    return effect("mechanism/guillotine_chop", loud, rooms::close, [](Random& dice) {
+        return mix({{0, 1, slam(dice, wood(132, 0.16f), 0.7f)}, {0.01f, 0.5f, squelch(dice, 0.25f, 980)}});
     });
 }
 

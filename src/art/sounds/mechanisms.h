@@ -9,8 +9,10 @@ namespace art::sounds {
 platform::SoundRecipe microwaveDoor();
 /// The blades catch a hand. 1.0 s.
 platform::SoundRecipe fingersInFan();
-/// The catch is let go, the blade runs down and strikes 0.45 s in. 1.0 s.
+/// The lever is pulled, the blade strikes at 0.9 s, and it is hauled up again. 2.5 s.
 platform::SoundRecipe guillotineDrop();
+/// The edge bites into the sodden block. 0.6 s.
+platform::SoundRecipe guillotineChop();
 /// A stiff button, and a catch that lets go behind a panel. 0.7 s.
 platform::SoundRecipe hiddenButton();
 /// A piece of wall grinds aside. 3.5 s.

@@ -24,11 +24,11 @@ std::vector<platform::SoundRecipe> all() {
           glassCabinetDoor(), drawerOut(), drawerIn(), lockerBang(), lockerOpen(), bootOpen(), bootClose(),
           bootLocked(), bonnetOpen(), bonnetClose()});
 
-    list({microwaveDoor(),   fingersInFan(),   guillotineDrop(),   hiddenButton(),  secretDoorSlide(),
-          bookshelfSlide(),  garageDoorOpen(), rustyMetalWrench(), heaterSwitch(),  saunaBar(),
-          crowAttack(),      cageDoor(),       gratingDrag(),      floorGivesWay(), picturePiecePlaced(),
-          remoteClick(),     iceBreak(),       bearTrapSnap(),     bearTrapSet(),   generatorStart(),
-          generatorRunning()});
+    list({microwaveDoor(),      fingersInFan(),    guillotineDrop(), guillotineChop(),   hiddenButton(),
+          secretDoorSlide(),    bookshelfSlide(),  garageDoorOpen(), rustyMetalWrench(), heaterSwitch(),
+          saunaBar(),           crowAttack(),      cageDoor(),       gratingDrag(),      floorGivesWay(),
+          picturePiecePlaced(), remoteClick(),     iceBreak(),       bearTrapSnap(),     bearTrapSet(),
+          generatorStart(),     generatorRunning()});
 
     list({melonPlaced(), slidOntoAxle(), boltTightened(), meatPlaced(), seedPoured()});
 
@@ -67,8 +67,8 @@ std::vector<platform::SoundRecipe> all() {
     list(paintingLands());
 
     list({cellarFilm(), guillotineDread(), guillotineExecution(), carEngineStart(), carEngineIdle(), carEngineStop(),
-          carReverse(), carForward(), carCrash(), vormaGloats(), heightWind(), vormaBehind(), shovedOff(),
-          landingInTraps(), watchedFromTheHouse()});
+          carReverse(), carForward(), carCrash(), vormaGloats(), heightWind(), overTheEdge(), vormaBehind(),
+          shovedOff(), landingInTraps(), watchedFromTheHouse()});
 
     return catalogue;
 }

@@ -29,7 +29,7 @@ public:
     OptionalRef<SceneObject> microSparks;
     OptionalRef<SceneObject> garageportAnimHolder, carSensorFront;
     OptionalRef<SceneObject> needCarkeyText, garageportLockedText;
-    OptionalRef<SceneObject> giljotin;
+    Ref<SceneObject> giljotin;
     OptionalRef<SceneObject> secretDoor, secretDoorTrigger;
     OptionalRef<SceneObject> bastuSpak, bastuSteam, bastuBom, bastuDoor, noiceObjectBastu;
     OptionalRef<NavObstacle> bastuDoorCarv;

@@ -52,7 +52,7 @@ public:
     OptionalRef<SceneObject> brunnsvevInPlace, brunnsvevsHolder;
 
     // The guillotine.
-    OptionalRef<SceneObject> giljoCutArea, melonInPlace, giljotin;
+    Ref<SceneObject> giljoCutArea, melonInPlace, giljotin;
 
     // The car.
     OptionalRef<SceneObject> topplockInPlace, carbatteryInPlace, sparkPlugInPlace, sparkPlugCable;

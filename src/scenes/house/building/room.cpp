@@ -5,11 +5,10 @@
 
 #include <algorithm>
 
-#include "daycycle/light_maps.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/viewpoint.h"
 #include "platform/scene/scene.h"
 #include "scenes/house/building/faces.h"
+#include "scenes/house/building/scenery.h"
 #include "scenes/house/building/shell.h"
 #include "scenes/house/building/solids.h"
 
@@ -31,23 +30,6 @@ std::vector<Bounds> volumeOf(const RoomPlan& room) {
         if (opening.touches(room.id) && share.size().y > 0) volume.push_back(share);
     }
     return volume;
-}
-
-/// An application without baked data gets the bare shell, which has the same first two slots.
-void addRenderer(Cell& cell) {
-    platform::Scene& scene = cell.self().scene();
-    auto& renderer = cell.self().add<platform::MeshRenderer>();
-    if (!scene.app().assets().isBaked()) {
-        const auto shell = [make = cell.pieces.front().make] {
-            return std::make_shared<const platform::MeshData>(make());
-        };
-        return renderer.setMesh(platform::Mesh(std::make_shared<const platform::AssetRecord>(cell.name, shell)));
-    }
-    renderer.setMesh(scene.load(cell.bakedMesh()));
-    auto& light = cell.self().add<daycycle::TemplateLightmapData>();
-    light.m_Lightmaps = {scene.load(cell.bakedLightMap())};
-    light.m_RendererInfo = {{renderer}};
-    cell.probes = scene.load(cell.bakedProbes());
 }
 
 template <class Changer>
@@ -84,12 +66,8 @@ void Room::finish(const Finish& finish) {
 }
 
 Pose Room::put(const art::Prop& prop, const Pose& pose, Cell::Role role) {
-    addPiece(prop.build, pose, role);
+    addProp(*cell_, prop, pose, role, int(plan_->id));
     if (!prop.solids.empty()) addSolids(*object_, "Furniture", pose, prop.solids);
-    for (const art::PropLight& light : prop.lights) {
-        cell_->lights.push_back({pose.apply(light.position), light.color, light.radius, pose.rotation * light.direction,
-                                 light.coneDegrees});
-    }
     return pose;
 }
 
@@ -132,16 +110,7 @@ void Room::view(std::string_view name, Vec3 from, Vec3 toward) {
 }
 
 void Room::addPiece(std::function<void(art::Shape&)> build, const Pose& pose, Cell::Role role) {
-    if (!build) return;
-    // Seeded by where it stands, so that adding one prop does not reshuffle the others.
-    const glm::ivec3 where(pose.position * 16.0f);
-    const auto seed = std::uint64_t(where.x * 7919 + where.y * 104729 + where.z * 31 + int(plan_->id));
-    auto make = [build = std::move(build), seed] {
-        art::Shape shape(seed);
-        build(shape);
-        return std::move(shape.mesh());
-    };
-    cell_->pieces.push_back({std::move(make), pose, role});
+    scenes::addPiece(*cell_, std::move(build), pose, role, int(plan_->id));
 }
 
 /// From the two ways into the main area that lie farthest apart; with only one, the second looks back at it.
