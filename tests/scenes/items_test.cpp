@@ -123,6 +123,33 @@ TEST_F(Hands, WhatIsDroppedAgainstAWallStaysInTheRoomAndLeavesHimWhereHeStands) 
     }
 }
 
+TEST_F(Hands, ADrawerHidesAnItemAndCarriesOneThatIsDroppedIntoIt) {
+    const Compartment& drawer = game.parts().house.upper.chestDrawers[0][0];
+    const auto work = [&] {
+        ASSERT_TRUE(game.pilot.use(drawer.mover->position() + axis::down * 0.05f));
+        game.run(1.5_s);
+    };
+    game.add([&](Scene&) { layItem(*drawer.spot, Item::safeKey); });
+    const Vec3 shut = drawer.spot->position();
+    ASSERT_TRUE(game.pilot.walkTo(shut + drawer.mover->forward() * 2.2f));
+    ASSERT_TRUE(game.pilot.lookAt(shut));
+    EXPECT_FALSE(hands.pickUpButton->isActive());
+
+    work();
+    ASSERT_TRUE(game.pilot.lookAt(drawer.spot->position()));
+    press();
+    ASSERT_EQ(inventory.held(), Item::safeKey);
+
+    press("DropButton");
+    dropped(Item::safeKey)->setPosition(drawer.spot->position() + axis::up * 0.5f);
+    game.run(1.5_s);
+    for (int pull = 0; pull < 2; ++pull) {
+        work();
+        EXPECT_TRUE(isNear(dropped(Item::safeKey)->position(), drawer.spot->position(), 0.25f));
+        EXPECT_EQ(bool(isNear(drawer.spot->position(), shut, 0.05f)), pull == 0);
+    }
+}
+
 TEST_F(Hands, WhatFallsOutOfReachComesBack) {
     const Vec3 underTheHouse{20, floorOf(Level::cellar) - 3, 20};
     const Vec3 offTheGable = planOf(RoomId::gableCourt).bounds().centre();

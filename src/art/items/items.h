@@ -6,6 +6,9 @@
 /// point along +z. The weapons are in weapons.h.
 namespace art::items {
 
+/// The mesh of an item or of a part of one. It is shaded from above, so that its form shows in the flattest light.
+platform::MeshRecipe itemMesh(std::string_view name, const Prop& prop);
+
 Prop houseKey();
 Prop safeKey();
 Prop padlockKey();

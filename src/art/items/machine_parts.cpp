@@ -42,16 +42,16 @@ Prop carBattery() {
 
 Prop cylinderHead() {
     const auto build = [](Shape& pen) {
-        const Shape alloy = metal(pen, 0xa4a8a8);
-        alloy.box({0, 0.08f, 0}, {0.42f, 0.16f, 0.86f});
-        metal(pen, 0xc04a24).box({0, 0.21f, 0}, {0.28f, 0.16f, 0.78f}, 0.05f, face::bottom);
-        for (const float x : {-0.05f, 0.0f, 0.05f}) alloy.slab({x, 0.295f, -0.08f}, {0.018f, 0.02f, 0.48f}, face::bottom);
-        alloy.cylinder({0, 0.29f, 0.26f}, 0.06f, 0.045f);
-        for (const Shape& side : pen.sides(0.2f)) {
-            for (const float z : {-0.3f, -0.1f, 0.1f, 0.3f}) {
-                const Shape port = side.at({0, 0.08f, z}, {0, 0, -90});
-                metal(port, steel).lathe({{0.06f, 0}, {0.06f, 0.05f}, {0.042f, 0.05f}}, 6);
-                metal(port, black).lathe({{0.042f, 0.05f}, {0, 0.02f}}, 6);
+        const Shape alloy = metal(pen, 0xb4b8b8), iron = metal(pen, gunmetal);
+        alloy.box({0, 0.085f, 0}, {0.44f, 0.17f, 0.86f});
+        metal(pen, 0xd07840).slab({0, 0.012f, 0}, {0.5f, 0.02f, 0.88f});
+        iron.rod({0.09f, 0.28f, -0.39f}, {0.09f, 0.28f, 0.39f}, 0.022f, 5, true);
+        for (const float z : {-0.3f, -0.1f, 0.1f, 0.3f}) {
+            metal(pen, brass).at({-0.1f, 0.17f, z}).lathe({{0.06f, 0}, {0.035f, 0.02f}, {0.058f, 0.04f}, {0.035f, 0.06f}, {0.058f, 0.08f}, {0, 0.1f}}, 6);
+            metal(pen, red).bar({-0.13f, 0.29f, z}, {0.17f, 0.3f, z}, {0.045f, 0.04f});
+            iron.slab({0.09f, 0.22f, z}, {0.06f, 0.1f, 0.07f}, face::bottom | face::top);
+            for (const float yaw : {-90.0f, 90.0f}) {
+                matt(pen, 0x101010).at({0, 0.095f, z}, {0, yaw, 0}).picture({0, 0, 0.222f}, {0.11f, 0.06f});
             }
         }
     };

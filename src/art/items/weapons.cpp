@@ -35,11 +35,14 @@ void addGunStock(const Shape& pen) {
 }
 
 void addAction(const Shape& pen) {
-    const Shape iron = metal(pen, 0x9aa0a4);
+    const Shape iron = metal(pen, 0x7c8288);
     iron.box({0, 0.245f, -0.28f}, {0.16f, 0.15f, 0.2f}, 0.03f);
     iron.box({0, 0.195f, -0.13f}, {0.13f, 0.06f, 0.16f});
     for (const Shape& side : metal(pen, gunmetal).sides(0.05f)) {
         sideOn(side).extrude({{-0.34f, 0.3f}, {-0.29f, 0.3f}, {-0.31f, 0.37f}, {-0.39f, 0.4f}, {-0.345f, 0.355f}}, 0.02f);
+    }
+    for (const Shape& side : metal(pen, brass).sides(0.08f)) {
+        sideOn(side).extrude({{-0.35f, 0.245f}, {-0.31f, 0.21f}, {-0.21f, 0.21f}, {-0.21f, 0.28f}, {-0.31f, 0.28f}}, 0.008f);
     }
     addTrigger(pen, {0, 0.175f, -0.33f});
 }
@@ -110,7 +113,7 @@ Prop shotgunBody() {
 Prop shotgunBarrels() {
     const auto build = [](Shape& pen) {
         for (const Shape& barrel : lying(pen, 0.07f).sides(0.04f)) {
-            metal(barrel, 0x707a86).lathe({{0.032f, -0.1f}, {0.045f, -0.1f}, {0.037f, 1.13f}, {0.028f, 1.13f}}, 7);
+            metal(barrel, 0x5c6470).lathe({{0.032f, -0.1f}, {0.045f, -0.1f}, {0.037f, 1.13f}, {0.028f, 1.13f}}, 7);
             metal(barrel, 0x080808).lathe({{0, -0.08f}, {0.032f, -0.1f}}, 7);
             metal(barrel, 0x080808).lathe({{0.028f, 1.13f}, {0, 1.1f}}, 7);
         }

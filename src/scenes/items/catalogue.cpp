@@ -12,12 +12,13 @@ using namespace art::sounds;
 
 /// Low on the right, between the crosshair and the buttons.
 namespace grips {
-constexpr Grip key{{0.36f, -0.38f, 1}, {-52, -28, 0}, 0.42f};
-constexpr Grip tool{{0.38f, -0.38f, 1}, {-52, -24, 0}, 0.58f};
+constexpr Grip key{{0.36f, -0.34f, 1}, {-62, -22, 0}, 0.44f};
+constexpr Grip tool{{0.38f, -0.34f, 1}, {-58, -20, 0}, 0.58f};
 constexpr Grip hafted{{0.42f, -0.35f, 1}, {-62, -12, 0}, 0.7f};
 constexpr Grip upright{{0.42f, -0.38f, 1}, {-4, 200, 0}, 0.48f};
-constexpr Grip bulky{{0.4f, -0.41f, 1}, {-18, -42, 0}, 0.52f};
+constexpr Grip bulky{{0.4f, -0.41f, 1}, {-18, -42, 0}, 0.46f};
 constexpr Grip shown{{0.38f, -0.36f, 1}, {62, 192, 0}, 0.44f};
+constexpr Grip plate{{0.36f, -0.38f, 1}, {58, 200, 0}, 0.34f};
 constexpr Grip read{{0.36f, -0.26f, 0.95f}, {74, 192, 0}, 0.52f};
 constexpr Grip carried{{0.6f, -0.58f, 1.3f}, {-12, -8, 20}, 2.4f};
 constexpr Grip aimed{{0.36f, -0.38f, 0.9f}, {4, -14, 0}, 0.4f};
@@ -52,12 +53,12 @@ constexpr ItemLook looks[] = {
     {Item::melon, "melon", "Melon", melon, grips::bulky, softThingLands},
     {Item::teddy, "teddy", "Teddy bear", teddy, grips::upright, softThingLands},
     {Item::kugg1, "large_cogwheel", "Cogwheel", largeCogwheel, grips::shown, heavyIronLands},
-    {Item::kugg2, "small_cogwheel", "Cogwheel", smallCogwheel, grips::key, heavyIronLands},
+    {Item::kugg2, "small_cogwheel", "Cogwheel", smallCogwheel, grips::plate, heavyIronLands},
     {Item::message, "message", "", warningNote, grips::read, softThingLands},
     {Item::brunnsvev, "well_crank", "Well crank", wellCrank, grips::tool, toolLands},
     {Item::oldShotgun, "shotgun", "Shotgun", shotgun, grips::gun, heavyIronLands},
     {Item::gunDel1, "shotgun_stock", "Part of a shotgun", looseStock, grips::tool, woodLands},
-    {Item::gunDel2, "shotgun_action", "Part of a shotgun", looseAction, grips::key, toolLands},
+    {Item::gunDel2, "shotgun_action", "Part of a shotgun", looseAction, grips::plate, toolLands},
     {Item::gunDel3, "shotgun_barrels", "Part of a shotgun", looseBarrels, grips::hafted, heavyIronLands},
     {Item::carKey, "car_key", "Car key", carKey, grips::key, keyLands},
     {Item::topplock, "cylinder_head", "Engine part", cylinderHead, grips::bulky, heavyIronLands},

@@ -1,5 +1,6 @@
 #include "scenes/items/in_hand.h"
 
+#include "art/items/items.h"
 #include "art/items/weapons.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/items/item_table.h"
@@ -17,17 +18,17 @@ SceneObject& show(SceneObject& object, const MeshRecipe& mesh) {
 }
 
 void addCrossbow(SceneObject& model) {
-    show(model, art::model("items/crossbow_stock", items::crossbowStock()));
-    show(model.addChild("BowDrawn"), art::model("items/bow_drawn", items::crossbowBow(true)));
-    show(model.addChild("BowSlack"), art::model("items/bow_slack", items::crossbowBow(false))).setActive(false);
+    show(model, items::itemMesh("crossbow_stock", items::crossbowStock()));
+    show(model.addChild("BowDrawn"), items::itemMesh("bow_drawn", items::crossbowBow(true)));
+    show(model.addChild("BowSlack"), items::itemMesh("bow_slack", items::crossbowBow(false))).setActive(false);
     show(model.addChild("Bolt", {items::boltSeat}), itemModel(Item::arrow));
 }
 
 void addShotgun(SceneObject& model) {
-    show(model, art::model("items/shotgun_body", items::shotgunBody()));
+    show(model, items::itemMesh("shotgun_body", items::shotgunBody()));
     SceneObject& barrels = model.addChild(items::barrelsName, {items::shotgunHinge});
-    show(barrels, art::model("items/hinged_barrels", items::shotgunBarrels()));
-    show(barrels.addChild("Shells"), art::model("items/shells_in_breech", items::shellsInBreech()));
+    show(barrels, items::itemMesh("hinged_barrels", items::shotgunBarrels()));
+    show(barrels.addChild("Shells"), items::itemMesh("shells_in_breech", items::shellsInBreech()));
 
     auto& clips = model.add<ClipAnimation>();
     clips.addClip("Load", model.scene().load(items::shotgunCloses()));

@@ -1,7 +1,6 @@
 #include "scenes/items/items.h"
 
-#include <fmt/format.h>
-
+#include "art/items/items.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/items/dropped_item.h"
@@ -43,7 +42,7 @@ art::Prop itemProp(Item item) {
 }
 
 MeshRecipe itemModel(Item item) {
-    return art::model(fmt::format("items/{}", lookOf(item).name), itemProp(item));
+    return art::items::itemMesh(lookOf(item).name, itemProp(item));
 }
 
 SceneObject& layItem(Scene& scene, Item item, const Pose& spot) {

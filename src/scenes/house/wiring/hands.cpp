@@ -1,8 +1,10 @@
 #include "scenes/house/wiring/hands.h"
 
 #include "art/sounds/items.h"
+#include "platform/render/viewpoint.h"
 #include "player/items/dropped_item.h"
 #include "player/items/item_table.h"
+#include "scenes/days/day_cycle.h"
 #include "scenes/hud/widgets.h"
 #include "scenes/items/items.h"
 #include "scenes/items/in_hand.h"
@@ -93,6 +95,18 @@ void addLostProperty(Scene& scene, const GameParts& parts) {
     net.add<BoxCollider>(ground.size()).setTrigger();
 }
 
+void addView(const GameParts& parts, PickUp& hands) {
+    auto& view = parts.hud.root->addChild("View").add<Viewpoint>("screen-hands");
+    view.showsInterface = view.usesGameCamera = true;
+    view.prepare = [hands = Ref(hands)](Application& app) {
+        sitThroughFirstMorning(app);
+        hands->takeInHand(Item::melon);
+        const SceneObject& eye = *hands->SeeRay;
+        layItem(app.scene(), Item::exitKey, {eye.position() + eye.forward() * 2.0f, fromEuler({-30, 60, 0})});
+        app.advance(0.02f);
+    };
+}
+
 }  // namespace
 
 void wireHands(Scene& scene, const GameParts& parts) {
@@ -111,6 +125,7 @@ void wireHands(Scene& scene, const GameParts& parts) {
     addHeldItems(*parts.player.hand, hands);
     addInventory(scene, parts, hands);
     addLostProperty(scene, parts);
+    addView(parts, hands);
 }
 
 }  // namespace scenes
