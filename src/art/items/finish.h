@@ -14,7 +14,7 @@ Material handled();
 
 /// With the faint light of its own by which an item is found in a dark corner.
 inline Material sheen(Material material, float shine) {
-    material.glow = Vec3(0.2f);
+    material.glow = Vec3(0.28f);
     material.shine = shine;
     material.tileSize = 1;
     return material;

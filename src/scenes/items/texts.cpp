@@ -14,7 +14,7 @@ using H = player::HandParts;
 constexpr struct {
     H::Field field;
     std::string_view name, words;
-    int row = 0;  ///< those that can show beside another hint lie higher, on one line
+    int row = 0;  ///< those that can show beside another hint lie higher
 } hints[] = {
     {&H::NeedhangLockKeyText, "NeedhangLockKeyText", "A padlock. I need the padlock key."},
     {&H::NeedhammerText, "NeedhammerText", "A hammer would deal with this."},
@@ -31,7 +31,7 @@ constexpr struct {
     {&H::NeedplayhouseKeyText, "NeedplayhouseKeyText", "I need the playhouse key."},
     {&H::cutThingsHereText, "cutThingsHereText", "Something large and round could be cut open here."},
     {&H::SomethingMissingHereText, "SomethingMissingHereText", "Two axles. Each one needs a cogwheel."},
-    {&H::somethingInsideMelonText, "somethingInsideMelonText", "Something rattles inside it.", 2},
+    {&H::somethingInsideMelonText, "somethingInsideMelonText", "Something rattles inside. I have to cut it open.", 1},
     {&H::NeedWinchhandleText, "NeedWinchhandleText", "The winch has lost its crank."},
     {&H::NeedFindSwitchText, "NeedFindSwitchText", "A motor holds this bolt. Its lever must be elsewhere."},
     {&H::NeedShotgunText, "NeedShotgunText", "These shells are no use without a shotgun."},
@@ -46,8 +46,8 @@ constexpr struct {
     {&H::NeedSpecialKeyText, "NeedSpecialKeyText", "The keyhole is shaped like a spider. I need its key."},
     {&H::NeedRemoteControlText, "NeedRemoteControlText", "No keyhole. It opens by remote control."},
     {&H::MaybePutSomethingHereText, "MaybePutSomethingHereText", "There is a gap here, just the size of a book."},
-    {&H::MaybeUsePlanksText, "MaybeUsePlanksText", "Too wide. A plank would reach.", 2},
-    {&H::emptyBowlText, "emptyBowlText", "Empty. The crow wants bird seed.", 2},
+    {&H::MaybeUsePlanksText, "MaybeUsePlanksText", "Too wide. A plank would reach.", 1},
+    {&H::emptyBowlText, "emptyBowlText", "Empty. The crow wants bird seed.", 1},
 };
 
 }  // namespace
