@@ -27,6 +27,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.vorma = buildVorma(scene, parts.house.vormaStart);
     parts.noises = buildNoises(scene, *parts.vorma.root);
     parts.creakingFloors = buildCreakingFloors(scene, parts.noises);
+    parts.car = buildCar(scene, parts);
 
     wireVorma(parts.vorma, parts.player, parts.hud, *parts.gameController);
     wireHands(scene, parts);

@@ -2,6 +2,7 @@
 
 #include "scenes/antagonist/creaking_floors.h"
 #include "scenes/antagonist/vorma_rig.h"
+#include "scenes/house/car/car.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/locks/locks.h"
 #include "scenes/house/wiring/guillotine.h"
@@ -22,6 +23,7 @@ struct GameParts {
     GuillotineParts guillotine{};
     CreakingFloors creakingFloors{};
     LockParts locks{};
+    CarParts car{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
 };
 

@@ -1,5 +1,7 @@
 #include "art/sounds/sounds.h"
 
+#include "art/sounds/car.h"
+
 namespace art::sounds {
 
 std::vector<platform::SoundRecipe> all() {
@@ -31,6 +33,8 @@ std::vector<platform::SoundRecipe> all() {
           generatorStart(),     generatorRunning()});
 
     list({melonPlaced(), slidOntoAxle(), boltTightened(), meatPlaced(), seedPoured()});
+
+    list({petrolPouring(), shutterRammed(), benchRammed(), breakingOut()});
 
     list({crossbowShoot(), crossbowLoad(), shotgunFire(), shotgunLoad(), shotgunTakenEmpty(), shotgunTakenLoaded()});
 

@@ -93,8 +93,8 @@ void furnishGarage(Room& room, HouseParts& parts) {
     room.view("lane", {10.6f, 2.5f, 19.5f}, {5, 2, 6});
 
     parts.cellar.car = room.at({6.5f, 9.5f});
-    parts.cellar.port = room.at({6.5f, 22.25f, 180});
-    parts.cellar.brickWall = room.at({6.5f, 25, 180});
+    parts.cellar.port = room.at({6.5f, 24.25f, 180});
+    parts.cellar.brickWall = room.at({6.5f, 24.35f, 180});
 }
 
 }  // namespace scenes

@@ -21,7 +21,7 @@ struct CellarParts {
     platform::Pose saunaBar;                  ///< on the workshop's wall, at the middle of the sauna's threshold
     platform::Pose steam;                     ///< on top of the heater's stones
     platform::Pose car;                       ///< on the floor under its middle, facing the port
-    platform::Pose port, brickWall;           ///< at the middle of their thresholds, facing the car
+    platform::Pose port, brickWall;           ///< on the floor at the middle of each, facing the car
     platform::Pose tunnelHatch;               ///< on the tunnel's wall, at the middle of the niche's sill
     platform::Pose drainMouth;  ///< the one that pours
     platform::Pose skull;                     ///< under the crown of the tunnel's vault
