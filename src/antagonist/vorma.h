@@ -113,9 +113,9 @@ public:
     OptionalRef<SceneObject> coffinHead1, coffinHead2, carHead;                     ///< his views from inside
     OptionalRef<SceneObject> PlayerCoffinPos, PlayerCoffinBYPos, PlayerCarPos;      ///< where she drags him to
     OptionalRef<SceneObject> coffinLock, coffinLockBY;                              ///< the lids
-    OptionalRef<SceneObject> startCarButton, forwardButton, reverseButton;
-    OptionalRef<SceneObject> engineOnSound, engineOffSound, engineStartSound;
-    OptionalRef<SceneObject> ObjectHolder;  ///< comes on as she drags him from the car
+    Ref<SceneObject> startCarButton, forwardButton, reverseButton;
+    Ref<SceneObject> engineOnSound, engineOffSound, engineStartSound;
+    Ref<SceneObject> ObjectHolder;  ///< comes on as she drags him from the car
 
     // Knock-outs. Other scripts set the flags, and her return clears them.
     bool hitByArrow = false, hitByGun = false, hitByCar = false, freeze = false, bastuKilled = false;

@@ -26,10 +26,10 @@ public:
     Ref<SceneObject> endScene2, giljoAnimHolder, giljoSoundHolder, vormaAnimHolder;
 
     // The car. Each sound plays when its object comes on.
-    OptionalRef<SceneObject> PlayerendScene3, vormaInCar;
-    OptionalRef<SceneObject> Car, CarStartPos, Motorhuv, carSensors, carBumper;
-    OptionalRef<SceneObject> carEngineStart, carEngineSound, carReverseSound, carForwardSound, carCrashSound;
-    OptionalRef<SceneObject> vormaLaughSound;
+    Ref<SceneObject> PlayerendScene3, vormaInCar;
+    Ref<SceneObject> Car, CarStartPos, Motorhuv, carSensors, carBumper;
+    Ref<SceneObject> carEngineStart, carEngineSound, carReverseSound, carForwardSound, carCrashSound;
+    Ref<SceneObject> vormaLaughSound;
 
     // The push, which has a script of its own.
     Ref<SceneObject> GameOverScene4;

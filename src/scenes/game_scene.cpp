@@ -1,7 +1,6 @@
 #include "scenes/game_scene.h"
 
 #include "daycycle/game_over.h"
-#include "house/car/readiness.h"
 #include "scenes/days/day_cycle.h"
 #include "scenes/front/spare_scripts.h"
 #include "scenes/house/props/loose_furniture.h"
@@ -20,7 +19,6 @@ GameParts buildGame(platform::Scene& scene) {
     GameParts parts{buildHouse(scene)};
     parts.gameController = scene.create(common::names::gameController);
     parts.gameController->add<daycycle::playerDead>();
-    parts.gameController->add<house::checkTheCar>();
     parts.hud = buildHud(scene);
     parts.player = buildPlayer(scene, parts.hud, parts.house.playerStart);
     parts.sound = buildSoundscape(scene);
@@ -43,6 +41,7 @@ GameParts buildGame(platform::Scene& scene) {
     addKeyedLocks(scene, parts);
     parts.guillotine = addGuillotine(scene, parts);
     stageGameOver(scene, parts);
+    wireCar(scene, parts);
     wireDoorReset(parts);
     return parts;
 }

@@ -2,6 +2,7 @@
 
 #include "scenes/antagonist/creaking_floors.h"
 #include "scenes/antagonist/vorma_rig.h"
+#include "scenes/hiding/parts.h"
 #include "scenes/house/car/car.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/locks/locks.h"

@@ -27,8 +27,8 @@ public:
     OptionalRef<SceneObject> bloodScreenHolder;
     OptionalRef<SceneObject> checkPcrouch, winController;
     OptionalRef<SceneObject> microSparks;
-    OptionalRef<SceneObject> garageportAnimHolder, carSensorFront;
-    OptionalRef<SceneObject> needCarkeyText, garageportLockedText;
+    Ref<SceneObject> garageportAnimHolder, carSensorFront;
+    Ref<SceneObject> needCarkeyText, garageportLockedText;
     Ref<SceneObject> giljotin;
     OptionalRef<SceneObject> secretDoor, secretDoorTrigger;
     OptionalRef<SceneObject> bastuSpak, bastuSteam, bastuBom, bastuDoor, noiceObjectBastu;

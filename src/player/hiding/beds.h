@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/script.h"
+#include "player/hiding/hide_button.h"
 
 namespace player {
 
@@ -11,12 +11,6 @@ public:
 
     /// Frees the look again, and turns the view back to where it starts.
     void lookAway() { lookAtVorma = false; }
-};
-
-/// What the buttons of the beds, the coffins and the car have in common.
-class HideButton : public ScriptComponent {
-public:
-    bool PlayerHiding = false;
 };
 
 }  // namespace player

@@ -55,7 +55,7 @@ public:
     Ref<SceneObject> giljoCutArea, melonInPlace, giljotin;
 
     // The car.
-    OptionalRef<SceneObject> topplockInPlace, carbatteryInPlace, sparkPlugInPlace, sparkPlugCable;
+    Ref<SceneObject> topplockInPlace, carbatteryInPlace, sparkPlugInPlace, sparkPlugCable;
 
     // The creatures.
     OptionalRef<SceneObject> spider, meatOnPlate, spiderTrigger, crow;

@@ -99,6 +99,9 @@ void wireEnding(DayEnding& ending, const startNewDay& days, const GameParts& par
     ending.joystickRingTexture = days.joystickRingTexture;
     ending.crouchButton = days.crouchButton;
     ending.optionButton = days.optionButton;
+    ending.dropButtonHolder = parts.hud.dropButtonHolder;
+    ending.shootButtonHolder = parts.hud.fireButtonHolder;
+    ending.remoteAndSprayButtonParent = parts.hud.remoteAndSprayButtonParent;
     ending.mittPrick = days.mittPrick;
     ending.soundHolder2 = days.soundHolder2;
     ending.teddyMusicHolder = parts.vorma.teddyMusic;

@@ -31,6 +31,9 @@ void addButtons(HudParts& parts) {
         hud::addButton(*parts.crouchButtonParent, "PlayerHukarSigButton", Icon::stand, hud::slot::crouch, Key::c);
     parts.crouchButton->setActive(true);
     parts.allBedButtons = parts.bedGroup->addChild("AllBedButtons");
+    parts.dropButtonHolder = parts.actionGroup->addChild("DropButtonHolder");
+    parts.fireButtonHolder = parts.actionGroup->addChild("FireButtonHolder");
+    parts.remoteAndSprayButtonParent = parts.root->addChild("RemoteAndSprayButtonParent");
     parts.pickUpButton = hud::addButton(*parts.actionGroup, "PickUpButton", Icon::pickUp, hud::slot::pickUp, Key::e);
     parts.useButton = hud::addButton(*parts.actionGroup, "UseButton", Icon::use, hud::slot::use, Key::e);
     parts.optionsButton = hud::addButton(*parts.root, "OptionsButton", Icon::options, hud::slot::options, Key::escape);

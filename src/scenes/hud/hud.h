@@ -24,6 +24,9 @@ struct HudParts {
     Object crouchButton;        ///< "PlayerHukarSigButton", which carries playerCrawl
     Object allBedButtons;       ///< for the buttons of the beds, the coffins and the car
 
+    /// Parents of the buttons that go with what he holds. Hiding switches these, and leaves the buttons as they are.
+    Object dropButtonHolder, fireButtonHolder, remoteAndSprayButtonParent;
+
     Object pickUpButton, useButton;  ///< both off; when both show, E picks up
     Object optionsButton;            ///< off
     Object crosshair;

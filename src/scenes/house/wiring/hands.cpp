@@ -57,7 +57,7 @@ void addButtons(const GameParts& parts, PickUp& hands) {
     take.handHolder = parts.player.body;
 
     hands.dropObjectButton =
-        hud::addButton(*parts.hud.actionGroup, "DropButton", art::Icon::drop, hud::slot::drop, Key::q);
+        hud::addButton(*parts.hud.dropButtonHolder, "DropButton", art::Icon::drop, hud::slot::drop, Key::q);
     auto& drop = hands.dropObjectButton->add<dropObjects>();
     drop.btn1 = hands.dropObjectButton->get<Button>();
     drop.gameController = parts.gameController;
