@@ -5,16 +5,14 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <map>
 #include <utility>
 
 #include "platform/application.h"
 #include "platform/assets/sound_data.h"
 #include "platform/audio/audio_player.h"
+#include "platform/core/hush.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene_object.h"
@@ -176,16 +174,9 @@ private:
 
 namespace {
 
-/// The sound libraries print a screenful when they find no device; the player gets one line from us instead.
 ALCdevice* openSpeakersQuietly() {
-    std::fflush(stderr);
-    const int shown = ::dup(STDERR_FILENO), nowhere = ::open("/dev/null", O_WRONLY);
-    ::dup2(nowhere, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    ::dup2(shown, STDERR_FILENO);
-    ::close(shown);
-    ::close(nowhere);
-    return device;
+    const Hush hush;
+    return alcOpenDevice(nullptr);
 }
 
 }  // namespace

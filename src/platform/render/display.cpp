@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/errors.h"
+#include "platform/core/hush.h"
 
 namespace platform {
 namespace {
@@ -10,6 +11,11 @@ namespace {
 /// SDL falls back on these when it finds no display, and the game would then run unseen.
 bool showsNothing(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+bool startVideoQuietly() {
+    const Hush hush;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 void askForGles3() {
@@ -27,7 +33,7 @@ void askForGles3() {
 Display::Display(const DisplayOptions& options) {
     const bool driverWasChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool started = startVideoQuietly();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started || (!options.offscreen && !driverWasChosen && showsNothing(SDL_GetCurrentVideoDriver()))) {
         fail("there is no display to open a window on; start the game from a desktop session");

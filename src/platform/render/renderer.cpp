@@ -9,6 +9,7 @@
 #include "platform/render/gl/overlay.h"
 #include "platform/render/gl/reference_pass.h"
 #include "platform/render/gl/surface_pass.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/interface.h"
 
 namespace platform {
@@ -17,6 +18,16 @@ namespace {
 View viewOf(const Camera* camera, glm::ivec2 screen) {
     if (!camera) return {Pose{}, 60, 0.1f, 1, screen};
     return {camera->self().drawnPose(), camera->fieldOfView, camera->nearPlane, camera->farPlane, screen};
+}
+
+/// The textures that a scene has put on its world, beside those that its meshes came with.
+std::vector<Texture> surfacesOf(Application& app) {
+    std::vector<Texture> textures = app.graphics().lightMaps;
+    textures.push_back(app.graphics().sky);
+    for (const MeshRenderer* renderer : app.scene().all<MeshRenderer>(true)) {
+        for (const LiveMaterial& material : renderer->ownMaterials()) textures.push_back(material.mainTexture);
+    }
+    return textures;
 }
 
 }  // namespace
@@ -108,7 +119,7 @@ void Renderer::followApplication() {
     }
     if (newScene) {
         device.builder.emplace(app_, device.store);
-        device.store.restock();
+        device.store.restock(surfacesOf(app_));
     }
     if (newScene || newQuality)
         device.drawFrame(device.builder->buildSampler(), viewOf(nullptr, device.screen), graphics);

@@ -29,7 +29,7 @@ public:
 
     /// The scene, then the interface over it.
     void draw();
-    /// The first call in a scene also sends all that the scene holds to the driver and frees what only the former one
+    /// The first call in a scene also sends all of the scene's world to the driver and frees what only the former one
     /// used, so that no later frame has to wait.
     void drawScene();
     /// One full screen of texture × light map × fog: the yardstick for a frame's cost on this machine.

@@ -176,9 +176,20 @@ void FrameBuilder::addSkinned(MeshRenderer& renderer, const StoredMesh& mesh, co
     for (std::size_t slot = 0; slot < mesh.parts.size(); ++slot) {
         const LiveMaterial& material = materialOf(renderer, mesh, slot);
         if (isInvisible(material)) continue;
-        for (const std::uint32_t index : mesh.parts[slot].indices()) frame_.indices.push_back(firstVertex + index);
+        addBentTriangles(mesh.parts[slot].indices(), firstVertex, material.twoSided, view.eye());
         addDraw(*instance, material, {glm::distance(view.eye(), bounds.centre()), 0},
                 isFadingSolid(material, mesh, slot));
+    }
+}
+
+/// Only those that face the eye, which spares the driver half a figure.
+void FrameBuilder::addBentTriangles(std::span<const std::uint32_t> indices, std::uint32_t firstVertex, bool twoSided,
+                                    Vec3 eye) {
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const std::array corners{firstVertex + indices[i], firstVertex + indices[i + 1], firstVertex + indices[i + 2]};
+        const auto at = [&](int corner) { return frame_.looseVertices[corners[corner]].position; };
+        if (!twoSided && glm::dot(glm::cross(at(1) - at(0), at(2) - at(0)), eye - at(0)) <= 0) continue;
+        frame_.indices.insert(frame_.indices.end(), corners.begin(), corners.end());
     }
 }
 

@@ -39,6 +39,7 @@ private:
 
     void addRigid(const MeshRenderer& renderer, const StoredMesh& mesh, const View& view);
     void addSkinned(MeshRenderer& renderer, const StoredMesh& mesh, const View& view);
+    void addBentTriangles(std::span<const std::uint32_t> indices, std::uint32_t firstVertex, bool twoSided, Vec3 eye);
     void addContactShadow(const MeshRenderer& renderer, const View& view);
     void addParticles(const ParticleSystem& system, const View& view);
     void addSky(const View& view);

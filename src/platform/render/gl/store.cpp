@@ -2,10 +2,23 @@
 
 #include <cstddef>
 #include <future>
+#include <unordered_set>
 
 #include "platform/assets/assets.h"
 
 namespace platform::gl {
+namespace {
+
+/// Assets holds every record once for good, so one that is held only once is in nobody's hands.
+void freeUnheld(auto& entries) {
+    std::erase_if(entries, [](const auto& item) {
+        const std::weak_ptr<const AssetRecord>& record = item.second.record;
+        if (record.use_count() == 1) record.lock()->release();
+        return record.use_count() <= 1;
+    });
+}
+
+}  // namespace
 
 StoredTexture::StoredTexture(const TextureData& picture, std::span<const TextureData> mipmaps)
     : repeats(picture.repeats) {
@@ -68,17 +81,10 @@ const StoredMesh& Store::send(const Mesh& mesh, std::vector<ClusteredPart> clust
 }
 
 template <class Data>
-void Store::restock(auto& entries, auto prepare) {
-    // Assets holds every record once for good, so one that is held only once is in nobody's hands.
-    std::erase_if(entries, [](const auto& item) {
-        const std::weak_ptr<const AssetRecord>& record = item.second.record;
-        if (record.use_count() == 1) record.lock()->release();
-        return record.use_count() <= 1;
-    });
-    std::vector<Asset<Data>> wanted = assets_.all<Data>();
+void Store::sendAll(std::vector<Asset<Data>> wanted, const auto& entries, auto prepare) {
+    std::unordered_set<const AssetRecord*> listed;
     std::erase_if(wanted, [&](const Asset<Data>& asset) {
-        const long heldByOthers = asset.record().use_count() - 2;
-        return heldByOthers == 0 || entries.contains(asset.record().get());
+        return !asset || entries.contains(asset.record().get()) || !listed.insert(asset.record().get()).second;
     });
 
     // Other threads read and prepare the next few while this one feeds the driver.
@@ -93,10 +99,18 @@ void Store::restock(auto& entries, auto prepare) {
     }
 }
 
-void Store::restock() {
+void Store::restock(std::vector<Texture> surfaces) {
     // Meshes come first, since they hold the textures of their materials.
-    restock<MeshData>(meshes_, clustersOf);
-    restock<TextureData>(textures_, mipmapsOf);
+    freeUnheld(meshes_);
+    std::vector<Mesh> held = assets_.all<MeshData>();
+    std::erase_if(held, [](const Mesh& mesh) { return mesh.record().use_count() == 2; });  // Assets and this list
+    sendAll(std::move(held), meshes_, clustersOf);
+
+    freeUnheld(textures_);
+    for (const auto& [record, mesh] : meshes_) {
+        for (const LiveMaterial& material : mesh.stored.materials) surfaces.push_back(material.mainTexture);
+    }
+    sendAll(std::move(surfaces), textures_, mipmapsOf);
 }
 
 }  // namespace platform::gl

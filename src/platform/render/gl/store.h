@@ -49,8 +49,10 @@ public:
     const StoredTexture& texture(const Texture& texture);
     const StoredMesh& mesh(const Mesh& mesh);
 
-    /// Frees the assets that nothing holds any more, and sends all that something does, so that play never waits.
-    void restock();
+    /// Frees the assets that nothing holds any more. Sends every mesh that something does hold, with its textures, and
+    /// `surfaces`, so that play never waits. Pictures of the interface, and spare ones, wait until they are first
+    /// drawn.
+    void restock(std::vector<Texture> surfaces);
     std::size_t textureCount() const { return textures_.size(); }
 
 private:
@@ -63,7 +65,7 @@ private:
     const StoredTexture& send(const Texture& texture, std::span<const TextureData> mipmaps);
     const StoredMesh& send(const Mesh& mesh, std::vector<ClusteredPart> clusters);
     template <class Data>
-    void restock(auto& entries, auto prepare);
+    void sendAll(std::vector<Asset<Data>> wanted, const auto& entries, auto prepare);
 
     Assets& assets_;
     StoredTexture white_{TextureData(1, 1, Rgba8(255))};

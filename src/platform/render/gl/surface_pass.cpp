@@ -16,9 +16,13 @@ bool driverSays(GLenum topic, std::string_view words) {
     return std::string_view(reinterpret_cast<const char*>(glGetString(topic))).find(words) != std::string_view::npos;
 }
 
+bool drawsInSoftware() {
+    return driverSays(GL_RENDERER, "llvmpipe");
+}
+
 /// Mesa's software driver offers it too, but takes many seconds over a frame with a surface seen edge on.
 bool offersAnisotropy() {
-    return driverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") && !driverSays(GL_RENDERER, "llvmpipe");
+    return driverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") && !drawsInSoftware();
 }
 
 /// x + y × distance falls from 1 at `start` to 0 at `end`.
@@ -55,8 +59,9 @@ void drawDepthOnly(const Draw& draw) {
 }  // namespace
 
 SurfacePass::SurfacePass(const Quality& quality) : quality_(quality) {
-    setSampling(repeating_, quality.textureFilter, GL_REPEAT);
-    setSampling(clamped_, quality.textureFilter, GL_CLAMP_TO_EDGE);
+    const GLenum filter = drawsInSoftware() ? quality.softwareFilter : quality.textureFilter;
+    setSampling(repeating_, filter, GL_REPEAT);
+    setSampling(clamped_, filter, GL_CLAMP_TO_EDGE);
     setSampling(lightMapSampler_, GL_LINEAR, GL_CLAMP_TO_EDGE);
     if (offersAnisotropy()) glSamplerParameterf(repeating_, GL_TEXTURE_MAX_ANISOTROPY_EXT, quality.anisotropy);
 }
