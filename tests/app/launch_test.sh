@@ -6,8 +6,6 @@ game=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
-# Without it the Wayland library adds a complaint of its own.
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$scratch}
 
 # refuses TEXT COMMAND...
 refuses() {

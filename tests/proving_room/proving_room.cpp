@@ -6,6 +6,7 @@
 #include "art/sounds/vorma.h"
 #include "baking/bake.h"
 #include "common/script.h"
+#include "daycycle/capture.h"
 #include "platform/core/files.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
@@ -146,6 +147,7 @@ std::filesystem::path bakedFolder() {
 ProvingRoom::ProvingRoom(std::uint64_t seed) : Stage({.seed = seed, .bakedFolder = bakedFolder()}) {
     defineScene(std::string(title), [this](Scene& scene) { parts_.emplace(build(scene)); });
     openScene(title);
+    parts_->player.body->get<daycycle::playerCaught>().setEnabled(false);
     scene().named("VormaBone").get<ClipAnimation>().play("Walk");
     run(0.1_s);
 }

@@ -1,6 +1,7 @@
 #include "art/sounds/sounds.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_player.h"
+#include "platform/navigation/nav_agent.h"
 #include "playing/game.h"
 
 namespace scenes {
@@ -10,6 +11,9 @@ namespace {
 class Mix : public testing::Test {
 protected:
     Mix() {
+        game.parts().vorma.brain->setEnabled(false);
+        game.parts().vorma.root->get<NavAgent>().setEnabled(false);
+        game.parts().vorma.bones->get<ClipAnimation>().setEnabled(false);
         game.parts().player.body->setPose(standingOn({{19, 0, 24}}));
         game.pilot.afterFrame = [this] { listen(); };
         game.pilot.wait(4_s);
@@ -36,7 +40,7 @@ protected:
         });
     }
 
-    Game game;
+    Game game{{{common::keys::difficulty, int(common::Difficulty::normal)}}};
     float peak = 0;
 
 private:
