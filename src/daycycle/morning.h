@@ -73,7 +73,7 @@ public:
 
     // The teddy, which goes home overnight until it has called up the second woman.
     ObjectTemplate Teddy;
-    OptionalRef<SceneObject> TeddyPos;
+    Ref<SceneObject> TeddyPos;
     bool merovelAppeard = false;
 
     void onStart() override;

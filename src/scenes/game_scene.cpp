@@ -2,9 +2,10 @@
 
 #include "daycycle/game_over.h"
 #include "scenes/days/day_cycle.h"
+#include "scenes/films/game_over.h"
 #include "scenes/front/spare_scripts.h"
 #include "scenes/house/props/loose_furniture.h"
-#include "scenes/films/game_over.h"
+#include "scenes/house/puzzle/layouts.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
@@ -43,6 +44,7 @@ GameParts buildGame(platform::Scene& scene) {
     stageGameOver(scene, parts);
     wireCar(scene, parts);
     wireDoorReset(parts);
+    layOutItems(scene, parts);
     return parts;
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/house/car/car.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/locks/locks.h"
+#include "scenes/house/puzzle/layout.h"
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/soundscape.h"
 #include "scenes/player/player_rig.h"
@@ -26,6 +27,7 @@ struct GameParts {
     LockParts locks{};
     CarParts car{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
+    std::array<puzzle::Layout, 5> layouts{};
 };
 
 /// The house, everybody in it, and the wiring between them.

@@ -1,5 +1,6 @@
 #include "playing/game.h"
 
+#include "driving/ways.h"
 #include "platform/core/files.h"
 #include "player/items/pick_up.h"
 #include "scenes/days/day_cycle.h"
@@ -17,14 +18,7 @@ Game::Game(const std::vector<std::pair<std::string_view, int>>& stored, std::uin
 }
 
 std::optional<RoomId> Game::room() {
-    const Vec3 knees = pilot.feet() + axis::up * 0.7f;
-    for (const RoomPlan& plan : roomPlans()) {
-        const auto holds = [&](const Area& area) {
-            return area.between(plan.floor(), plan.floor() + plan.height).contains(knees);
-        };
-        if (std::ranges::any_of(plan.areas, holds) && std::ranges::none_of(plan.blocks, holds)) return plan.id;
-    }
-    return std::nullopt;
+    return driving::roomAt(pilot.feet());
 }
 
 void Game::standAt(Vec3 floor) {
@@ -33,22 +27,11 @@ void Game::standAt(Vec3 floor) {
 }
 
 bool Game::crawlThrough(Way hole, RoomId from) {
-    const Opening& way = opening(hole);
-    const RoomId to = way.from == from ? way.to : way.from;
-    const auto before = [&](RoomId side) { return way.faceIn(side).apply({0, 0, 0.9f}); };
-    const auto isTall = [](RoomId side) { return planOf(side).height > crawlHeight; };
-    if (isTall(from) && !pilot.walkTo(before(from))) return false;
-    return pilot.setCrouching(true) && pilot.stepTo(before(from)) && pilot.stepTo(before(to)) &&
-           pilot.setCrouching(!isTall(to));
+    return driving::crawlThrough(pilot, hole, from);
 }
 
 bool Game::climbWindowFrom(RoomId side) {
-    const Opening& window = opening(Way::yardWindow);
-    Vec3 spot = window.faceIn(side).apply({0, 0, 1.3f});
-    spot.y = planOf(side).floor();
-    if (!pilot.walkTo(spot) || !pilot.use(window.pose().apply({0, 0.8f, 0}))) return false;
-    const SceneObject& body = *parts().player.body;
-    return !body.isActive() && pilot.waitUntil([&] { return body.isActive(); }, 3);
+    return driving::climbWindowFrom(pilot, side);
 }
 
 void Game::give(player::Item item) {

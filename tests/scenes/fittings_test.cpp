@@ -72,7 +72,7 @@ TEST_F(Fittings, ThePlayerOpensEveryCabinetAndSeesIntoEachDrawer) {
             const Collider& item = spot->add<BoxCollider>(Vec3(0.2f), Vec3(0, 0.1f, 0));
             const auto seen = game.physics().linecast(game.pilot.eye(), item.bounds().centre() + axis::up * 0.08f,
                                                       ~layerBit(common::layers::player));
-            EXPECT_TRUE(seen && seen->collider == &item);
+            EXPECT_TRUE(seen && seen->collider->self().isInside(*spot));
         }
         mover->get<ClipAnimation>().play(motionOf(*mover).closeClip);
         game.pilot.wait(1.1_s);

@@ -3,6 +3,7 @@
 #include "house/exit/exit_door.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/mesh_renderer.h"
+#include "player/items/item_table.h"
 #include "player/items/pick_up.h"
 #include "playing/game.h"
 
@@ -50,7 +51,8 @@ public:
         const Vec3 target = spot.apply({0, 0.1f, 0});
         Vec3 eye = spot.apply({0, 0, 3});
         eye.y = std::floor(target.y / 6) * 6 + 2.5f;
-        return !physics().raycast(eye, target - eye, glm::distance(eye, target), ~layerBit(layers::player));
+        const auto hit = physics().linecast(eye, target, ~layerBit(layers::player));
+        return !hit || player::itemTagged(hit->collider->tag());
     }
 };
 

@@ -21,7 +21,15 @@ struct Spot {
     std::size_t previous;
 };
 
-/// The floor at about the height of `point`, if he would fit there.
+std::vector<Vec3> wayTo(const std::vector<Spot>& spots, std::size_t last) {
+    std::vector<Vec3> way;
+    for (std::size_t i = last; i != 0; i = spots[i].previous) way.push_back(spots[i].floor);
+    std::ranges::reverse(way);
+    return way;
+}
+
+}  // namespace
+
 std::optional<Vec3> standingRoom(Physics& physics, Vec3 point) {
     constexpr LayerMask solids = layerBit(common::layers::world);
     const auto floor = physics.raycast(point + axis::up * 0.4f, axis::down, 0.8f, solids);
@@ -34,15 +42,6 @@ std::optional<Vec3> standingRoom(Physics& physics, Vec3 point) {
     }
     return floor->point;
 }
-
-std::vector<Vec3> wayTo(const std::vector<Spot>& spots, std::size_t last) {
-    std::vector<Vec3> way;
-    for (std::size_t i = last; i != 0; i = spots[i].previous) way.push_back(spots[i].floor);
-    std::ranges::reverse(way);
-    return way;
-}
-
-}  // namespace
 
 std::vector<Vec3> findDetour(Application& app, Vec3 feet, Vec3 goal) {
     Navigation& navigation = app.navigation();

@@ -10,13 +10,15 @@ namespace driving {
 /// it is done, and returns false if it had to give up.
 class Pilot {
 public:
-    static constexpr float frameLength = 1.0f / 60;
+    explicit Pilot(Application& app, float secondsAFrame = 1.0f / 60)
+        : frameLength(secondsAFrame), app_(app), thumbs_(app) {}
 
-    explicit Pilot(Application& app) : app_(app), thumbs_(app) {}
+    const float frameLength;
 
     /// Called after every frame, for whoever wants to watch.
     std::function<void()> afterFrame;
 
+    SceneObject& body() const { return app_.scene().named("Player"); }
     Vec3 feet() const;
     Vec3 eye() const;
     bool isCrouching() const;
@@ -39,7 +41,6 @@ public:
     bool setCrouching(bool crouching);
 
 private:
-    SceneObject& body() const { return app_.scene().named("Player"); }
     void frame();
     void letGo();
     /// Degrees still to turn, to the right and upward.

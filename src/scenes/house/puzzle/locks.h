@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "player/items/item.h"
+
+/// The house as a puzzle: what bars the way, and what each thing asks for.
+namespace scenes::puzzle {
+
+using player::Item;
+
+// clang-format off
+/// Anything that has to be undone, mended or worked on the way out.
+enum class Lock {
+    hallCable, cellarCable, doorPlanks, doorBar, codePadlock, batteryLock, yardPlate, lever, exitDoor,
+    cylinderHead, headScrews, sparkPlug, carBattery, fuel, garagePort, drive,
+    safe, weaponCabinet, playhouse, guillotine, boot, gloveBox,
+};
+// clang-format on
+
+struct LockRule {
+    Lock lock;
+    std::string_view name;
+    std::optional<Item> key{};  ///< what has to be in the hand
+    std::vector<Lock> after{};  ///< what has to be done first, wherever the items lie
+};
+
+/// In the order of Lock.
+std::span<const LockRule> lockRules();
+inline const LockRule& ruleOf(Lock lock) {
+    return lockRules()[std::size_t(lock)];
+}
+
+}  // namespace scenes::puzzle

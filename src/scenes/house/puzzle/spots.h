@@ -1,0 +1,38 @@
+#pragma once
+
+#include "scenes/game_scene.h"
+
+namespace scenes::puzzle {
+
+/// The spots of the house as the layouts name them.
+struct Spots {
+    const GameParts& parts;
+
+    // Only what is in the open may be taken straight from a level's parts: whatever lies behind a lock is listed below.
+    const AtticParts::Spots& attic = parts.house.attic.spots;
+    const UpperParts::Spots& upper = parts.house.upper.spots;
+    const GroundParts::Spots& ground = parts.house.ground.spots;
+    const GroundParts::CabinetSpots& inside = parts.house.ground.inside;
+    const CellarParts::Spots& cellar = parts.house.cellar.spots;
+    const OldWingParts::Spots& oldWing = parts.house.oldWing.spots;
+    const YardParts::Spots& yard = parts.house.yard.spots;
+
+    /// Bedrooms count from 1. The third wardrobe stands in the gallery.
+    Spot bedsideDrawer(int bedroom) const { return parts.house.upper.bedsideDrawers.at(bedroom - 1).spot; }
+    Spot chestDrawer(int bedroom) const { return parts.house.upper.chestDrawers.at(bedroom - 1)[0].spot; }
+    Spot wardrobe(int number) const { return parts.house.upper.wardrobes.at(number - 1).spot; }
+
+    // clang-format off
+    Spot safeShelf          {parts.locks.spots.safeShelf,          Lock::safe};
+    Spot safeFloor          {parts.locks.spots.safeFloor,          Lock::safe};
+    Spot weaponShelf        {parts.locks.spots.weaponShelf,        Lock::weaponCabinet};
+    Spot weaponCabinetFloor {parts.locks.spots.weaponCabinetFloor, Lock::weaponCabinet};
+    Spot playhouseTable     {yard.teaTable,                        Lock::playhouse};
+    Spot playhouseFloor     {yard.playhouseFloor,                  Lock::playhouse};
+    Spot insideMelon        {parts.guillotine.insideMelon,         Lock::guillotine};
+    Spot boot               {parts.car.bootSpot,                   Lock::boot};
+    Spot gloveBox           {parts.car.gloveSpot,                  Lock::gloveBox};
+    // clang-format on
+};
+
+}  // namespace scenes::puzzle

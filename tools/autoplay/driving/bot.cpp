@@ -1,0 +1,65 @@
+#include "driving/bot.h"
+
+#include "driving/stance.h"
+#include "driving/ways.h"
+#include "player/items/item_table.h"
+#include "player/items/pick_up.h"
+
+namespace driving {
+namespace {
+
+constexpr std::size_t mostStances = 6;
+constexpr float swingRoom = 2.2f;
+/// Long enough for a leaf to swing, for the eye to sink and for a dropped thing to land.
+constexpr float swingSeconds = 1.5f, crouchSeconds = 0.3f, fallSeconds = 0.6f;
+
+}  // namespace
+
+bool Bot::holds(player::Item item) const {
+    return parts.gameController->get<player::InventoryController>().holds(item);
+}
+
+bool Bot::hasControls() const {
+    return parts.player.body->isActive() && parts.hud.optionsButton->isActive() &&
+           !parts.player.body->get<player::PickUp>().playerTaken;
+}
+
+bool Bot::goTo(Vec3 floor) {
+    return travelTo(pilot, parts.house.doors, floor);
+}
+
+bool Bot::touch(SceneObject& target, std::string_view button, float seconds) {
+    const Ref<SceneObject> lasting = target;
+    std::vector<Stance> stances = stancesFor(target, pilot.feet());
+    if (SceneObject* cover = stances.empty() ? coverOf(target) : nullptr) {
+        const Vec3 inFront = cover->get<Collider>().bounds().centre() + cover->forward() * swingRoom;
+        if (!touch(*cover, useButton)) return false;
+        // A leaf would sweep him into the corner beside its cabinet.
+        pilot.stepTo(inFront);
+        pilot.wait(swingSeconds);
+        stances = stancesFor(target, pilot.feet());
+    }
+    const auto pressFromHere = [&] {
+        const auto aim = lasting ? aimAt(*lasting, pilot.eye()) : std::nullopt;
+        return aim && pilot.lookAt(*aim) && pilot.hold(button, seconds);
+    };
+    if (pressFromHere()) return true;
+
+    // Where one stance fails its neighbours will too, so those that he tries are spread over them all.
+    for (std::size_t i = 0; i < stances.size() && hasControls(); i += stances.size() / mostStances + 1) {
+        if (!goTo(stances[i].feet) || !pilot.setCrouching(stances[i].crouching)) continue;
+        if (stances[i].crouching) pilot.wait(crouchSeconds);
+        if (pressFromHere()) return true;
+    }
+    return false;
+}
+
+bool Bot::fetch(player::Item item) {
+    if (holds(item)) return true;
+    SceneObject* lying = scene().findByTag(player::kindOf(item).tag);
+    if (!lying || !touch(*lying, pickUpButton)) return false;
+    pilot.wait(fallSeconds);
+    return holds(item);
+}
+
+}  // namespace driving

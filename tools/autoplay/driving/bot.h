@@ -1,0 +1,34 @@
+#pragma once
+
+#include "driving/pilot.h"
+#include "scenes/game_scene.h"
+
+namespace driving {
+
+/// A pilot who knows the house: he finds his way to things, and works them. Each call returns false if he had to give
+/// up, and may be tried again.
+class Bot {
+public:
+    Bot(Pilot& steering, const scenes::GameParts& house) : pilot(steering), parts(house) {}
+
+    Pilot& pilot;
+    const scenes::GameParts& parts;
+
+    Scene& scene() const { return parts.gameController->scene(); }
+    bool holds(player::Item item) const;
+    /// False from a capture until he is on his feet the next morning.
+    bool hasControls() const;
+
+    bool goTo(Vec3 floor);
+    /// Goes to where `target` is in reach, opening what it is shut in, and holds `button` for that long while he looks
+    /// at it.
+    bool touch(SceneObject& target, std::string_view button, float seconds = 0);
+    /// From wherever it lies now. What guards it must have been undone.
+    bool fetch(player::Item item);
+    /// With its key in his hand, and all that comes before it done.
+    bool work(scenes::puzzle::Lock lock);
+};
+
+inline constexpr std::string_view pickUpButton = "PickUpButton", useButton = "UseButton";
+
+}  // namespace driving

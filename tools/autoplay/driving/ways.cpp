@@ -1,0 +1,137 @@
+#include "driving/ways.h"
+
+#include <map>
+
+#include "house/doors/motions.h"
+#include "scenes/house/plan/stairs.h"
+
+namespace driving {
+namespace {
+
+using namespace scenes;
+
+/// How much further he would walk to spare himself a crawl hole.
+constexpr float crawlCost = 25;
+
+/// One way through an opening, and the place on the floor where it ends.
+struct Crossing {
+    const Opening* opening;
+    RoomId from, to;
+    Vec3 end;
+};
+
+Vec3 floorBefore(const Opening& way, RoomId side, float distance) {
+    Vec3 spot = way.faceIn(side).apply({0, 0, distance});
+    spot.y = planOf(side).floor();
+    return spot;
+}
+
+/// A step beyond either end of the stairs that rise through `well`. None for a hole without stairs.
+std::optional<Vec3> endOfStairs(const Opening& well, RoomId side) {
+    std::optional<Vec3> end;
+    for (const Flight& flight : stairs().flights) {
+        if (flight.room != well.to) continue;
+        if (side == well.to) return flight.pose().apply({0, 0, -1.2f});
+        end = flight.pose().apply({0, flight.style.rise, flight.style.run + 1.2f});
+    }
+    return end;
+}
+
+bool isBarred(const Opening& way, const Doors& doors) {
+    switch (way.kind) {
+        case OpeningKind::atticDoor:
+        case OpeningKind::backDoor:
+        case OpeningKind::oldDoor:
+        case OpeningKind::oldLeftDoor: return true;
+        case OpeningKind::innerDoor: return doors.at(way.way)->tag() == house::lockedTags::innerDoor;
+        default: return false;
+    }
+}
+
+std::vector<Crossing> crossingsFrom(RoomId room, const Doors& doors) {
+    std::vector<Crossing> crossings;
+    for (const Opening& way : openings()) {
+        if (!way.joinsTwoRooms() || !way.touches(room) || isBarred(way, doors)) continue;
+        const RoomId beyond = way.from == room ? way.to : way.from;
+        const auto end = way.kind == OpeningKind::floorHole ? endOfStairs(way, beyond) : floorBefore(way, beyond, 1.3f);
+        if (end) crossings.push_back({&way, room, beyond, *end});
+    }
+    return crossings;
+}
+
+/// The shortest, as the crow flies from one opening to the next.
+std::optional<std::vector<Crossing>> findRoute(const Doors& doors, RoomId start, Vec3 feet, RoomId goal) {
+    std::multimap<float, std::vector<Crossing>> routes{{0.0f, {}}};
+    std::vector<RoomId> reached;
+    while (!routes.empty()) {
+        const auto shortest = routes.extract(routes.begin());
+        const std::vector<Crossing>& route = shortest.mapped();
+        const RoomId room = route.empty() ? start : route.back().to;
+        if (room == goal) return route;
+        if (std::ranges::count(reached, room) > 0) continue;
+        reached.push_back(room);
+        for (const Crossing& next : crossingsFrom(room, doors)) {
+            const float length = glm::distance(route.empty() ? feet : route.back().end, next.end) +
+                                 (next.opening->kind == OpeningKind::crawlHole ? crawlCost : 0);
+            routes.emplace(shortest.key() + length, route)->second.push_back(next);
+        }
+    }
+    return std::nullopt;
+}
+
+bool cross(Pilot& pilot, const Crossing& crossing) {
+    switch (crossing.opening->kind) {
+        case OpeningKind::crawlHole: return crawlThrough(pilot, crossing.opening->way, crossing.from);
+        case OpeningKind::climbWindow: return climbWindowFrom(pilot, crossing.from);
+        default: return pilot.walkTo(crossing.end);
+    }
+}
+
+/// A doorway counts as the room on either side of it.
+std::optional<RoomId> roomNear(Vec3 feet) {
+    for (const Vec3 step : {Vec3(0), axis::right, -axis::right, axis::forward, -axis::forward, axis::down}) {
+        if (const auto room = roomAt(feet + step * 0.7f)) return room;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RoomId> roomAt(Vec3 feet) {
+    const Vec3 knees = feet + axis::up * 0.7f;
+    for (const RoomPlan& plan : roomPlans()) {
+        const auto holds = [&](const Area& area) {
+            return area.between(plan.floor(), plan.floor() + plan.height).contains(knees);
+        };
+        if (std::ranges::any_of(plan.areas, holds) && std::ranges::none_of(plan.blocks, holds)) return plan.id;
+    }
+    return std::nullopt;
+}
+
+bool isCrawlSpace(RoomId room) {
+    return planOf(room).height <= crawlHeight;
+}
+
+bool crawlThrough(Pilot& pilot, Way hole, RoomId from) {
+    const Opening& way = opening(hole);
+    const RoomId to = way.from == from ? way.to : way.from;
+    const Vec3 near = floorBefore(way, from, 0.9f), far = floorBefore(way, to, 0.9f);
+    if (!isCrawlSpace(from) && !pilot.walkTo(near)) return false;
+    return pilot.setCrouching(true) && pilot.stepTo(near) && pilot.stepTo(far) && pilot.setCrouching(isCrawlSpace(to));
+}
+
+bool climbWindowFrom(Pilot& pilot, RoomId side) {
+    const Opening& window = opening(Way::yardWindow);
+    if (!pilot.walkTo(floorBefore(window, side, 1.3f)) || !pilot.use(window.pose().apply({0, 0.8f, 0}))) return false;
+    return !pilot.body().isActive() && pilot.waitUntil([&] { return pilot.body().isActive(); }, 3);
+}
+
+bool travelTo(Pilot& pilot, const Doors& doors, Vec3 goal) {
+    const auto here = roomNear(pilot.feet()), there = roomNear(goal);
+    if (!here || !there || !pilot.setCrouching(isCrawlSpace(*here))) return false;
+    const auto route = findRoute(doors, *here, pilot.feet(), *there);
+    if (!route || !std::ranges::all_of(*route, [&](const Crossing& next) { return cross(pilot, next); })) return false;
+    return isCrawlSpace(*there) ? pilot.stepTo(goal) : pilot.walkTo(goal);
+}
+
+}  // namespace driving

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "common/settings.h"
+
+namespace autoplay {
+
+enum class Route { door, car, idle, monkey };
+
+struct Options {
+    Route route = Route::door;
+    common::Difficulty difficulty = common::Difficulty::practice;
+    int layout = 1, seed = 1;
+    bool extraLocks = false, nightmare = false;
+    int frameRate = 60, minutes = 30;
+    std::optional<std::filesystem::path> film;
+};
+
+inline constexpr std::string_view usage = R"(usage: autoplay [OPTION]...
+Plays one run of the game by touches, with no window.
+
+  --route door|car|idle|monkey   escape, stand in her way, or touch at random (door)
+  --difficulty practice|easy|normal|hard|extreme   (practice)
+  --layout 1-5                   where the items lie (1)
+  --seed N                       (1)
+  --extra-locks, --nightmare     as in the menu
+  --frame-rate N                 frames a game second, 10 to 1000 (60)
+  --minutes N                    game time after which the run is given up (30)
+  --film DIR                     save a picture each game second
+)";
+
+/// Throws a FatalError that says what is wrong with `arguments`.
+Options parseOptions(std::span<const std::string_view> arguments);
+
+}  // namespace autoplay

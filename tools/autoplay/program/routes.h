@@ -1,0 +1,18 @@
+#pragma once
+
+#include "driving/bot.h"
+
+/// The ways to play a run. Each plays on until the run is ended from outside, and returns only when it is stuck.
+namespace autoplay {
+
+/// Undoes the locks that `goal` takes, in an order that spares him fetching a key twice, and carries on after a
+/// capture.
+void escape(driving::Bot& bot, const scenes::puzzle::Layout& layout, scenes::puzzle::Lock goal);
+
+/// Walks down to the hall each morning, and stands there.
+void standInHerWay(driving::Bot& bot);
+
+/// Wanders, looks about, and taps whatever is on the screen.
+void touchAtRandom(driving::Bot& bot, std::uint64_t seed);
+
+}  // namespace autoplay
