@@ -105,6 +105,7 @@ TimedRoutine endDay::EndDay() {
     beginNextDay();
     Sound1->get<backgroundSound>().fadeDown = true;
     crossFadeBeds(*Sound3, *Sound2);
+    for (const auto& bed : farBeds) bed->get<backgroundSound>().fadeDown = true;
     enDayStart = false;
 }
 

@@ -56,6 +56,7 @@ public:
     Ref<SceneObject> gameController;
     Ref<SceneObject> playerHead, swipe;
     Ref<SceneObject> Sound1, Sound2, Sound3;  ///< ambiences: he wakes to the second
+    std::vector<Ref<SceneObject>> farBeds;    ///< those of the other places where he may be caught
     Ref<SceneObject> VormaEyeLock, VormaBlindSensor;
     OptionalRef<SceneObject> Spider;
 

@@ -137,8 +137,7 @@ TEST(Days, TheWholePaintingBuysASixthDayAndNoMore) {
 TEST(Days, ACaptureDropsTheTeddyWhichGoesHomeOvernightUntilMerovelHasCome) {
     for (const bool merovel : {false, true}) {
         Days game;
-        const Pose home = game.parts().house.waypoints[0]->pose();
-        game.days().TeddyPos = game.scene().create("TeddyHome", home);
+        const Pose home = game.days().TeddyPos->pose();
         game.days().merovelAppeard = merovel;
         if (SceneObject* laid = game.scene().findByName("Teddy")) laid->destroy();
         ASSERT_TRUE(game.take(Item::teddy));
@@ -149,6 +148,19 @@ TEST(Days, ACaptureDropsTheTeddyWhichGoesHomeOvernightUntilMerovelHasCome) {
         EXPECT_EQ(game.scene().findByName("Teddy(Clone)") != nullptr, merovel);
         const SceneObject* teddy = game.scene().findByName("Teddy");
         EXPECT_EQ(teddy && teddy->position() == home.position, !merovel);
+    }
+}
+
+TEST(Days, WhereverHeIsCaughtHeWakesToTheSoundOfTheHouseAlone) {
+    Days game;
+    const auto& beds = game.parts().sound.beds;
+    for (const auto& bed : beds) bed->get<AudioPlayer>().setVolume(0.1f);
+    game.capture().explodingPlayer = true;
+    ASSERT_TRUE(game.reachDay(2));
+    game.run(5_s);
+    ASSERT_FALSE(game.body().isOn()) << "once he is up, the room's own zone sees to it";
+    for (const auto& bed : beds) {
+        EXPECT_EQ(bed->get<AudioPlayer>().volume() > 0, bed == game.days().soundHolder2) << bed->name();
     }
 }
 

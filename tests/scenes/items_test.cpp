@@ -1,6 +1,7 @@
 #include "scenes/items/items.h"
 
 #include "antagonist/noise.h"
+#include "daycycle/morning.h"
 #include "platform/physics/physics_body.h"
 #include "player/items/dropped_item.h"
 #include "player/items/item_table.h"
@@ -104,6 +105,13 @@ TEST_F(HandsWithVorma, ADroppedItemCallsHerAndCanBeTakenAgain) {
     ASSERT_TRUE(game.pilot.lookAt(dropped(Item::hammare)->position()));
     press();
     EXPECT_EQ(inventory.held(), Item::hammare);
+}
+
+TEST_F(HandsWithVorma, TheTeddyLandsWithASoundThatDoesNotCallHer) {
+    game.give(Item::teddy);
+    press("DropButton");
+    ASSERT_TRUE(game.runUntil([&] { return timesSounding(game, lookOf(Item::teddy).landing()) > 0; }, 2_s));
+    EXPECT_FALSE(game.scene().findByName(antagonist::liveMarker));
 }
 
 TEST_F(Hands, WhatIsDroppedAgainstAWallStaysInTheRoomAndLeavesHimWhereHeStands) {
@@ -215,6 +223,17 @@ TEST_F(Hands, ATargetNamesWhatItWantsForThreeSeconds) {
         EXPECT_EQ(target->tag(), tag);
         target->destroy();
     }
+}
+
+TEST_F(Hands, ThePaintingsFrameAsksForPiecesUntilItIsWhole) {
+    offer("tavelbitar");
+    press();
+    EXPECT_TRUE(hands.missinTavelbitarText->isActive() && hands.pickUpButton->isOn());
+
+    auto& days = game.parts().gameController->get<daycycle::startNewDay>();
+    days.tavelbit1 = days.tavelbit2 = days.tavelbit3 = days.tavelbit4 = true;
+    game.run(0.1_s);
+    EXPECT_FALSE(hands.pickUpButton->isOn() || hands.mittenRing->isOn());
 }
 
 TEST_F(Hands, TheBookSendsHerHomeUnlessSheLiesDeadInTheSauna) {

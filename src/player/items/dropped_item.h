@@ -19,7 +19,7 @@ public:
     void onTriggerEnter(Collider& other) override;
 };
 
-/// The same for the teddy, which lands without a sound.
+/// The same for the teddy, whose landing does not call her.
 class teddyFalls : public ScriptComponent {
 public:
     Ref<SceneObject> ParentObject;

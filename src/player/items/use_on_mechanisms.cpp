@@ -1,7 +1,7 @@
 #include "antagonist/creatures/crow.h"
 #include "antagonist/spider/spider.h"
 #include "antagonist/vorma.h"
-#include "daycycle/new_day.h"
+#include "daycycle/morning.h"
 #include "house/car/readiness.h"
 #include "house/mechanisms/guillotine.h"
 #include "house/mechanisms/screw_plates.h"

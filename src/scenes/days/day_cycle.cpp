@@ -117,6 +117,9 @@ void addEndings(Scene& scene, const startNewDay& days, const GameParts& parts) {
     end.Sound1 = parts.sound.bed(Ambience::cellar);
     end.Sound2 = parts.sound.bed(Ambience::house);
     end.Sound3 = parts.sound.bed(Ambience::attic);
+    for (const Ambience far : {Ambience::tunnel, Ambience::oldWing, Ambience::yard}) {
+        end.farBeds.push_back(parts.sound.bed(far));
+    }
     end.VormaEyeLock = parts.vorma.brain->vormaLock;
     end.VormaBlindSensor = parts.vorma.blindSensor;
 

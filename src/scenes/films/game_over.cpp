@@ -11,6 +11,7 @@
 #include "daycycle/day_end.h"
 #include "daycycle/ending.h"
 #include "daycycle/game_over.h"
+#include "daycycle/leaving.h"
 #include "daycycle/morning.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/mesh_renderer.h"
@@ -157,6 +158,7 @@ void stageGameOver(Scene& scene, const GameParts& parts) {
     stageGuillotine(parts.guillotine, films);
     stagePush(scene, parts.house.attic.brokenGable, films);
     switchedOff(scene.create("GameOverScenes")).add<gameOverScenes>();
+    switchedOff(scene.create("BetweenScenesValues")).add<BetweenScenesValues>();
     addStrips(scene);
 }
 

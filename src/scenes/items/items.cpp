@@ -1,6 +1,8 @@
 #include "scenes/items/items.h"
 
 #include "art/items/items.h"
+#include "house/props/companions.h"
+#include "house/props/falling_props.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/items/dropped_item.h"
@@ -63,15 +65,22 @@ void makeLooseItem(SceneObject& object, Item item, const ObjectTemplate& noiseMa
     object.add<PhysicsBody>().setAngularDrag(4);
     object.add<BoxCollider>(size + 0.1f).setTrigger();
     object.add<objectIsMoving>();
-    if (item == Item::teddy) {
-        object.add<teddyFalls>().ParentObject = object;
-        return;
-    }
     object.add<AudioPlayer>();
-    auto& landing = object.add<HandObjectFalls>();
-    landing.ParentObject = object;
-    landing.spawnObject = noiseMarker;
-    landing.ObjectLjud = object.scene().load(lookOf(item).landing());
+
+    const SoundClip sound = object.scene().load(lookOf(item).landing());
+    const auto wire = [&](auto& landing) {
+        landing.ParentObject = object;
+        landing.spawnObject = noiseMarker;
+        landing.ObjectLjud = sound;
+    };
+    switch (item) {
+        case Item::teddy:  // Too soft for her to hear.
+            object.add<teddyFalls>().ParentObject = object;
+            object.add<house::onlySound>().ObjectLjud = sound;
+            break;
+        case Item::arrow: wire(object.add<house::arrowFalls>()); break;
+        default: wire(object.add<HandObjectFalls>());
+    }
 }
 
 }  // namespace scenes
