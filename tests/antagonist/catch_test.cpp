@@ -86,9 +86,10 @@ TEST(Catch, SheTakesHimFromTheCarOnlyWhileItStandsAndSheIsBesideIt) {
     auto& brain = arena.brain();
     auto& car = arena.gameController->add<house::checkTheCar>();
     car.setEnabled(false);
-    for (auto* part : {&brain.cartargetTemp, &brain.PlayerCarPos, &brain.carHead, &brain.optionButton,
-                       &brain.startCarButton, &brain.forwardButton, &brain.reverseButton, &brain.engineOnSound,
-                       &brain.engineOffSound, &brain.engineStartSound, &brain.ObjectHolder}) {
+    for (Ref<SceneObject>* part : std::initializer_list<Ref<SceneObject>*>{
+             &brain.cartargetTemp, &brain.PlayerCarPos, &brain.carHead, &brain.optionButton, &brain.startCarButton,
+             &brain.forwardButton, &brain.reverseButton, &brain.engineOnSound, &brain.engineOffSound,
+             &brain.engineStartSound, &brain.ObjectHolder}) {
         *part = addSpot(arena, {0, 1.5f, 8});
     }
     brain.playerHidingInCar = brain.hidingInCar = brain.playerStartCar = true;
