@@ -72,6 +72,7 @@ TEST_P(GameOver, IsSeenFromOpenAirAndEndsInTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Films, GameOver,
                          testing::Values(GameOverFilm{"Push", Difficulty::normal, 0, 35},
+                                         GameOverFilm{"Car", Difficulty::normal, 1, 30.5f},
                                          GameOverFilm{"Guillotine", Difficulty::normal, 2, 22.5f},
                                          GameOverFilm{"CellarStairs", Difficulty::normal, 3, 25.9f},
                                          GameOverFilm{"Practice", Difficulty::practice, 0, 7}),

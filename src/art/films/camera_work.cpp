@@ -51,7 +51,7 @@ ClipRecipe downTheStairs() {
     return {"film/down_the_stairs", [] {
                 return cameraMove({{0, {0, 2.4f, -0.2f}, {4, 180, 0}},
                                    {1.2f, {0, 2.45f, -0.1f}, {-6, 181, 1}},
-                                   {1.68f, {0, 2.35f, 0.05f}, {-10, 180, -3}},
+                                   {1.68f, {0, 2.35f, 0.05f}, {2, 180, -3}},
                                    {1.82f, {0.2f, 2.1f, 0.7f}, {-24, 200, 26}},
                                    {2.1f, {0.3f, -0.5f, 2}, {-48, 186, 12}},
                                    {2.35f, {0.1f, -0.7f, 3}, {-32, 172, -20}},
@@ -132,9 +132,9 @@ ClipRecipe downTheLane() {
 
 ClipRecipe towardTheGrave() {
     return {"film/toward_the_grave", [] {
-                return cameraMove({{0, graveSide + Vec3(2.8f, 2.4f, 7.5f), {-6, 190, 0}},
-                                   {5.5f, graveSide + Vec3(0.9f, 1.4f, 4.2f), {-4, 187, 0}},
-                                   {9.5f, graveSide + Vec3(0.7f, 1.2f, 3.5f), {-2, 184, 0}}},
+                return cameraMove({{0, graveSide + Vec3(2.8f, 2.4f, 7.5f), {2, 188, 0}},
+                                   {5.5f, graveSide + Vec3(0.9f, 1.4f, 4.2f), {2, 183, 0}},
+                                   {9.5f, graveSide + Vec3(0.7f, 1.2f, 3.5f), {3, 179, 0}}},
                                   0.05f, 3.4f);
             }};
 }

@@ -72,7 +72,7 @@ void buildPorch(const Shape& shape) {
     buildHutRoof(shape.with(redSiding()).aligned().at({0, plinth + 5.5f, 1.65f}), {8, 3.3f});
 
     const Shape doorway = shape.at({0, plinth, 0});
-    doorway.with(glowing(stripedPaper(), {2.6f, 1.3f, 0.45f})).picture({0, door.y / 2, 0.03f}, door);
+    doorway.with(glowing(tinted(limewash(), rgb(0xffb070)), {0.7f, 0.5f, 0.3f})).picture({0, door.y / 2, 0.03f}, door);
     buildDoorCasing(finished(doorway, Finish::white), door);
     const Shape leaf = finished(doorway, Finish::walnut).at({door.x / 2, 0, 0.1f}, {0, -68, 0});
     leaf.box({door.x / 2 - 0.2f, door.y / 2, 0}, {door.x - 0.4f, door.y, 0.14f});

@@ -13,7 +13,7 @@ void buildTrap(const Shape& jaws, const Shape& teeth) {
     jaws.cylinder({0, 0.06f, 0}, 0.18f, 0.05f);
     jaws.at({0, 0.1f, 0}, {90, 0, 0}).tube(arc(Vec3(0), Vec2(radius), 0, 360, 14), 0.05f, 4);
     for (float turn = 0; turn < 360; turn += 24) {
-        teeth.turned({0, turn, 0}).at({0, 0.1f, radius}, {-48, 0, 0}).lathe({{0.07f, 0}, {0, 0.32f}}, 3);
+        teeth.varied(0.5f).turned({0, turn, 0}).at({0, 0.1f, radius}, {-48, 0, 0}).lathe({{0.07f, 0}, {0, 0.32f}}, 3);
     }
 }
 
@@ -21,14 +21,14 @@ void buildTrap(const Shape& jaws, const Shape& teeth) {
 void buildBed(const Shape& shape, const Material& jaws, const Material& teeth) {
     for (float i = 0; i < 12; ++i) {
         const Shape trap = shape.turned({0, 137.5f * i, 0}).at({0, 0, std::sqrt(i) * 1.0f}).askew(180, 4);
-        buildTrap(trap.with(glowing(jaws, Vec3(0.2f))), trap.with(glowing(teeth, Vec3(0.5f))));
+        buildTrap(trap.with(glowing(jaws, Vec3(0.25f))), trap.with(glowing(teeth, Vec3(0.55f))));
     }
 }
 
 }  // namespace
 
 platform::MeshRecipe trapBed() {
-    return model("film/trap_bed", [](Shape& shape) { buildBed(shape, steel(), steel()); });
+    return model("film/trap_bed", [](Shape& shape) { buildBed(shape, rust(), steel()); });
 }
 
 platform::MeshRecipe nightmareTrapBed() {

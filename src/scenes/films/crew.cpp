@@ -38,7 +38,7 @@ ClipAnimation& act(const Figure& figure, const std::string& clip) {
 }
 
 void fillLight(const SceneObject& skin) {
-    for (LiveMaterial& material : skin.get<MeshRenderer>().materials()) material.glow += Vec3(0.06f, 0.055f, 0.055f);
+    for (LiveMaterial& material : skin.get<MeshRenderer>().materials()) material.glow += Vec3(0.045f, 0.036f, 0.03f);
 }
 
 AudioPlayer& score(SceneObject& object, const SoundRecipe& sound, float volume) {

@@ -75,7 +75,7 @@ void addTitles(Scene& scene, startEndScene& film) {
     SceneObject& black = scene.create("BlackScreen");
     black.add<UiRect>();
     film.blackScreen = black.add<Image>(Sprite(), rgb(0x000000));
-    constexpr Placement low{.anchor = anchor::bottom, .offset = {0, -10}, .size = {630, 210}, .order = 1};
+    constexpr Placement low{.anchor = anchor::bottomLeft, .offset = {-10, 0}, .size = {570, 190}, .order = 1};
     film.theEndText1 = addCard(scene.create("TheEndText"), theEndCard(), low).self();
     film.theEndText2 = addCard(scene.create("PracticeEndText"), practiceEndCard(), low).self();
 }

@@ -107,7 +107,6 @@ void stagePush(Scene& scene, const Pose& gable, playerDead& films) {
     const Ref clearAir = camera.add<endSound>();
     clearAir->playerEnd = scene.load(sounds::overTheEdge());
     on(camera, cue, [clearAir] { clearAir->startEndSound(); });
-    on(camera, action, [vorma] { fillLight(*vorma.skin); });
 
     auto& push = camera.add<GameOverScene4>();
     push.AdsController = films.gameController;
