@@ -106,13 +106,13 @@ public:
     bool vormaLookUnderBed = false;
     bool soundPlaying = false;  ///< one scream for each look under a bed
     bool vormaStandBesideCar = false;
-    OptionalRef<SceneObject> bedtargetTemp1, bedtargetTemp2, bedtargetTemp3;        ///< what she walks to and faces
-    OptionalRef<SceneObject> coffintargetTemp4, coffintargetTempBY, cartargetTemp;  ///< likewise
-    OptionalRef<SceneObject> bedCam1, bedCam2, bedCam3;                             ///< his views from under the beds
-    OptionalRef<SceneObject> soundHolder1, soundHolder2, soundHolder3;              ///< the beds' sounds
-    OptionalRef<SceneObject> coffinHead1, coffinHead2, carHead;                     ///< his views from inside
-    OptionalRef<SceneObject> PlayerCoffinPos, PlayerCoffinBYPos, PlayerCarPos;      ///< where she drags him to
-    OptionalRef<SceneObject> coffinLock, coffinLockBY;                              ///< the lids
+    Ref<SceneObject> bedtargetTemp1, bedtargetTemp2, bedtargetTemp3;        ///< what she walks to and faces
+    Ref<SceneObject> coffintargetTemp4, coffintargetTempBY, cartargetTemp;  ///< likewise
+    Ref<SceneObject> bedCam1, bedCam2, bedCam3;                             ///< his views from under the beds
+    Ref<SceneObject> soundHolder1, soundHolder2, soundHolder3;              ///< the beds' sounds
+    Ref<SceneObject> coffinHead1, coffinHead2, carHead;                     ///< his views from inside
+    Ref<SceneObject> PlayerCoffinPos, PlayerCoffinBYPos, PlayerCarPos;      ///< where she drags him to
+    Ref<SceneObject> coffinLock, coffinLockBY;                              ///< the lids
     Ref<SceneObject> startCarButton, forwardButton, reverseButton;
     Ref<SceneObject> engineOnSound, engineOffSound, engineStartSound;
     Ref<SceneObject> ObjectHolder;  ///< comes on as she drags him from the car

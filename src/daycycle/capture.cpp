@@ -2,6 +2,7 @@
 
 #include "antagonist/restart.h"
 #include "antagonist/vorma.h"
+#include "common/turning.h"
 #include "daycycle/day_end.h"
 #include "daycycle/sound/sound_bank.h"
 #include "daycycle/switching.h"
@@ -114,11 +115,8 @@ TimedRoutine playerCaught::watch(Ref<SceneObject> target, float duration) {
 }
 
 void playerCaught::turnToward(Vec3 point) {
-    const Vec3 forward = playerEye->forward(), wanted = unitOrZero(point - playerEye->position());
-    const float apart = std::acos(std::clamp(glm::dot(forward, wanted), -1.0f, 1.0f));
-    const Vec3 across = unitOrZero(glm::cross(forward, wanted));
-    const Quat step = glm::angleAxis(std::min(apart, speed * frameTime()), across == Vec3(0) ? axis::up : across);
-    playerEye->setRotation(lookRotation(step * forward));
+    const Vec3 way = point - playerEye->position();
+    playerEye->setRotation(lookRotation(swingToward(playerEye->forward(), way, speed * frameTime())));
 }
 
 void playerCaught::stopWalking() {

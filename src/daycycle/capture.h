@@ -36,7 +36,7 @@ public:
     Ref<SceneObject> joystick, swipe, duckaKnapp, optionButton;
     OptionalRef<Image> removeBar;
     OptionalRef<SceneObject> trapButton, trapBar;
-    OptionalRef<SceneObject> bedButton1, bedButton2, bedButton3, CoffinButton1, CoffinButton2, CarButton;
+    Ref<SceneObject> bedButton1, bedButton2, bedButton3, CoffinButton1, CoffinButton2, CarButton;
 
     void onStart() override;
     void onFrame() override;

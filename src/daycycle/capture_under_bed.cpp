@@ -10,7 +10,7 @@
 namespace daycycle {
 namespace {
 
-using Part = OptionalRef<SceneObject> playerCaughtUnderBed::*;
+using Part = Ref<SceneObject> playerCaughtUnderBed::*;
 
 constexpr struct {
     Part rig, view, button;
@@ -49,11 +49,11 @@ TimedRoutine playerCaughtUnderBed::EndDayUnderBed() {
 void playerCaughtUnderBed::clearBeds() {
     allBedButtons->setActive(true);
     for (const auto& bed : beds) {
-        if (const auto& rig = this->*bed.rig; rig && rig->isOn()) {
+        if (const auto& rig = this->*bed.rig; rig->isOn()) {
             (this->*bed.view)->get<player::BedView>().lookAway();
             rig->setActive(false);
         }
-        if (const auto& button = this->*bed.button; button && button->isOn()) {
+        if (const auto& button = this->*bed.button; button->isOn()) {
             button->get<player::HideButton>().PlayerHiding = false;
             button->setActive(false);
         }

@@ -8,8 +8,8 @@ namespace daycycle {
 class playerCaughtUnderBed : public DayEnding {
 public:
     Ref<SceneObject> allBedButtons;
-    OptionalRef<SceneObject> bedCam1Holder, bedCam2Holder, bedCam3Holder;  ///< on while he lies under that bed
-    OptionalRef<SceneObject> bedCam1, bedCam2, bedCam3;                    ///< the views that turn
+    Ref<SceneObject> bedCam1Holder, bedCam2Holder, bedCam3Holder;  ///< on while he lies under that bed
+    Ref<SceneObject> bedCam1, bedCam2, bedCam3;                    ///< the views that turn
     Ref<SceneObject> dropButton;
     OptionalRef<SceneObject> spraySoundholder;
 

@@ -127,7 +127,6 @@ void endDay::resetButtons() {
     switchAll(false, {brunnsvevButton, bedButton1, bedButton2, bedButton3});
     switchAll(false, {spraySoundHolder, sprayButton, remoteButton});
     for (const auto& button : {coffinButton1, coffinButton2, carButton}) {
-        if (!button) continue;
         button->get<player::HideButton>().PlayerHiding = false;
         button->setActive(false);
     }

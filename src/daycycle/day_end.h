@@ -27,8 +27,8 @@ public:
 
     Ref<SceneObject> joystick, crouchButton, optionButton, mittPrick;
     Ref<ScreenTexture> joystickTexture, joystickRingTexture;
-    OptionalRef<SceneObject> bedButton1, bedButton2, bedButton3;
-    OptionalRef<SceneObject> dropButtonHolder, shootButtonHolder, remoteAndSprayButtonParent;
+    Ref<SceneObject> bedButton1, bedButton2, bedButton3;
+    Ref<SceneObject> dropButtonHolder, shootButtonHolder, remoteAndSprayButtonParent;
 
     Ref<SceneObject> soundHolder2;  ///< the ambience that fades with the picture
     Ref<SceneObject> teddyMusicHolder, vormaHuntMusicHolder;
@@ -60,7 +60,7 @@ public:
     Ref<SceneObject> VormaEyeLock, VormaBlindSensor;
     OptionalRef<SceneObject> Spider;
 
-    OptionalRef<SceneObject> coffinButton1, coffinButton2, carButton;
+    Ref<SceneObject> coffinButton1, coffinButton2, carButton;
     OptionalRef<Image> trapButtonUI;
     OptionalRef<SceneObject> trapButton, trapBar;
     OptionalRef<SceneObject> brunnsvevButton;  ///< the well's crank

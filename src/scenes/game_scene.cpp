@@ -4,6 +4,7 @@
 #include "scenes/days/day_cycle.h"
 #include "scenes/films/game_over.h"
 #include "scenes/front/spare_scripts.h"
+#include "scenes/hiding/hiding_places.h"
 #include "scenes/house/props/loose_furniture.h"
 #include "scenes/house/puzzle/layouts.h"
 #include "scenes/house/wiring/drain_water.h"
@@ -43,6 +44,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.guillotine = addGuillotine(scene, parts);
     stageGameOver(scene, parts);
     wireCar(scene, parts);
+    parts.hiding = addHidingPlaces(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

@@ -26,6 +26,7 @@ struct GameParts {
     CreakingFloors creakingFloors{};
     LockParts locks{};
     CarParts car{};
+    HidingParts hiding{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr float hidingPlaceReach = 4, discoverySeconds = 3;
 
 using Flag = bool EnemyAIVorma::*;
-using Part = OptionalRef<SceneObject> EnemyAIVorma::*;
+using Part = Ref<SceneObject> EnemyAIVorma::*;
 
 constexpr struct {
     Flag occupied;

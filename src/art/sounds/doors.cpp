@@ -116,6 +116,22 @@ SoundRecipe wardrobeClose() {
     });
 }
 
+SoundRecipe oldWardrobeOpen() {
+    return effect("door/old_wardrobe_open", plain, rooms::cellar, [](Random& dice) {
+        return mix({{0, 1, slam(dice, wood(150, 0.16f))},
+                    {0.04f, 0.7f, creak(dice, wood(240, 0.1f), 0.6f, {60, 260, 170})},
+                    {0.12f, 0.5f, creak(dice, wood(290, 0.1f), 0.55f, {110, 330, 240})}});
+    });
+}
+
+SoundRecipe oldWardrobeClose() {
+    return effect("door/old_wardrobe_close", plain, rooms::cellar, [](Random& dice) {
+        return mix({{0, 0.4f, creak(dice, wood(240, 0.1f), 0.55f, {200, 150, 50})},
+                    {0.56f, 1, slam(dice, wood(95, 0.3f))},
+                    {0.65f, 0.8f, slam(dice, wood(108, 0.3f))}});
+    });
+}
+
 SoundRecipe fridgeDoor() {
     return effect("door/fridge_door", soft, rooms::timber, [](Random& dice) {
         return mix({{0, 0.8f, latch(dice, 620)},

@@ -25,6 +25,10 @@ platform::SoundRecipe exitDoorOpen();
 platform::SoundRecipe wardrobeOpen();
 /// A wardrobe shuts with a hollow knock. 0.9 s.
 platform::SoundRecipe wardrobeClose();
+/// Two swollen leaves burst open and groan apart. 1.1 s.
+platform::SoundRecipe oldWardrobeOpen();
+/// They swing to, and knock home one after the other. 1.2 s.
+platform::SoundRecipe oldWardrobeClose();
 /// The seal lets go and bottles chink; serves both ways. 0.7 s.
 platform::SoundRecipe fridgeDoor();
 /// A thin door on a ball catch; serves both ways. 0.8 s.

@@ -22,7 +22,7 @@ std::vector<platform::SoundRecipe> all() {
         const auto voice = DoorVoice(index);
         list({doorOpen(voice), doorClose(voice), doorRattle(voice), doorUnlock(voice)});
     }
-    list({doorSmash(), exitDoorOpen(), wardrobeOpen(), wardrobeClose(), fridgeDoor(), kitchenCabinetDoor(),
+    list({doorSmash(), exitDoorOpen(), wardrobeOpen(), wardrobeClose(), oldWardrobeOpen(), oldWardrobeClose(), fridgeDoor(), kitchenCabinetDoor(),
           glassCabinetDoor(), drawerOut(), drawerIn(), lockerBang(), lockerOpen(), bootOpen(), bootClose(),
           bootLocked(), bonnetOpen(), bonnetClose()});
 
