@@ -32,7 +32,13 @@ public:
     /// She turns up at `where`, looking at `what` and making for it.
     void bringHer(Vec3 where, Vec3 what) {
         her().setPose({where, lookRotation((what - where) * Vec3(1, 0, 1))});
+        brain().vormaHearObject = false;
         brain().target = scene().create("Errand", {what});
+    }
+
+    void sendHerAway() {
+        const SceneObject& loft = *parts().house.waypoints[11];
+        bringHer(loft.position(), loft.position() + axis::right);
     }
 
     /// She comes right up to `what`, and never notices him.
@@ -45,7 +51,7 @@ public:
                 return brain().huntPlayer || brain().playerGetCaught;
             },
             8_s);
-        bringHer(parts().house.vormaStart.position, parts().house.vormaStart.apply({1, 0, 0}));
+        sendHerAway();
         if (noticed) return ::testing::AssertionFailure() << "she noticed him";
         if (nearest > 4) return ::testing::AssertionFailure() << "she came no nearer than " << nearest;
         return ::testing::AssertionSuccess();
@@ -96,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Hiding, ButtonPlace,
                                            Place{"Bed2", 1, true, RoomId::bedroom2, {7, 8}, 0},
                                            Place{"Bed3", 2, true, RoomId::bedroom3, {3, 4}, -90},
                                            Place{"StoreCoffin", 0, false, RoomId::store, {8, 11}, 0},
-                                           Place{"YardCoffin", 1, false, RoomId::yard, {11, 14}, 0}),
+                                           Place{"YardCoffin", 1, false, RoomId::yard, {11, 10.5f}, 0}),
                          [](const auto& row) { return row.param.name; });
 
 }  // namespace
@@ -179,6 +185,7 @@ TEST(Hiding, InACrawlSpaceHeIsOutOfHerReachAndCannotStandUp) {
     for (const auto& [hole, from, depth] : holes) {
         SCOPED_TRACE(fmt::format("hole {} from the {}", int(hole), planOf(from).name));
         HideAndSeek house;
+        house.sendHerAway();
         const Pose mouth = opening(hole).faceIn(from);
         house.putHimAt(mouth * Pose{{0, 0, 1.5f}});
         if (hole == Way::grating) {
@@ -188,7 +195,8 @@ TEST(Hiding, InACrawlSpaceHeIsOutOfHerReachAndCannotStandUp) {
         EXPECT_FALSE(house.pilot.stepTo(mouth.apply({0, 0, -depth})));
         EXPECT_FALSE(house.brain().playerInHole) << "he only stands before it";
 
-        ASSERT_TRUE(house.pilot.setCrouching(true) && house.pilot.stepTo(mouth.apply({0, 0, -depth})));
+        ASSERT_TRUE(house.pilot.setCrouching(true));
+        ASSERT_TRUE(house.pilot.stepTo(mouth.apply({0, 0, -depth})));
         EXPECT_FALSE(house.pilot.setCrouching(false));
         EXPECT_EQ(house.parts().vorma.eye->isOn(), !opening(hole).touches(RoomId::duct));
         EXPECT_TRUE(house.sheOverlooksHim(mouth.apply({0, 0, 2}), mouth.apply({0, 0, 0.7f})));

@@ -14,7 +14,7 @@ namespace {
 
 using namespace player;
 
-constexpr float eyeHeight = 0.55f, eyeToEdge = 1.05f;
+constexpr float eyeHeight = 0.82f, eyeToEdge = 1.05f;
 
 template <class Button, class View>
 HidingPlace addBed(Scene& scene, const GameParts& parts, std::size_t index, SceneObject& herFace) {
@@ -47,7 +47,7 @@ void assign(const std::array<HidingPlace, 3>& beds, HidingPlace::Object HidingPl
 }  // namespace
 
 std::array<HidingPlace, 3> addHidingBeds(Scene& scene, const GameParts& parts) {
-    SceneObject& herFace = parts.vorma.root->addChild("FaceUnderBed", {{0, 0.6f, 0.9f}});
+    SceneObject& herFace = parts.vorma.root->addChild("FaceUnderBed", {{0, 0.8f, 0.9f}});
     const std::array beds{addBed<bedButton, bedEyes>(scene, parts, 0, herFace),
                           addBed<bedButton2, bedEyes2>(scene, parts, 1, herFace),
                           addBed<bedButton3, bedEyes3>(scene, parts, 2, herFace)};

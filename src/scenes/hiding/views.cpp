@@ -24,7 +24,7 @@ void addHidingViews(Scene& scene, const GameParts& parts, const HidingParts& hid
             view.prepare = [place, tenth, him = parts.player.body, her = parts.vorma.root](Application& app) {
                 sitThroughFirstMorning(app);
                 him->setPose(standingOn(place.comeOut));
-                her->setPose(place.comeOut * Pose{{-0.8f, 0, 4.6f}, fromEuler({0, 170, 0})});
+                her->setPose(place.comeOut * Pose{{0.8f, 0, 4.6f}, fromEuler({0, 190, 0})});
                 pass(app, 0.1f);
                 place.button->get<player::HideButton>().TaskOnClick();
                 pass(app, float(tenth) / 10);
