@@ -35,7 +35,7 @@ public:
     Ref<SceneObject> playerSounds;                            ///< the sound bank
     Ref<SceneObject> playerHukaKnapp, playerHukaKnappParent;  ///< the crouch button and its group
     Ref<SceneObject> teddyMusicHolder, VormaHuntMusicHolder;
-    OptionalRef<SceneObject> optionButton, allBedButtons;  ///< hidden once she has found the player's hiding place
+    Ref<SceneObject> optionButton, allBedButtons;  ///< hidden once she has found the player's hiding place
     OptionalRef<SceneObject> Spider;
 
     // Found as she starts.
