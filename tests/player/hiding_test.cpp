@@ -178,10 +178,10 @@ TEST(Hiding, InACrawlSpaceHeIsOutOfHerReachAndCannotStandUp) {
         Way hole;
         RoomId from;
         float depth;  ///< how far in he crawls
-    } holes[] = {{Way::ductFromBoxRoom, RoomId::boxRoom, 1.5f},      {Way::ductFromBathroom, RoomId::bathroom, 1.5f},
-                 {Way::crawlFromBedroom3, RoomId::bedroom3, 1.5f},   {Way::crawlFromStairs, RoomId::upperStairs, 1.5f},
-                 {Way::pantryCrawlHole, RoomId::parlour, 0.25f},     {Way::coalHole, RoomId::store, 1.5f},
-                 {Way::oldCoalHole, RoomId::oldHall, 1.5f},          {Way::grating, RoomId::store, 1.5f}};
+    } holes[] = {{Way::ductFromBoxRoom, RoomId::boxRoom, 1.5f},    {Way::ductFromBathroom, RoomId::bathroom, 1.5f},
+                 {Way::crawlFromBedroom3, RoomId::bedroom3, 1.5f}, {Way::crawlFromStairs, RoomId::upperStairs, 1.5f},
+                 {Way::pantryCrawlHole, RoomId::parlour, 0.25f},   {Way::coalHole, RoomId::store, 1.5f},
+                 {Way::oldCoalHole, RoomId::oldHall, 1.5f},        {Way::grating, RoomId::store, 1.5f}};
     for (const auto& [hole, from, depth] : holes) {
         SCOPED_TRACE(fmt::format("hole {} from the {}", int(hole), planOf(from).name));
         HideAndSeek house;

@@ -9,7 +9,7 @@ constexpr Color shroudRed = rgb(0x4a1c1c);
 /// In x and z, from the foot along the front to the head, and back.
 Outline plan(float inset = 0) {
     const float end = 1.85f - inset;
-    return {{-end, 0.5f - inset},  {0.85f, 0.75f - inset}, {end, 0.48f - inset},
+    return {{-end, 0.5f - inset}, {0.85f, 0.75f - inset}, {end, 0.48f - inset},
             {end, inset - 0.48f}, {0.85f, inset - 0.75f}, {-end, inset - 0.5f}};
 }
 
@@ -30,9 +30,9 @@ std::vector<Outline> splitBoards(float half) {
     Outline lower{{half, 0}, {-half, 0}}, upper{{half, wallHeight}, {-half, wallHeight}};
     constexpr struct {
         float x, low, high;
-    } gap[] = {{-1, 0.6f, 0.6f},       {-0.6f, 0.6f, 0.6f},   {-0.42f, 0.53f, 0.66f}, {-0.2f, 0.5f, 0.73f},
-               {-0.1f, 0.52f, 0.72f},  {-0.08f, 0.49f, 0.76f}, {0.2f, 0.47f, 0.77f},   {0.42f, 0.5f, 0.75f},
-               {0.44f, 0.48f, 0.72f},  {0.66f, 0.54f, 0.7f},  {0.88f, 0.62f, 0.62f},  {1, 0.62f, 0.62f}};
+    } gap[] = {{-1, 0.6f, 0.6f},      {-0.6f, 0.6f, 0.6f},    {-0.42f, 0.53f, 0.66f}, {-0.2f, 0.5f, 0.73f},
+               {-0.1f, 0.52f, 0.72f}, {-0.08f, 0.49f, 0.76f}, {0.2f, 0.47f, 0.77f},   {0.42f, 0.5f, 0.75f},
+               {0.44f, 0.48f, 0.72f}, {0.66f, 0.54f, 0.7f},   {0.88f, 0.62f, 0.62f},  {1, 0.62f, 0.62f}};
     for (const auto& [x, low, high] : gap) {
         lower.emplace_back(x * half, low);
         upper.emplace_back(x * half, high);
@@ -59,7 +59,8 @@ void addSide(const Shape& wood, Vec2 from, Vec2 to, bool split) {
 void addBier(const Shape& wood) {
     for (const Shape& end : wood.sides(1.1f)) {
         end.box({0, bierTop - 0.15f, 0}, {0.24f, 0.16f, 1.6f});
-        for (const Shape& corner : end.corners(0, 0.58f)) corner.bar({0.26f, 0, 0.08f}, {0.06f, 0.42f, 0}, {0.13f, 0.1f});
+        for (const Shape& corner : end.corners(0, 0.58f))
+            corner.bar({0.26f, 0, 0.08f}, {0.06f, 0.42f, 0}, {0.13f, 0.1f});
     }
 }
 

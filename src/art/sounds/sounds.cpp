@@ -22,9 +22,9 @@ std::vector<platform::SoundRecipe> all() {
         const auto voice = DoorVoice(index);
         list({doorOpen(voice), doorClose(voice), doorRattle(voice), doorUnlock(voice)});
     }
-    list({doorSmash(), exitDoorOpen(), wardrobeOpen(), wardrobeClose(), oldWardrobeOpen(), oldWardrobeClose(), fridgeDoor(), kitchenCabinetDoor(),
-          glassCabinetDoor(), drawerOut(), drawerIn(), lockerBang(), lockerOpen(), bootOpen(), bootClose(),
-          bootLocked(), bonnetOpen(), bonnetClose()});
+    list({doorSmash(), exitDoorOpen(), wardrobeOpen(), wardrobeClose(), oldWardrobeOpen(), oldWardrobeClose(),
+          fridgeDoor(), kitchenCabinetDoor(), glassCabinetDoor(), drawerOut(), drawerIn(), lockerBang(), lockerOpen(),
+          bootOpen(), bootClose(), bootLocked(), bonnetOpen(), bonnetClose()});
 
     list({microwaveDoor(),      fingersInFan(),    guillotineDrop(), guillotineChop(),   hiddenButton(),
           secretDoorSlide(),    bookshelfSlide(),  garageDoorOpen(), rustyMetalWrench(), heaterSwitch(),

@@ -8,8 +8,10 @@
 namespace player {
 
 /// A leaf has its closed tag only while he is shut in; Merovel's door ray looks for it.
-inline constexpr house::Motion wardrobeLeafV{"VgarderobDoorOpen", "VgarderobDoorClose", untagged, "garderobDoorV", 0.7f};
-inline constexpr house::Motion wardrobeLeafH{"HgarderobDoorOpen", "HgarderobDoorClose", untagged, "garderobDoorH", 0.7f};
+inline constexpr house::Motion wardrobeLeafV{"VgarderobDoorOpen", "VgarderobDoorClose", untagged, "garderobDoorV",
+                                             0.7f};
+inline constexpr house::Motion wardrobeLeafH{"HgarderobDoorOpen", "HgarderobDoorClose", untagged, "garderobDoorH",
+                                             0.7f};
 
 /// What the zone and both watchers hold.
 struct WardrobeParts {

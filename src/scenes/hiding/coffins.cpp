@@ -28,7 +28,8 @@ struct Coffin {
 SceneObject& addLid(Scene& scene, Room& room, const Coffin& coffin) {
     const art::Prop prop = art::hingedCoffinLid(coffin.finish);
     const Pose mount = coffin.pose * Pose{art::coffinHinge, fromEuler({-shutPitch, 0, 0})};
-    SceneObject& lid = scene.create("Mount", mount).addChild("CoffinLid", {Vec3(0), fromEuler({coffin.openPitch, 0, 0})});
+    SceneObject& lid =
+        scene.create("Mount", mount).addChild("CoffinLid", {Vec3(0), fromEuler({coffin.openPitch, 0, 0})});
     lid.add<MeshRenderer>(scene.load(art::model(fmt::format("coffin/{}_lid", planOf(coffin.room).name), prop)));
     room.shade(prop, lid.pose());
     return lid;

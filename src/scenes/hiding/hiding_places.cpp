@@ -51,6 +51,11 @@ void addWardrobeZones(Scene& scene, const GameParts& parts) {
     }
 }
 
+void addCellDoorZone(Scene& scene, const GameParts& parts) {
+    const Bounds behindDoor = Bounds::around(parts.house.attic.cellDoor.apply({0, 1.5f, 1.2f}), {1, 3, 1});
+    addPlayerZone(scene, "CellDoorZone", behindDoor).add<closePrisonDoorSimple>().vorma = parts.vorma.root;
+}
+
 SceneObject& addGrating(Scene& scene, const Pose& hole) {
     const art::Prop gate = art::holeGrating();
     const Pose hinge = hole * Pose{{-gate.size.x / 2, 0, gate.size.z}};
@@ -65,6 +70,7 @@ SceneObject& addGrating(Scene& scene, const Pose& hole) {
 HidingParts addHidingPlaces(Scene& scene, GameParts& parts) {
     addCrawlZones(scene, parts);
     addWardrobeZones(scene, parts);
+    addCellDoorZone(scene, parts);
     const HidingParts hiding{.beds = addHidingBeds(scene, parts),
                              .coffins = addCoffins(scene, parts),
                              .wardrobe = addTwoLeafWardrobe(scene, parts),

@@ -31,7 +31,8 @@ void addHidingViews(Scene& scene, const GameParts& parts, const HidingParts& hid
             };
         }
     };
-    for (std::size_t i = 0; i < hiding.beds.size(); ++i) film(fmt::format("bed{}", i + 1), hiding.beds[i], {20, 42, 50});
+    for (std::size_t i = 0; i < hiding.beds.size(); ++i)
+        film(fmt::format("bed{}", i + 1), hiding.beds[i], {20, 42, 50});
     film("store-coffin", hiding.coffins[0], {20, 38, 42, 50});
     film("yard-coffin", hiding.coffins[1], {20, 38, 42, 50});
 }
