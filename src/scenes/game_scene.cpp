@@ -11,6 +11,7 @@
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/open_action.h"
+#include "scenes/house/wiring/startles.h"
 #include "scenes/house/wiring/yard_window.h"
 #include "scenes/hud/pause_panel.h"
 
@@ -34,6 +35,7 @@ GameParts buildGame(platform::Scene& scene) {
     wireDayCycle(scene, parts);
     addPausePanel(scene, parts);
     front::addSpareSigns(scene, *parts.gameController);
+    front::addSpareHouseScripts(scene, *parts.player.body);
     wireFooting(scene, parts);
     addLooseFurniture(scene, parts);
     addDrainWater(scene, parts.house.building.room(RoomId::drainTunnel), parts.house.cellar.drainMouth);
@@ -42,6 +44,8 @@ GameParts buildGame(platform::Scene& scene) {
     addExitDoor(scene, parts);
     addKeyedLocks(scene, parts);
     parts.guillotine = addGuillotine(scene, parts);
+    addMicrowave(scene, parts);
+    addLocker(scene, parts);
     stageGameOver(scene, parts);
     wireCar(scene, parts);
     parts.hiding = addHidingPlaces(scene, parts);

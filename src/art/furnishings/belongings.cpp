@@ -105,27 +105,6 @@ Prop crutches() {
     }};
 }
 
-Prop antlerTrophy() {
-    return {[](Shape& shape) {
-        finished(shape, Finish::walnut)
-            .at({0, 0, 0.04f})
-            .extrude({{0, -0.6f}, {0.36f, -0.25f}, {0.4f, 0.35f}, {0, 0.45f}, {-0.4f, 0.35f}, {-0.36f, -0.25f}}, 0.08f);
-        const Shape bone = shape.with(materials::bone());
-        bone.ellipsoid({0, 0.08f, 0.2f}, {0.2f, 0.22f, 0.17f}, 8);
-        bone.tube({{0, 0.02f, 0.22f}, {0, -0.35f, 0.36f}, {0, -0.62f, 0.42f}}, 0.16f, 6, 0.05f);
-        for (const Shape& side : bone.sides()) {
-            side.tinted(0.05f).ellipsoid({0.13f, -0.02f, 0.32f}, Vec3(0.06f), 5);
-            const Path beam =
-                curve({{0.1f, 0.22f, 0.2f}, {0.55f, 0.42f, 0.3f}, {0.95f, 0.75f, 0.4f}, {0.9f, 1.2f, 0.55f}}, 2);
-            side.tube(beam, 0.05f, 4, 0.012f);
-            for (std::size_t i = 1; i < 5; ++i) {
-                side.tube({beam[i], beam[i] + Vec3(-0.03f, 0.15f, 0.16f), beam[i] + Vec3(-0.12f, 0.4f, 0.22f)}, 0.033f,
-                          3, 0.006f);
-            }
-        }
-    }};
-}
-
 Prop recordPlayer() {
     return {[](Shape& shape) {
         const Shape shell = finished(shape, Finish::red), cream = finished(shape, Finish::white);

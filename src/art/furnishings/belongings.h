@@ -15,8 +15,6 @@ Prop veiledMirror();
 Prop invalidChair();
 /// A pair that leans on a wall at z = -0.5.
 Prop crutches();
-/// A skull with antlers on a shield, about the origin on a wall: 2.2 wide.
-Prop antlerTrophy();
 /// A portable gramophone with its lid up: 0.9 by 0.8.
 Prop recordPlayer();
 /// Records and their sleeves, strewn within 1 of the origin.

@@ -7,8 +7,6 @@ namespace art {
 
 /// Six brass arms on a chain from the origin; half of the candles have gone out.
 Prop brassChandelier(Glow light, float drop = 1.9f);
-/// An elk's skull and antlers on a shield, 3 across. The origin is on the wall.
-Prop elkTrophy();
 Prop umbrellaStand();
 /// Its receiver lies beside it.
 Prop telephone();

@@ -167,9 +167,12 @@ SoundRecipe hardLanding() {
 }
 
 SoundRecipe waterSplash() {
-    return effect("body/water_splash", loud, rooms::tunnel, [](Random& dice) {
-        return mix(
-            {{0, 0.6f, thud(dice, 75, 0.3f)}, {0, 1, splash(dice, 1.3f, 700)}, {0.25f, 0.5f, splash(dice, 1, 1300)}});
+    return effect("body/water_splash", loud, rooms::close, [](Random& dice) {
+        const Wave plunge = mix(
+            {{0, 0.6f, thud(dice, 75, 0.3f)}, {0, 1, splash(dice, 1, 700)}, {0.18f, 0.5f, splash(dice, 0.7f, 1300)}});
+        Wave echoing = inRoom(dice, plunge, rooms::tunnel);
+        echoing.resize(samplesIn(0.7f));
+        return faded(std::move(echoing), 0, 0.35f);
     });
 }
 

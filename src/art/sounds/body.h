@@ -41,7 +41,7 @@ platform::SoundRecipe fallWind();
 platform::SoundRecipe fatalLanding();
 /// A drop from the floor above that the player walks away from. 1.1 s.
 platform::SoundRecipe hardLanding();
-/// The player drops into the drain. 2.6 s.
+/// The player drops into the drain. Under 1 s, after which its zone falls silent.
 platform::SoundRecipe waterSplash();
 /// A cry of pain through the teeth. 1.0 s.
 platform::SoundRecipe playerHurt();

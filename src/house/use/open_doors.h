@@ -22,17 +22,18 @@ public:
     LayerMask layerMask = layerBit(layers::player);  ///< inverted as it starts
 
     Ref<SceneObject> doorRay, openDoorButton;
-    OptionalRef<SceneObject> gameController, vorma;
-    OptionalRef<SceneObject> footstepScriptHolder;  ///< the camera
-    OptionalRef<SceneObject> bloodScreenHolder;
-    OptionalRef<SceneObject> checkPcrouch, winController;
-    OptionalRef<SceneObject> microSparks;
+    Ref<SceneObject> gameController, vorma;
+    Ref<SceneObject> footstepScriptHolder;  ///< the camera
+    Ref<SceneObject> bloodScreenHolder;
+    Ref<SceneObject> checkPcrouch, winController;
+    Ref<SceneObject> microSparks;
     Ref<SceneObject> garageportAnimHolder, carSensorFront;
     Ref<SceneObject> needCarkeyText, garageportLockedText;
     Ref<SceneObject> giljotin;
     OptionalRef<SceneObject> secretDoor, secretDoorTrigger;
-    OptionalRef<SceneObject> bastuSpak, bastuSteam, bastuBom, bastuDoor, noiceObjectBastu;
-    OptionalRef<NavObstacle> bastuDoorCarv;
+    OptionalRef<SceneObject> bastuSpak, bastuSteam, bastuBom, noiceObjectBastu;
+    Ref<SceneObject> bastuDoor;
+    Ref<NavObstacle> bastuDoorCarv;
     OptionalRef<SceneObject> tavelspak, bokhylla;
     OptionalRef<SceneObject> Crow;
 

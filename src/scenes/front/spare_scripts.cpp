@@ -1,6 +1,7 @@
 #include "scenes/front/spare_scripts.h"
 
 #include "art/interface/title.h"
+#include "art/sounds/body.h"
 #include "frontend/diagnostics/inert.h"
 #include "frontend/diagnostics/recording.h"
 #include "frontend/diagnostics/tracers.h"
@@ -8,6 +9,11 @@
 #include "frontend/remote_notice.h"
 #include "frontend/touch_buttons/fading_play_button.h"
 #include "frontend/touch_buttons/panel_buttons.h"
+#include "house/setup/mesh_setup.h"
+#include "house/use/companions.h"
+#include "platform/render/mesh_renderer.h"
+#include "player/body/look.h"
+#include "player/body/timed_footsteps.h"
 #include "player/signs/floor_zones.h"
 #include "player/signs/signs.h"
 #include "scenes/front/widgets.h"
@@ -121,6 +127,20 @@ void addSpareSigns(Scene& scene, SceneObject& gameController) {
     addFloorZone<floor1Trigger>(root, gameController);
     addFloorZone<floor2Trigger>(root, gameController);
     addFloorZone<floor3Trigger>(root, gameController);
+}
+
+void addSpareHouseScripts(Scene& scene, SceneObject& body) {
+    SceneObject& root = createOff(scene, "SpareHouseScripts");
+    addEach<MeshRenderer, house::CombineMesh>(root.addChild("MergedSolids"));
+    addEach<MeshRenderer, house::CombineMesh2, house::InvinsibleObj>(root.addChild("MergedScenery"));
+    addEach<AudioPlayer, SaveSensitivityData>(root);
+
+    auto& opener = root.add<house::SeeDooropener>();
+    opener.yellowRay1 = body;
+    opener.hitDoorButton = root.addChild("OpenerButton");
+    auto& steps = root.add<FootstepScript>();
+    steps.concrete = scene.load(art::sounds::stepsOnBoards());
+    steps.walker = body.get<CharacterMover>();
 }
 
 }  // namespace scenes::front

@@ -11,4 +11,7 @@ void addSpareMenuScripts(platform::Scene& scene, platform::SceneObject& sounds);
 /// The sliding signs, the counters and the floor zones.
 void addSpareSigns(platform::Scene& scene, platform::SceneObject& gameController);
 
+/// The mesh mergers, and a second look ray, footstep player and sensitivity holder for the player's `body`.
+void addSpareHouseScripts(platform::Scene& scene, platform::SceneObject& body);
+
 }  // namespace scenes::front

@@ -4,6 +4,7 @@
 #include "art/furnishings/luggage.h"
 #include "art/furnishings/neglect.h"
 #include "art/furnishings/toys.h"
+#include "art/furnishings/trophies.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
 
@@ -18,9 +19,11 @@ void furnishChimneyCorner(Room& room, AtticParts& attic) {
     room.place(sootDoor(), {8.25f, 10.5f, 180, 1.5f});
     room.place(rockingChair(), {10.15f, 11.8f, 170});
     room.place(rug(1, {3.4f, 2.2f}), {11, 11.6f, 20});
-    const Prop stand = table({.top = {2, 1.1f}, .finish = art::Finish::weathered}).with(oilLamp(glow::flame.times(1.1f)), {0.65f, 1.25f, -0.1f}).with(hatBox(rgb(0x8a7a68)), {-0.3f, 0, 0});
+    const Prop stand = table({.top = {2, 1.1f}, .finish = art::Finish::weathered})
+                           .with(oilLamp(glow::flame.times(1.1f)), {0.65f, 1.25f, -0.1f})
+                           .with(hatBox(rgb(0x8a7a68)), {-0.3f, 0, 0});
     attic.spots.landingTable = room.against(Wall::east, 12.6f, stand) * Pose{{-0.35f, 1.25f, 0.1f}};
-    room.onWall(Wall::east, 12.6f, 3.4f, antlerTrophy());
+    room.onWall(Wall::east, 12.6f, 3.4f, antlerTrophy(Quarry::deer));
     room.against(Wall::north, 12.3f, cistern());
     room.place(floorStain(Stain::waterRing, {3, 2.4f}), {11.6f, 14.6f});
     room.place(mourningWreath(), {7, 11.6f, -90, 3.3f});
@@ -63,7 +66,11 @@ void dressRoof(Room& room) {
 /// - West: doorway z 11.3 to 13.7 (lumber loft); doorway z 1.1 to 3.5 (lumber loft).
 /// - Hole in the floor: x 0 to 3.5, z 14.5 to 23.5.
 void furnishLanding(Room& room, HouseParts& parts) {
-    room.finish({.floor = atticPlanks(), .walls = tinted(lathAndPlaster(), rgb(0xb8c8d8)), .ceiling = greyWood(), .trim = greyWood(), .mouldings = Mouldings::none});
+    room.finish({.floor = atticPlanks(),
+                 .walls = tinted(lathAndPlaster(), rgb(0xb8c8d8)),
+                 .ceiling = greyWood(),
+                 .trim = greyWood(),
+                 .mouldings = Mouldings::none});
     AtticParts& attic = parts.attic;
     furnishChimneyCorner(room, attic);
     furnishNorthEaves(room, attic);

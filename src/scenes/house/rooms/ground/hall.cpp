@@ -1,6 +1,7 @@
 #include "art/furnishings/front_rooms.h"
 #include "art/furnishings/luggage.h"
 #include "art/furnishings/neglect.h"
+#include "art/furnishings/trophies.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/fittings/cabinets.h"
 #include "scenes/house/house_scene.h"
@@ -48,7 +49,7 @@ void furnishWestWall(Room& room, HouseParts& parts) {
 }
 
 void furnishSouthWall(Room& room) {
-    room.onWall(Wall::south, 3, 3.65f, elkTrophy());
+    room.onWall(Wall::south, 3, 3.65f, antlerTrophy(Quarry::elk));
     room.against(Wall::south, 3,
                  table({.top = {2.8f, 0.9f}, .height = 1.4f, .finish = art::Finish::walnut})
                      .with(candelabrum(glow::flame.times(0.6f)), {0.75f, 1.4f, 0.15f})

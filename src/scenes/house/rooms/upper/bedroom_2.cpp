@@ -1,4 +1,5 @@
 #include "art/furnishings/belongings.h"
+#include "art/furnishings/trophies.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/rooms/upper/dressing.h"
 
@@ -48,7 +49,7 @@ void addStorage(Room& room, HouseParts& parts) {
     const CabinetParts chest = fitChest(room, parts, Wall::north, 4.2f, art::Finish::oak);
     room.put(bowl().scaled(2).with(jug(), {0.7f, 0, -0.1f}), chest.pose * Pose{{-0.3f, chestTop, 0}});
     parts.upper.chestDrawers[1] = {chest.drawers[0], chest.drawers[1]};
-    room.onWall(Wall::north, 4.2f, 3.3f, antlerTrophy());
+    room.onWall(Wall::north, 4.2f, 3.3f, antlerTrophy(Quarry::deer));
     room.onWall(Wall::north, 7.4f, 3.7f, wallStain(Stain::damp, {3, 2.8f}));
     room.onWall(Wall::north, 6.6f, 3.1f, framedPicture(forestPath, 1.5f, false));
     room.place(boots(), {5.7f, 10.5f, 170});

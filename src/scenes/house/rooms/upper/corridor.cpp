@@ -1,4 +1,5 @@
 #include "art/furnishings/belongings.h"
+#include "art/furnishings/trophies.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/rooms/upper/dressing.h"
 
@@ -21,7 +22,7 @@ void addLongArm(Room& room, UpperParts::Spots& spots) {
     room.onWall(Wall::west, 2, 3.3f, framedPicture(scratchedOutFace, 2));
     room.onWall(Wall::south, 2.6f, 3.6f, sconce(glow::amber.times(0.5f)));
     room.onWall(Wall::south, 5.2f, 3.2f, framedPicture(forestPath, 1.6f));
-    room.onWall(Wall::north, 8.5f, 3.4f, antlerTrophy());
+    room.onWall(Wall::north, 8.5f, 3.4f, antlerTrophy(Quarry::deer));
     room.onWall(Wall::north, 5.6f, 3.3f, bareLaths({1.9f, 1.5f}));
     room.place(rubble(0.5f, 6), {5.6f, 3.5f});
     room.onWall(Wall::north, 10.3f, 5, saggingPaper(stripedPaper(), 1.4f));

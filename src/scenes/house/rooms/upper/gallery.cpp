@@ -1,4 +1,5 @@
 #include "art/furnishings/belongings.h"
+#include "art/furnishings/trophies.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/rooms/upper/dressing.h"
 
@@ -16,7 +17,7 @@ void addPortraits(Room& room, UpperParts& upper) {
     room.onWall(Wall::east, 11, 3.1f, framedPicture(paleGirl, 2.6f));
     room.onWall(Wall::east, 6.42f, 2.3f, sconce(glow::amber.times(0.35f)));
     room.onWall(Wall::east, 9.58f, 2.3f, sconce(glow::amber.times(0.35f)));
-    room.onWall(Wall::south, 12.4f, 3.4f, antlerTrophy());
+    room.onWall(Wall::south, 12.4f, 3.4f, antlerTrophy(Quarry::deer));
     room.onWall(Wall::north, 1.9f, 3.4f, framedPicture(shipwreck, 2.2f));
     room.onWall(Wall::north, 12.1f, 3.4f, framedPicture(lake, 2.2f));
     room.place(framedPicture(weddingPhotograph, 1.5f), {3.55f, 5, 90, 2.9f});
