@@ -6,6 +6,7 @@
 #include "daycycle/capture.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
+#include "platform/render/mesh_renderer.h"
 #include "playing/game.h"
 
 using namespace antagonist;
@@ -155,4 +156,24 @@ TEST(InTheHouse, EveryLooseBoardLiesOnOpenFloorWithRoomToPass) {
         };
         EXPECT_TRUE(hasRoom(-1.1f) || hasRoom(1.1f)) << boards->position().x << " " << boards->position().z;
     }
+}
+
+TEST(Practice, InTheHouseSheComesUpToHimUnseenAndUnheardAndCatchesNobody) {
+    Haunting house(Difficulty::practice);
+    const SceneObject& her = *house.parts().vorma.root;
+    ASSERT_TRUE(house.brain().isRunning());
+    house.standAt(house.brain().nav[0]->position());
+    const Vec3 hisPlace = house.pilot.feet();
+    house.makeNoise(hisPlace);
+
+    float nearest = glm::distance(house.herPlace(), hisPlace);
+    const auto isHers = [&](const Voice& voice) { return voice.player && voice.player->self().isInside(her); };
+    const auto showsHerself = [&] {
+        nearest = std::min(nearest, glm::distance(house.herPlace(), hisPlace));
+        return house.brain().huntPlayer || house.brain().playerGetCaught ||
+               std::ranges::any_of(house.parts().vorma.root->allInTree<MeshRenderer>(), &MeshRenderer::isRunning) ||
+               std::ranges::any_of(house.audio().voices(), isHers);
+    };
+    EXPECT_FALSE(house.runUntil(showsHerself, 60_s));
+    EXPECT_LT(nearest, 6);
 }

@@ -13,7 +13,6 @@ Game::Game(const std::vector<std::pair<std::string_view, int>>& stored, std::uin
     defineScene(std::string(common::sceneNames::house), [this](Scene& scene) { parts_.emplace(buildGame(scene)); });
     openScene(common::sceneNames::house);
     sitThroughFirstMorning(*this);
-    if (common::difficultyOf(settings()) == common::Difficulty::practice) parts_->vorma.brain->setEnabled(false);
     run(0.1_s);
 }
 
