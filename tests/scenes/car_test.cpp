@@ -126,7 +126,8 @@ TEST_F(Car, TheClosedPortStopsItAndCostsTheWallNothing) {
 
 TEST_F(Car, WhatLiesInTheBootAndTheGloveCompartmentCanBeTakenOnceTheyAreOpen) {
     const auto take = [&](const SceneObject& item) {
-        const bool pressed = game.pilot.lookAt(item.get<Collider>().bounds().centre()) && game.pilot.press("PickUpButton");
+        const bool pressed =
+            game.pilot.lookAt(item.get<Collider>().bounds().centre()) && game.pilot.press("PickUpButton");
         game.run(0.2_s);
         return pressed;
     };

@@ -9,7 +9,7 @@ class CrowControl : public ScriptComponent {
 public:
     bool playerSteal = false;    ///< the player has reached for the item
     bool burdoorIsOpen = false;  ///< the cage
-    bool CrowStartEat = false;  ///< its bowl has been filled
+    bool CrowStartEat = false;   ///< its bowl has been filled
 };
 
 }  // namespace antagonist

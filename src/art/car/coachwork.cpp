@@ -6,7 +6,7 @@ namespace {
 using glm::mix;
 using glm::smoothstep;
 
-constexpr float end = 3.52f;                          ///< of the panels, short of the bumpers
+constexpr float end = 3.52f;                           ///< of the panels, short of the bumpers
 constexpr float doorFront = 1.25f, doorBack = -0.25f;  ///< of the front doors
 constexpr float axles[] = {2.3f, -2.05f}, wheelRadius = 0.53f, archRadius = 0.65f;
 constexpr float lidHalfWidth = 0.98f, crease = 1.19f;
@@ -44,12 +44,9 @@ Vec3 onFlank(float y, float z) {
 Path flankSection(float z) {
     const float x = halfWidth(z), top = belt(z), fin = 0.2f * smoothstep(1.7f, end, -z);
     const bool besideCabin = z < 1.3f && z > -2.12f;
-    return {onFlank(sill(z), z),
-            onFlank(mix(sill(z), crease, 0.5f), z),
-            onFlank(crease, z),
-            {x - 0.03f, top - 0.1f + fin * 0.6f, z},
-            {x - 0.11f, top + fin, z},
-            {besideCabin ? x - 0.2f : lidHalfWidth, top, z}};
+    return {onFlank(sill(z), z),       onFlank(mix(sill(z), crease, 0.5f), z),
+            onFlank(crease, z),        {x - 0.03f, top - 0.1f + fin * 0.6f, z},
+            {x - 0.11f, top + fin, z}, {besideCabin ? x - 0.2f : lidHalfWidth, top, z}};
 }
 
 void buildFlank(const Shape& shape, float from, float to) {
@@ -109,8 +106,8 @@ void buildSide(const Shape& side) {
     buildFlank(side, -end, doorBack - 0.015f);
     buildHandle(side, -1.25f);
     buildDoorCard(side, -2.1f, doorBack);
-    blackened(side).tube({onFlank(0.42f, -1.3f), onFlank(0.85f, -1.36f), onFlank(crease, -1.55f), {1.36f, 1.43f, -1.6f}},
-                         0.012f, 3);
+    blackened(side).tube(
+        {onFlank(0.42f, -1.3f), onFlank(0.85f, -1.36f), onFlank(crease, -1.55f), {1.36f, 1.43f, -1.6f}}, 0.012f, 3);
     ivory(side).bar(screenFoot, screenTop, {0.08f, 0.09f});
     ivory(side).bar(postFoot, postTop, {0.07f, 0.13f});
     const Vec3 quarterFoot{1.27f, 1.52f, -1.6f}, quarterTop{1.06f, 2.29f, -1.18f};
@@ -142,25 +139,29 @@ void buildRoof(const Shape& shape) {
     buildPane(shape, {screenFoot, screenTop, across(screenTop), across(screenFoot)});
     buildPane(shape, {rearFoot, rearTop, across(rearTop), across(rearFoot)});
     painted(shape).box({0, 1.5f, 1.34f}, {2.4f, 0.09f, 0.2f}, 0.03f);
-    for (const float x : {-0.75f, 0.2f}) blackened(shape).bar({x, 1.56f, 1.3f}, {x + 0.6f, 1.66f, 1.2f}, {0.02f, 0.02f});
+    for (const float x : {-0.75f, 0.2f})
+        blackened(shape).bar({x, 1.56f, 1.3f}, {x + 0.6f, 1.66f, 1.2f}, {0.02f, 0.02f});
     chromed(shape).rod({-1.2f, 1.48f, 1.9f}, {-1.24f, 1.72f, 1.9f}, 0.015f, 4);
     chromed(shape).ellipsoid({-1.24f, 1.78f, 1.9f}, {0.11f, 0.08f, 0.03f});
 }
 
 /// About its own middle, bowed toward +z.
 void buildBumper(const Shape& shape) {
-    const Path bow{{1.36f, 0, -0.5f}, {1.32f, 0, -0.12f}, {1.05f, 0, 0}, {-1.05f, 0, 0}, {-1.32f, 0, -0.12f}, {-1.36f, 0, -0.5f}};
+    const Path bow{{1.36f, 0, -0.5f}, {1.32f, 0, -0.12f},  {1.05f, 0, 0},
+                   {-1.05f, 0, 0},    {-1.32f, 0, -0.12f}, {-1.36f, 0, -0.5f}};
     chromed(shape).scaled({1, 1.5f, 1}).tube(bow, 0.06f, 6);
     for (const Shape& side : chromed(shape).sides(0.55f)) side.ellipsoid({0, 0.04f, 0.05f}, {0.06f, 0.2f, 0.07f}, 6);
     plastic(shape, 0xb8b49c).slab({0, -0.04f, 0.07f}, {0.8f, 0.2f, 0.02f});
-    for (const float x : {-0.3f, -0.2f, 0.0f, 0.1f, 0.2f, 0.3f}) blackened(shape).slab({x, -0.04f, 0.08f}, {0.05f, 0.12f, 0.01f});
+    for (const float x : {-0.3f, -0.2f, 0.0f, 0.1f, 0.2f, 0.3f})
+        blackened(shape).slab({x, -0.04f, 0.08f}, {0.05f, 0.12f, 0.01f});
 }
 
 void buildEnds(const Shape& shape) {
     painted(shape).slab({0, 0.97f, end - 0.03f}, {2 * lidHalfWidth, 0.82f, 0.06f});
     blackened(shape).tinted(0.3f).slab({0, 1.03f, end + 0.005f}, {1.36f, 0.44f, 0.02f});
-    chromed(shape).tube({{-0.62f, 0.8f, end}, {-0.72f, 1.26f, end}, {0.72f, 1.26f, end}, {0.62f, 0.8f, end}, {-0.62f, 0.8f, end}},
-                        0.04f, 4);
+    chromed(shape).tube(
+        {{-0.62f, 0.8f, end}, {-0.72f, 1.26f, end}, {0.72f, 1.26f, end}, {0.62f, 0.8f, end}, {-0.62f, 0.8f, end}},
+        0.04f, 4);
     for (int tooth = -6; tooth <= 6; ++tooth) {
         if (tooth == 3) continue;
         const float x = float(tooth) * 0.1f;

@@ -15,7 +15,8 @@ void buildBlock(const Shape& shape) {
     chromed(shape).tinted(0.8f).at(plugAt).lathe({{0.11f, -0.25f}, {0.11f, 0}, {0.05f, 0}, {0.05f, -0.04f}});
     blackened(shape).tinted(0.15f).at(plugAt - Vec3(0, 0.02f, 0), {-90, 0, 0}).disc(0.06f, 8);
     for (const float z : {1.95f, 2.25f, 2.55f})
-        shape.with(materials::rust()).tube(curve({{0.3f, 1.0f, z}, {0.48f, 1.0f, z - 0.05f}, {0.58f, 0.8f, 1.8f}}), 0.05f);
+        shape.with(materials::rust())
+            .tube(curve({{0.3f, 1.0f, z}, {0.48f, 1.0f, z - 0.05f}, {0.58f, 0.8f, 1.8f}}), 0.05f);
 }
 
 void buildAncillaries(const Shape& shape) {
@@ -26,11 +27,15 @@ void buildAncillaries(const Shape& shape) {
     plastic(shape, 0x6a3420).cylinder(distributor - Vec3(0, 0.3f, 0), 0.1f, 0.3f);
     for (const float z : {1.9f, 2.1f, 2.3f})
         black.tube(curve({distributor, {-0.5f, 1.24f, z}, {-0.31f, 1.02f, z + 0.05f}}), 0.014f, 4);
-    chromed(shape).tinted(0.6f).at({0.64f, 1.14f, 1.8f}).lathe({{0.07f, -0.3f}, {0.07f, 0}, {0.26f, 0}, {0.26f, 0.12f}, {0, 0.17f}}, 12);
+    chromed(shape)
+        .tinted(0.6f)
+        .at({0.64f, 1.14f, 1.8f})
+        .lathe({{0.07f, -0.3f}, {0.07f, 0}, {0.26f, 0}, {0.26f, 0.12f}, {0, 0.17f}}, 12);
     plastic(shape, 0xc8bc88).box({-0.76f, 1.05f, 3.05f}, {0.24f, 0.34f, 0.3f}, 0.05f);
     // The battery's tray, and its two leads.
     shape.with(materials::rust()).box(batteryAt - Vec3(0, 0.04f, 0), {0.44f, 0.08f, 0.62f});
-    plastic(shape, 0xb02418).tube(curve({{0.9f, 0.9f, 2.2f}, {0.88f, 1.3f, 2.45f}, batteryAt + Vec3(0.05f, 0.33f, -0.2f)}), 0.02f, 4);
+    plastic(shape, 0xb02418)
+        .tube(curve({{0.9f, 0.9f, 2.2f}, {0.88f, 1.3f, 2.45f}, batteryAt + Vec3(0.05f, 0.33f, -0.2f)}), 0.02f, 4);
     black.tube(curve({{0.9f, 0.9f, 3.4f}, {0.88f, 1.28f, 3.3f}, batteryAt + Vec3(0.05f, 0.33f, 0.2f)}), 0.02f, 4);
 }
 
@@ -44,7 +49,8 @@ void buildLead(const Shape& shape, Vec3 to) {
 
 void buildEngineBay(const Shape& shape) {
     painted(shape).tinted(0.4f).slab({0, 1.05f, 1.42f}, {1.94f, 0.9f, 0.04f});
-    for (const Shape& side : painted(shape).tinted(0.45f).sides(0.95f)) side.slab({0, 1.0f, 2.45f}, {0.03f, 0.76f, 2.05f});
+    for (const Shape& side : painted(shape).tinted(0.45f).sides(0.95f))
+        side.slab({0, 1.0f, 2.45f}, {0.03f, 0.76f, 2.05f});
     buildBlock(shape);
     buildAncillaries(shape);
 }
@@ -66,7 +72,8 @@ platform::MeshRecipe fittedHead() {
 
 platform::MeshRecipe looseScrew() {
     return model("car/loose_screw", [](Shape& shape) {
-        shape.with(materials::brass()).lathe({{0.025f, 0}, {0.025f, 0.1f}, {0.055f, 0.1f}, {0.055f, 0.15f}, {0, 0.15f}}, 6);
+        shape.with(materials::brass())
+            .lathe({{0.025f, 0}, {0.025f, 0.1f}, {0.055f, 0.1f}, {0.055f, 0.15f}, {0, 0.15f}}, 6);
     });
 }
 

@@ -37,8 +37,9 @@ Prop shutterFrame() {
 }
 
 platform::MeshRecipe wholeWall() {
-    return model("car/whole_wall",
-                 [](Shape& shape) { shape.with(rammedWall(0)).picture({0, wayOutSize.y / 2, 0}, wayOutSize); });
+    return model("car/whole_wall", [](Shape& shape) {
+        shape.with(rammedWall(0)).picture({0, wayOutSize.y / 2, 0}, wayOutSize);
+    });
 }
 
 platform::MeshRecipe breachedWall() {

@@ -41,7 +41,8 @@ void crossedCards(const Shape& shape, Vec2 size) {
 void dryStalk(const Shape& shape, float height) {
     const Vec3 top{0.15f, height, 0};
     shape.tube({Vec3(0), {0.02f, height * 0.6f, 0}, top}, 0.022f, 3, 0.012f);
-    for (int ray = 0; ray < 5; ++ray) shape.rod(top, top + Vec3(0, 0.22f, 0) + anyWay(shape.random()) * Vec3(0.2f, 0.05f, 0.2f), 0.009f, 3);
+    for (int ray = 0; ray < 5; ++ray)
+        shape.rod(top, top + Vec3(0, 0.22f, 0) + anyWay(shape.random()) * Vec3(0.2f, 0.05f, 0.2f), 0.009f, 3);
 }
 
 void cartWheel(const Shape& wood, float radius) {
@@ -58,7 +59,10 @@ Prop deadTree() {
         const Path trunk{{0, -0.2f, 0}, {0.1f, 1.5f, 0.1f}, {-0.25f, 3.4f, 0}, {0.2f, 5.4f, -0.2f}, {0.1f, 7.4f, 0.1f}};
         wood.tube(curve(trunk, 2), 0.85f, 9, 0.36f);
         for (float yaw = 0; yaw < 360; yaw += 60) {
-            wood.turned({0, yaw, 0}).askew(18).tube({{0.3f, 1.1f, 0}, {0.8f, 0.25f, 0.05f}, {1.3f, 0.03f, -0.1f}, {2.1f, -0.08f, 0.15f}}, 0.38f, 5, 0.06f);
+            wood.turned({0, yaw, 0})
+                .askew(18)
+                .tube({{0.3f, 1.1f, 0}, {0.8f, 0.25f, 0.05f}, {1.3f, 0.03f, -0.1f}, {2.1f, -0.08f, 0.15f}}, 0.38f, 5,
+                      0.06f);
         }
         const Path bough{{0, 4.8f, -0.1f}, {1.3f, 5.9f, 0}, {2.2f, 6.1f, 0}, {3.6f, 6.15f, 0}};
         wood.tube(bough, 0.36f, 6, 0.19f);
@@ -91,7 +95,10 @@ Prop groundPatch(const Material& ground, Vec2 size, int layer) {
             edge.push_back(Vec2(point) * (0.88f + lobes + shape.random().spread(0.06f)));
         }
         const float height = 0.02f * float(layer);
-        shape.with(ground).aligned().at({0, height / 2, 0}, {-90, 0, 0}).extrude(edge, height, face::all & ~face::front);
+        shape.with(ground)
+            .aligned()
+            .at({0, height / 2, 0}, {-90, 0, 0})
+            .extrude(edge, height, face::all & ~face::front);
     }};
 }
 
@@ -99,7 +106,12 @@ Prop steppingStones(const Path& through) {
     return {[=](Shape& shape) {
         for (Vec3 place : curve(through, 3)) {
             const Vec3 size{shape.random().between(0.9f, 1.3f), 1, shape.random().between(0.8f, 1.1f)};
-            shape.with(concrete()).varied(0.35f).at(place).askew(180, 1).scaled(size).lathe({{0.62f, -0.02f}, {0.55f, 0.07f}, {0, 0.075f}}, 5);
+            shape.with(concrete())
+                .varied(0.35f)
+                .at(place)
+                .askew(180, 1)
+                .scaled(size)
+                .lathe({{0.62f, -0.02f}, {0.55f, 0.07f}, {0, 0.075f}}, 5);
         }
     }};
 }
@@ -109,7 +121,11 @@ Prop treeLine(float length) {
         platform::Random& random = shape.random();
         for (float x = -length / 2; x < length / 2; x += random.between(2.8f, 5)) {
             const float height = random.between(12, 18);
-            shape.with(spruce()).tinted(0.5f).at({x, 0, random.spread(1)}).askew(12, 2).picture({0, height / 2, 0}, {height / 2, height});
+            shape.with(spruce())
+                .tinted(0.5f)
+                .at({x, 0, random.spread(1)})
+                .askew(12, 2)
+                .picture({0, height / 2, 0}, {height / 2, height});
         }
     }};
 }
@@ -127,7 +143,8 @@ Prop woodpile() {
         for (int row = 0; row < 7; ++row) {
             for (float x = -2.55f + 0.2f * float(row % 2); x < 2.7f - 0.075f * float(row * row); x += 0.42f) {
                 const float radius = random.between(0.19f, 0.25f);
-                const Shape log = shape.at({x, 0.2f + 0.35f * float(row), random.between(1.2f, 1.45f)}, {0, 0, random.spread(90)});
+                const Shape log =
+                    shape.at({x, 0.2f + 0.35f * float(row), random.between(1.2f, 1.45f)}, {0, 0, random.spread(90)});
                 log.with(bark()).turned({-90, 0, 0}).lathe({{radius, 0}, {radius, 1.15f}}, 5);
                 log.with(paleWood()).varied(0.55f).turned({-90, 0, 0}).lathe({{0, 0}, {radius, 0}}, 5);
             }
@@ -141,10 +158,14 @@ Prop splittingStump() {
         shape.with(bark()).aligned().lathe({{0.72f, 0}, {0.58f, 0.25f}, {0.57f, 0.95f}}, 9);
         shape.with(paleWood()).tinted(0.7f).lathe({{0.57f, 0.95f}, {0, 0.95f}}, 9);
         shape.with(paleWood()).tube({{1, 0.1f, 0}, {0.8f, 0.7f, 0}, {0.5f, 1.4f, 0}}, 0.04f, 5);
-        shape.with(rust()).at({1, 0.12f, 0}, {0, 90, 0}).extrude({{-0.12f, -0.08f}, {0.34f, -0.14f}, {0.36f, 0.17f}, {-0.12f, 0.08f}}, 0.06f);
+        shape.with(rust())
+            .at({1, 0.12f, 0}, {0, 90, 0})
+            .extrude({{-0.12f, -0.08f}, {0.34f, -0.14f}, {0.36f, 0.17f}, {-0.12f, 0.08f}}, 0.06f);
         for (int i = 0; i < 12; ++i) {
-            const Shape chip = shape.with(paleWood()).varied(0.5f).askew(180).at({shape.random().between(0.9f, 1.8f), 0.05f, 0});
-            chip.askew(180, 10).slab(Vec3(0), Vec3(0.6f, 0.1f, 0.16f) * shape.random().between(0.4f, 1.3f), face::bottom);
+            const Shape chip =
+                shape.with(paleWood()).varied(0.5f).askew(180).at({shape.random().between(0.9f, 1.8f), 0.05f, 0});
+            chip.askew(180, 10).slab(Vec3(0), Vec3(0.6f, 0.1f, 0.16f) * shape.random().between(0.4f, 1.3f),
+                                     face::bottom);
         }
     });
 }
@@ -166,7 +187,10 @@ Prop washingLine(float length) {
         const struct {
             float along, width, drop;
             Color tint;
-        } washing[] = {{-0.34f, 2.2f, 2.8f, Color(1)}, {-0.1f, 1.9f, 2.3f, rgb(0xd0ccc0)}, {0.08f, 0.8f, 1.3f, rgb(0xb04840)}, {0.31f, 2.4f, 2.9f, Color(1)}};
+        } washing[] = {{-0.34f, 2.2f, 2.8f, Color(1)},
+                       {-0.1f, 1.9f, 2.3f, rgb(0xd0ccc0)},
+                       {0.08f, 0.8f, 1.3f, rgb(0xb04840)},
+                       {0.31f, 2.4f, 2.9f, Color(1)}};
         for (const auto& [along, width, drop, tint] : washing) {
             const Vec3 left = cordAt(along * length - width / 2), right = cordAt(along * length + width / 2);
             const float phase = shape.random().between(0, 6);
@@ -250,7 +274,8 @@ Prop wallFraming(Vec2 size) {
 Prop watchedWindow() {
     return {[](Shape& shape) {
         shape.with(glowing(linen(), {0.55f, 0.3f, 0.1f})).picture({0, 1.3f, 0.03f}, {2, 2.6f});
-        const Outline figure{{-0.75f, 0}, {0.35f, 0}, {0.3f, 1.05f}, {-0.02f, 1.3f}, {0.12f, 1.55f}, {0.08f, 1.85f}, {-0.12f, 1.95f}, {-0.3f, 1.8f}, {-0.3f, 1.32f}, {-0.65f, 1.1f}};
+        const Outline figure{{-0.75f, 0},    {0.35f, 0},      {0.3f, 1.05f}, {-0.02f, 1.3f}, {0.12f, 1.55f},
+                             {0.08f, 1.85f}, {-0.12f, 1.95f}, {-0.3f, 1.8f}, {-0.3f, 1.32f}, {-0.65f, 1.1f}};
         shape.with(iron()).tinted(0.1f).at({0, 0, 0.06f}).extrude(figure, 0.02f);
         const Shape frame = finished(shape, Finish::white).at({0, 1.3f, 0});
         mitredFrame(frame, {2.5f, 3.1f}, {{0, 0}, {0, 0.16f}, {0.27f, 0.16f}, {0.27f, 0}});
@@ -262,12 +287,14 @@ Prop watchedWindow() {
 Prop privySeat() {
     return solidProp({4, 0.95f, 1.3f}, [](Shape& shape) {
         const Shape wood = finished(shape, Finish::pine);
-        for (float x = -1.75f; x < 2; x += 0.5f) finished(shape, Finish::weathered).slab({x, 0.43f, 0.55f}, {0.47f, 0.86f, 0.08f});
+        for (float x = -1.75f; x < 2; x += 0.5f)
+            finished(shape, Finish::weathered).slab({x, 0.43f, 0.55f}, {0.47f, 0.86f, 0.08f});
         wood.box({0, 0.9f, 0}, {4, 0.1f, 1.3f});
         const Shape hole = wood.at({0.6f, 0.95f, 0.1f});
         hole.lathe({{0.46f, 0}, {0.42f, 0.05f}, {0.33f, 0.05f}, {0.31f, 0.01f}}, 12);
         hole.tinted(0.0f).lathe({{0.32f, 0.015f}, {0, 0.015f}}, 12);
-        hole.at({0, 0.45f, -0.62f}, {78, 0, 0}).lathe({{0, 0}, {0.45f, 0}, {0.45f, 0.05f}, {0.06f, 0.06f}, {0, 0.18f}}, 12);
+        hole.at({0, 0.45f, -0.62f}, {78, 0, 0})
+            .lathe({{0, 0}, {0.45f, 0}, {0.45f, 0.05f}, {0.06f, 0.06f}, {0, 0.18f}}, 12);
     });
 }
 

@@ -71,14 +71,19 @@ Prop cellBars(float length, Vec2 heights, float door) {
         }
     };
     const float half = post / 2;
-    return {build, {length, heights.y, post}, {{{0, 0, -half}, {near, heights.y, half}}, {{far, 0, -half}, {length, heights.y, half}}, {{near, doorway.y, -half}, {far, heights.y, half}}}};
+    return {build,
+            {length, heights.y, post},
+            {{{0, 0, -half}, {near, heights.y, half}},
+             {{far, 0, -half}, {length, heights.y, half}},
+             {{near, doorway.y, -half}, {far, heights.y, half}}}};
 }
 
 Prop strawLitter(float spread) {
     return {[=](Shape& shape) {
         platform::Random& random = shape.random();
         for (int i = 0; i < int(90 * spread); ++i) {
-            const Shape stalk = shape.with(straw()).varied(0.4f).askew(180).at({random.between(0, spread), 0.02f, 0}).askew(180);
+            const Shape stalk =
+                shape.with(straw()).varied(0.4f).askew(180).at({random.between(0, spread), 0.02f, 0}).askew(180);
             const float rise = random.between(0, 0.08f);
             stalk.polygon({{-0.02f, 0, -0.25f}, {0, rise, 0.3f}, {0.02f, 0, -0.25f}});
         }
@@ -90,8 +95,11 @@ Prop brokenBoards(float width) {
         platform::Random& random = shape.random();
         for (float x = -width / 2; x < width / 2 - 0.3f; x += 0.5f) {
             const float reach = random.between(0.15f, 0.55f);
-            const Outline split{{0, -0.1f}, {0.46f, -0.1f}, {0.46f, reach * 0.5f}, {0.3f, reach}, {0.22f, reach * 0.4f}, {0, reach * 0.8f}};
-            finished(shape, Finish::weathered).at({x, -0.08f, 0}, {random.between(95, 115), 0, 0}).extrude(split, 0.08f);
+            const Outline split{{0, -0.1f},    {0.46f, -0.1f},        {0.46f, reach * 0.5f},
+                                {0.3f, reach}, {0.22f, reach * 0.4f}, {0, reach * 0.8f}};
+            finished(shape, Finish::weathered)
+                .at({x, -0.08f, 0}, {random.between(95, 115), 0, 0})
+                .extrude(split, 0.08f);
         }
     }};
 }
@@ -99,11 +107,15 @@ Prop brokenBoards(float width) {
 Prop roofHole(Vec3 landing, float slope) {
     Prop hole{[=](Shape& shape) {
         const Shape roof = shape.at({0, -0.04f, 0}, {90 - glm::degrees(std::atan(slope)), 0, 0});
-        const Outline gap{{-0.6f, -0.3f}, {-0.1f, -0.34f}, {-0.2f, -0.12f}, {0.7f, -0.1f}, {0.35f, 0.1f}, {0.55f, 0.32f}, {-0.35f, 0.3f}, {-0.25f, 0.1f}, {-0.75f, 0.06f}};
+        const Outline gap{{-0.6f, -0.3f}, {-0.1f, -0.34f}, {-0.2f, -0.12f}, {0.7f, -0.1f},  {0.35f, 0.1f},
+                          {0.55f, 0.32f}, {-0.35f, 0.3f},  {-0.25f, 0.1f},  {-0.75f, 0.06f}};
         roof.with(glowing(plain(), {0.16f, 0.24f, 0.42f})).extrude(gap, 0.01f);
         const float length = glm::length(landing);
         for (float yaw : {0.0f, 90.0f}) {
-            shape.with(lightShaft(), rgb(0x46566e)).aimed(landing, Vec3(0)).turned({0, yaw, 0}).picture({0, length / 2, 0}, {1.7f, length});
+            shape.with(lightShaft(), rgb(0x46566e))
+                .aimed(landing, Vec3(0))
+                .turned({0, yaw, 0})
+                .picture({0, length / 2, 0}, {1.7f, length});
         }
     }};
     hole.lights = {{{0, -0.5f, 0}, Vec3(0.42f, 0.6f, 1) * glm::dot(landing, landing) * 1.5f, 0.1f}};

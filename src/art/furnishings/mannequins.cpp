@@ -14,18 +14,23 @@ Shape plaster(const Shape& shape) {
 void buildHead(const Shape& shape) {
     const Shape skin = plaster(shape);
     skin.lathe({{0.09f, 0}, {0.07f, 0.22f}}, 6);
-    skin.at({0, 0.1f, 0.03f}, {-8, 0, 0}).scaled({0.84f, 1, 1}).lathe({{0, 0}, {0.11f, 0.05f}, {0.17f, 0.19f}, {0.185f, 0.32f}, {0.13f, 0.44f}, {0, 0.48f}}, 10);
+    skin.at({0, 0.1f, 0.03f}, {-8, 0, 0})
+        .scaled({0.84f, 1, 1})
+        .lathe({{0, 0}, {0.11f, 0.05f}, {0.17f, 0.19f}, {0.185f, 0.32f}, {0.13f, 0.44f}, {0, 0.48f}}, 10);
     skin.at({0, 0.24f, 0.165f}).lathe({{0, 0}, {0.045f, 0.015f}, {0, 0.15f}}, 4);
-    for (const Shape& eye : skin.tinted(0.02f).sides(0.066f)) eye.ellipsoid({0, 0.365f, 0.146f}, {0.042f, 0.033f, 0.028f}, 5);
+    for (const Shape& eye : skin.tinted(0.02f).sides(0.066f))
+        eye.ellipsoid({0, 0.365f, 0.146f}, {0.042f, 0.033f, 0.028f}, 5);
     skin.tinted(rgb(0x802828)).ellipsoid({0, 0.205f, 0.145f}, {0.05f, 0.017f, 0.025f}, 4);
 }
 
 /// It hangs from the shoulder at the origin.
 void buildArm(const Shape& shape) {
     const Shape skin = plaster(shape), hand = skin.at({0.08f, -0.92f, 0.17f}, {-15, 0, 0});
-    skin.tube({{-0.08f, 0.02f, 0}, {0.03f, -0.08f, 0}, {0.08f, -0.5f, -0.02f}, {0.08f, -0.94f, 0.17f}}, 0.085f, 5, 0.04f);
+    skin.tube({{-0.08f, 0.02f, 0}, {0.03f, -0.08f, 0}, {0.08f, -0.5f, -0.02f}, {0.08f, -0.94f, 0.17f}}, 0.085f, 5,
+              0.04f);
     hand.ellipsoid({0, -0.07f, 0}, {0.03f, 0.1f, 0.065f}, 4);
-    for (float z : {-0.045f, -0.015f, 0.015f, 0.045f}) hand.rod({0, -0.09f, z * 0.8f}, {-0.03f, -0.28f, z * 1.7f}, 0.014f, 3);
+    for (float z : {-0.045f, -0.015f, 0.015f, 0.045f})
+        hand.rod({0, -0.09f, z * 0.8f}, {-0.03f, -0.28f, z * 1.7f}, 0.014f, 3);
 }
 
 void buildSkirt(const Shape& cloth) {
@@ -47,7 +52,8 @@ Prop mannequin(const Mannequin& figure) {
     return solidProp({0.8f, 3, 0.7f}, [=](Shape& shape) {
         const Shape body = figure.dress ? shape.with(linen(), *figure.dress) : plaster(shape);
         figure.dress ? buildSkirt(body) : buildPole(shape);
-        body.scaled({1, 1, 0.66f}).lathe({{0.2f, 1.76f}, {0.24f, 1.98f}, {0.3f, 2.2f}, {0.33f, 2.38f}, {0.1f, 2.5f}, {0, 2.5f}}, 10);
+        body.scaled({1, 1, 0.66f})
+            .lathe({{0.2f, 1.76f}, {0.24f, 1.98f}, {0.3f, 2.2f}, {0.33f, 2.38f}, {0.1f, 2.5f}, {0, 2.5f}}, 10);
         body.ellipsoid({0, 2.16f, 0.1f}, {0.24f, 0.14f, 0.15f}, 6);
         const auto shoulders = shape.at({0, 2.36f, 0}).sides(0.33f);
         for (int side : {0, 1}) {
@@ -56,7 +62,8 @@ Prop mannequin(const Mannequin& figure) {
         if (!figure.head) return shape.with(iron()).cylinder({0, 2.48f, 0}, 0.03f, 0.2f, 5);
         const Shape neck = shape.at({0, 2.44f, 0}, figure.headTurn);
         buildHead(neck);
-        if (figure.veil) neck.with(lace()).lathe({{0.5f, -0.75f}, {0.42f, -0.05f}, {0.24f, 0.42f}, {0.15f, 0.57f}, {0, 0.61f}}, 9);
+        if (figure.veil)
+            neck.with(lace()).lathe({{0.5f, -0.75f}, {0.42f, -0.05f}, {0.24f, 0.42f}, {0.15f, 0.57f}, {0, 0.61f}}, 9);
     });
 }
 
@@ -78,7 +85,9 @@ Prop sewingMachine() {
         body.box({0.32f, 0.42f, 0}, {0.12f, 0.3f, 0.14f});
         shape.with(brass()).rod({0.32f, 0.1f, 0}, {0.32f, 0.66f, 0}, 0.012f, 3);
         shape.with(brass()).at({-0.42f, 0.42f, 0}, {0, 90, 0}).tube(arc(Vec3(0), Vec2(0.16f)), 0.025f, 4);
-        shape.with(linen()).at({0.3f, 0.11f, 0.2f}).drape({.top = {0.5f, 0.65f}, .drop = 0.1f, .rumple = 0.02f, .around = 12});
+        shape.with(linen())
+            .at({0.3f, 0.11f, 0.2f})
+            .drape({.top = {0.5f, 0.65f}, .drop = 0.1f, .rumple = 0.02f, .around = 12});
     }};
 }
 

@@ -11,8 +11,8 @@ struct Mannequin {
     std::optional<Color> dress{};  ///< without one it is bare, and stands on a pole
     bool head = true;
     bool veil = false;
-    Vec3 headTurn{0};      ///< Euler degrees
-    Vec2 reach{4, 8};      ///< how far each arm is raised forward, in degrees; a negative arm is missing
+    Vec3 headTurn{0};  ///< Euler degrees
+    Vec2 reach{4, 8};  ///< how far each arm is raised forward, in degrees; a negative arm is missing
 };
 /// Life-size in chipped plaster, with hollow eyes: 3 high.
 Prop mannequin(const Mannequin& figure = {});

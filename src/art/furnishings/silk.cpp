@@ -15,7 +15,8 @@ Prop cocoon(float length, float drop) {
     return {[=](Shape& shape) {
         for (int i = 0; i < 3; ++i) silk(shape).askew(180).rod({0.35f, 0.15f, 0}, {0, -drop - 0.1f, 0}, 0.014f, 3);
         const Shape body = silk(shape).at({0, -drop, 0}).askew(180, 4).scaled(length).at({0, -1, 0});
-        const Outline girth{{0, 0}, {0.06f, 0.03f}, {0.075f, 0.1f}, {0.06f, 0.17f}, {0.145f, 0.25f}, {0.125f, 0.45f}, {0.13f, 0.58f}, {0.08f, 0.78f}, {0.05f, 0.93f}, {0, 1}};
+        const Outline girth{{0, 0},          {0.06f, 0.03f}, {0.075f, 0.1f}, {0.06f, 0.17f}, {0.145f, 0.25f},
+                            {0.125f, 0.45f}, {0.13f, 0.58f}, {0.08f, 0.78f}, {0.05f, 0.93f}, {0, 1}};
         const Shape flattened = body.scaled({1, 1, 0.75f});
         flattened.lathe(girth, 8);
         Path winding;
@@ -23,7 +24,8 @@ Prop cocoon(float length, float drop) {
             for (int step = 0; step < 8; ++step) {
                 const Vec2 at = glm::mix(girth[i - 1], girth[i], float(step) / 8);
                 const float angle = float(winding.size()) * 1.05f;
-                winding.emplace_back(1.08f * at.x * std::cos(angle), at.y + shape.random().spread(0.02f), 1.08f * at.x * std::sin(angle));
+                winding.emplace_back(1.08f * at.x * std::cos(angle), at.y + shape.random().spread(0.02f),
+                                     1.08f * at.x * std::sin(angle));
             }
         }
         flattened.tinted(0.7f).tube(winding, 0.007f, 3);
@@ -36,7 +38,8 @@ Prop eggSacs(int count) {
         const Shape egg = shape.with(materials::glowing(materials::bone(), {0.2f, 0.27f, 0.12f})).varied(0.5f);
         for (int i = 0; i < count; ++i) {
             const float out = 0.8f * std::sqrt(float(i) / float(count)), radius = random.between(0.17f, 0.3f);
-            egg.turned({0, 137.5f * float(i), 0}).ellipsoid({out, radius + 0.5f * (0.7f - out), 0}, {radius, radius * 1.25f, radius}, 7);
+            egg.turned({0, 137.5f * float(i), 0})
+                .ellipsoid({out, radius + 0.5f * (0.7f - out), 0}, {radius, radius * 1.25f, radius}, 7);
         }
         silk(shape).lathe({{1.15f, 0}, {0.7f, 0.14f}, {0, 0.45f}}, 7);
     }};

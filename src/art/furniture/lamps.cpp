@@ -26,7 +26,8 @@ Prop shaded(Shading shading, Prop lamp) {
     constexpr float lowerCone = 125, upperCone = 80;
     if (lamp.lights.empty()) return lamp;
     const auto [source, colour, radius, down, cone] = lamp.lights.front();
-    lamp.lights = {{source, colour * shading.allRound, radius}, {source, colour * shading.down, radius, down, lowerCone}};
+    lamp.lights = {{source, colour * shading.allRound, radius},
+                   {source, colour * shading.down, radius, down, lowerCone}};
     if (shading.up > 0) lamp.lights.push_back({source, colour * shading.up, radius, -down, upperCone});
     return lamp;
 }

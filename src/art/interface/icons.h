@@ -10,11 +10,30 @@ inline constexpr std::uint32_t interfaceInk = 0xe2d9c3;
 /// All are square.
 enum class Icon {
     // Round buttons, for about 110 reference units.
-    use, pickUp, drop, stand, crouch, options, hide, comeOut, fire, spray, remote, hold, carStart, carForward, carReverse,
+    use,
+    pickUp,
+    drop,
+    stand,
+    crouch,
+    options,
+    hide,
+    comeOut,
+    fire,
+    spray,
+    remote,
+    hold,
+    carStart,
+    carForward,
+    carReverse,
     // The two halves of the stick, for one and the same rectangle.
-    stickKnob, stickRing,
+    stickKnob,
+    stickRing,
     // Bare marks: the crosshair for about 12 units, the others for 30 to 50.
-    crosshair, centreRing, tick, arrow, sliderThumb
+    crosshair,
+    centreRing,
+    tick,
+    arrow,
+    sliderThumb
 };
 
 platform::TextureRecipe icon(Icon which);

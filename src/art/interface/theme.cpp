@@ -43,7 +43,8 @@ platform::TextureData paintPlate(const Design& design) {
 
 platform::Sprite plate(platform::Assets& assets, Plate which) {
     const Design& design = *std::ranges::find(designs, which, &Design::plate);
-    const platform::TextureRecipe recipe("interface/" + std::string(design.name), [&design] { return paintPlate(design); });
+    const platform::TextureRecipe recipe("interface/" + std::string(design.name),
+                                         [&design] { return paintPlate(design); });
     return {assets.load(recipe), design.cornerShare, design.cornerSize};
 }
 

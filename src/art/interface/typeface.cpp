@@ -2,8 +2,8 @@
 
 #include <ranges>
 
-#include "platform/assets/workshop.h"
 #include "art/paint/noise.h"
+#include "platform/assets/workshop.h"
 
 namespace art {
 namespace {
@@ -41,7 +41,8 @@ paint::Field typed(const platform::Workshop& workshop, paint::Size size, std::st
         }
         for (const GlyphPicture& glyph : glyphs) {
             const float jump = (hand.lot(++struck) - 0.5f) * 0.09f * how.size * how.unevenness;
-            strike(mask, glyph, glm::round(pen + paint::Vec2(0, jump)), 1 - hand.lot(struck, 1) * 0.3f * how.unevenness);
+            strike(mask, glyph, glm::round(pen + paint::Vec2(0, jump)),
+                   1 - hand.lot(struck, 1) * 0.3f * how.unevenness);
             pen.x += glyph.advance;
         }
         pen.y += how.size * how.lineSpacing;

@@ -99,7 +99,14 @@ Prop birdSeed() {
     const auto build = [](Shape& pen) {
         const Shape sack = pen.scaled({1, 1, 0.75f});
         sack.with(sheen(materials::linen(), 0), rgb(0xe8d8b0))
-            .lathe({{0, 0}, {0.18f, 0}, {0.22f, 0.08f}, {0.21f, 0.36f}, {0.18f, 0.42f}, {0.23f, 0.43f}, {0.21f, 0.5f}, {0.17f, 0.47f}});
+            .lathe({{0, 0},
+                    {0.18f, 0},
+                    {0.22f, 0.08f},
+                    {0.21f, 0.36f},
+                    {0.18f, 0.42f},
+                    {0.23f, 0.43f},
+                    {0.21f, 0.5f},
+                    {0.17f, 0.47f}});
         matt(sack, 0xe0a828).lathe({{0.18f, 0.47f}, {0.09f, 0.53f}, {0, 0.55f}});
         for (int grain = 0; grain < 14; ++grain) {
             const float out = 0.03f + 0.01f * float(grain);
@@ -107,8 +114,20 @@ Prop birdSeed() {
                 .turned({0, 137.5f * float(grain), 0})
                 .slab({out, 0.56f - 0.42f * out, 0}, {0.03f, 0.016f, 0.018f}, face::bottom);
         }
-        matt(pen, black).at({0, 0.22f, 0.16f})
-            .extrude({{-0.11f, -0.06f}, {-0.02f, -0.04f}, {-0.01f, -0.1f}, {0.01f, -0.1f}, {0.015f, -0.04f}, {0.06f, 0}, {0.07f, 0.05f}, {0.12f, 0.06f}, {0.05f, 0.1f}, {0.01f, 0.05f}, {-0.04f, 0.02f}}, 0.02f);
+        matt(pen, black)
+            .at({0, 0.22f, 0.16f})
+            .extrude({{-0.11f, -0.06f},
+                      {-0.02f, -0.04f},
+                      {-0.01f, -0.1f},
+                      {0.01f, -0.1f},
+                      {0.015f, -0.04f},
+                      {0.06f, 0},
+                      {0.07f, 0.05f},
+                      {0.12f, 0.06f},
+                      {0.05f, 0.1f},
+                      {0.01f, 0.05f},
+                      {-0.04f, 0.02f}},
+                     0.02f);
     };
     return {build, {0.46f, 0.56f, 0.35f}};
 }

@@ -18,8 +18,14 @@ void shank(const Shape& pen, float from, float to) {
 /// A bit with one ward cut out of it, which ends at `tip`.
 void wardedBit(const Shape& pen, float tip, float depth) {
     pen.at({0, tip, 0})
-        .extrude({{0, 0}, {depth, 0}, {depth, -0.035f}, {depth * 0.55f, -0.035f}, {depth * 0.55f, -0.065f},
-                  {depth, -0.065f}, {depth, -0.11f}, {0, -0.11f}},
+        .extrude({{0, 0},
+                  {depth, 0},
+                  {depth, -0.035f},
+                  {depth * 0.55f, -0.035f},
+                  {depth * 0.55f, -0.065f},
+                  {depth, -0.065f},
+                  {depth, -0.11f},
+                  {0, -0.11f}},
                  0.022f);
 }
 
@@ -47,8 +53,9 @@ Prop houseKey() {
 
 Prop safeKey() {
     return key({0.22f, 0.54f}, 0xd4dde6, [](const Shape& pen) {
-        pen.tube({{-0.09f, -0.25f, 0}, {0.09f, -0.25f, 0}, {0.09f, -0.12f, 0}, {-0.09f, -0.12f, 0}, {-0.09f, -0.25f, 0}},
-                 0.022f, 4);
+        pen.tube(
+            {{-0.09f, -0.25f, 0}, {0.09f, -0.25f, 0}, {0.09f, -0.12f, 0}, {-0.09f, -0.12f, 0}, {-0.09f, -0.25f, 0}},
+            0.022f, 4);
         shank(pen, -0.12f, 0.25f);
         for (const Shape& side : pen.sides()) wardedBit(side, 0.23f, 0.075f);
     });
@@ -101,7 +108,9 @@ Prop carKey() {
         metal(pen, black).box({0.005f, 0.03f, 0}, {0.15f, 0.11f, 0.04f}, 0.018f);
         pen.tube(arc({0, -0.05f, 0}, Vec2(0.05f)), 0.008f, 3);
         const Shape fob = pen.at({0, -0.08f, 0}, {0, 0, 16});
-        metal(fob, 0x2f7fe0).extrude({{-0.03f, 0}, {-0.08f, -0.12f}, {-0.05f, -0.21f}, {0.05f, -0.21f}, {0.08f, -0.12f}, {0.03f, 0}}, 0.03f);
+        metal(fob, 0x2f7fe0)
+            .extrude({{-0.03f, 0}, {-0.08f, -0.12f}, {-0.05f, -0.21f}, {0.05f, -0.21f}, {0.08f, -0.12f}, {0.03f, 0}},
+                     0.03f);
         metal(fob, cream).rod({0, -0.135f, -0.02f}, {0, -0.135f, 0.02f}, 0.04f, 8, true);
     });
 }

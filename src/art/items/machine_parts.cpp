@@ -6,7 +6,9 @@ namespace {
 
 /// A lightning flash that faces +z.
 void flash(const Shape& pen, float height) {
-    pen.scaled({-height, height, 1}).extrude({{0.2f, 0.5f}, {-0.28f, -0.08f}, {-0.03f, -0.08f}, {-0.2f, -0.5f}, {0.28f, 0.1f}, {0.03f, 0.1f}}, 0.006f);
+    pen.scaled({-height, height, 1})
+        .extrude({{0.2f, 0.5f}, {-0.28f, -0.08f}, {-0.03f, -0.08f}, {-0.2f, -0.5f}, {0.28f, 0.1f}, {0.03f, 0.1f}},
+                 0.006f);
 }
 
 }  // namespace
@@ -47,7 +49,9 @@ Prop cylinderHead() {
         metal(pen, 0xd07840).slab({0, 0.012f, 0}, {0.5f, 0.02f, 0.88f});
         iron.rod({0.09f, 0.28f, -0.39f}, {0.09f, 0.28f, 0.39f}, 0.022f, 5, true);
         for (const float z : {-0.3f, -0.1f, 0.1f, 0.3f}) {
-            metal(pen, brass).at({-0.1f, 0.17f, z}).lathe({{0.06f, 0}, {0.035f, 0.02f}, {0.058f, 0.04f}, {0.035f, 0.06f}, {0.058f, 0.08f}, {0, 0.1f}}, 6);
+            metal(pen, brass)
+                .at({-0.1f, 0.17f, z})
+                .lathe({{0.06f, 0}, {0.035f, 0.02f}, {0.058f, 0.04f}, {0.035f, 0.06f}, {0.058f, 0.08f}, {0, 0.1f}}, 6);
             metal(pen, red).bar({-0.13f, 0.29f, z}, {0.17f, 0.3f, z}, {0.045f, 0.04f});
             iron.slab({0.09f, 0.22f, z}, {0.06f, 0.1f, 0.07f}, face::bottom | face::top);
             for (const float yaw : {-90.0f, 90.0f}) {
@@ -61,8 +65,18 @@ Prop cylinderHead() {
 Prop sparkPlug() {
     const auto build = [](Shape& pen) {
         const Shape plug = lying(pen, 0.065f);
-        metal(plug, steel).lathe({{0, -0.22f}, {0.036f, -0.22f}, {0.04f, -0.09f}, {0.066f, -0.09f}, {0.066f, -0.02f}, {0, -0.02f}}, 6);
-        metal(plug, 0xffffff).lathe({{0.047f, -0.02f}, {0.045f, 0.08f}, {0.03f, 0.1f}, {0.042f, 0.12f}, {0.03f, 0.14f}, {0.04f, 0.16f}, {0.026f, 0.19f}, {0, 0.19f}});
+        metal(plug, steel)
+            .lathe({{0, -0.22f}, {0.036f, -0.22f}, {0.04f, -0.09f}, {0.066f, -0.09f}, {0.066f, -0.02f}, {0, -0.02f}},
+                   6);
+        metal(plug, 0xffffff)
+            .lathe({{0.047f, -0.02f},
+                    {0.045f, 0.08f},
+                    {0.03f, 0.1f},
+                    {0.042f, 0.12f},
+                    {0.03f, 0.14f},
+                    {0.04f, 0.16f},
+                    {0.026f, 0.19f},
+                    {0, 0.19f}});
         metal(plug, 0x30a050).lathe({{0.049f, 0.02f}, {0.048f, 0.05f}});
         metal(plug, brass).cylinder({0, 0.19f, 0}, 0.018f, 0.06f, 6);
         metal(plug, gunmetal).tube({{0.028f, -0.22f, 0}, {0.028f, -0.255f, 0}, {-0.005f, -0.255f, 0}}, 0.008f, 3);
@@ -78,7 +92,9 @@ Prop petrolCan() {
             tin.tinted(0.7f).at({0, 0.32f, 0}, {0, 0, lean}).box(Vec3(0), {0.05f, 0.58f, 0.3f}, 0.012f);
         }
         tin.tube({{-0.24f, 0.63f, 0}, {-0.21f, 0.77f, 0}, {0.04f, 0.77f, 0}, {0.08f, 0.63f, 0}}, 0.026f);
-        metal(pen, 0xf2b818).at({0.2f, 0.62f, 0}, {0, 0, -28}).lathe({{0.065f, 0}, {0.065f, 0.08f}, {0.035f, 0.09f}, {0.026f, 0.2f}, {0, 0.2f}});
+        metal(pen, 0xf2b818)
+            .at({0.2f, 0.62f, 0}, {0, 0, -28})
+            .lathe({{0.065f, 0}, {0.065f, 0.08f}, {0.035f, 0.09f}, {0.026f, 0.2f}, {0, 0.2f}});
     };
     return {build, {0.62f, 0.8f, 0.3f}};
 }

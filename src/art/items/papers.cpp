@@ -58,9 +58,12 @@ Material cutPicture() {
         Canvas picture = paint::sheet(noise.size, ink(0x24443c));
         const Pen pen(picture);
         pen.fill(paint::circle({0.5f, 0.55f}, 0.42f), ink(0xb89a50, 0.8f), 0.25f);
-        drawSitter(pen.at({0.33f, 0.36f}, 0.17f), noise, {ink(0xd8b898), ink(0x77726c), ink(0x2a2226), Hair::parted, 0.8f}, 6);
-        drawSitter(pen.at({0.7f, 0.5f}, 0.13f, -6), noise, {ink(0xc8d0d0), ink(0x30281e), ink(0xb8c4d0), Hair::veiled, 0.3f}, 7);
-        drawSitter(pen.at({0.46f, 0.92f}, 0.12f, 5), noise, {ink(0xe8c8a8), ink(0xb08840), ink(0x902820), Hair::plaited, 0}, 4);
+        drawSitter(pen.at({0.33f, 0.36f}, 0.17f), noise,
+                   {ink(0xd8b898), ink(0x77726c), ink(0x2a2226), Hair::parted, 0.8f}, 6);
+        drawSitter(pen.at({0.7f, 0.5f}, 0.13f, -6), noise,
+                   {ink(0xc8d0d0), ink(0x30281e), ink(0xb8c4d0), Hair::veiled, 0.3f}, 7);
+        drawSitter(pen.at({0.46f, 0.92f}, 0.12f, 5), noise,
+                   {ink(0xe8c8a8), ink(0xb08840), ink(0x902820), Hair::plaited, 0}, 4);
         return picture;
     });
 }

@@ -30,8 +30,12 @@ void addStock(const Shape& pen, std::initializer_list<platform::Vec4> sections) 
 }
 
 void addGunStock(const Shape& pen) {
-    addStock(wood(pen, walnut), {{-1.05f, 0.13f, 0.13f, 0}, {-1.05f, 0.26f, 0, 0.06f}, {-0.68f, 0.27f, 0.1f, 0.058f},
-                                 {-0.56f, 0.23f, 0.11f, 0.045f}, {-0.36f, 0.31f, 0.17f, 0.06f}, {-0.36f, 0.24f, 0.24f, 0}});
+    addStock(wood(pen, walnut), {{-1.05f, 0.13f, 0.13f, 0},
+                                 {-1.05f, 0.26f, 0, 0.06f},
+                                 {-0.68f, 0.27f, 0.1f, 0.058f},
+                                 {-0.56f, 0.23f, 0.11f, 0.045f},
+                                 {-0.36f, 0.31f, 0.17f, 0.06f},
+                                 {-0.36f, 0.24f, 0.24f, 0}});
 }
 
 void addAction(const Shape& pen) {
@@ -39,10 +43,12 @@ void addAction(const Shape& pen) {
     iron.box({0, 0.245f, -0.28f}, {0.16f, 0.15f, 0.2f}, 0.03f);
     iron.box({0, 0.195f, -0.13f}, {0.13f, 0.06f, 0.16f});
     for (const Shape& side : metal(pen, gunmetal).sides(0.05f)) {
-        sideOn(side).extrude({{-0.34f, 0.3f}, {-0.29f, 0.3f}, {-0.31f, 0.37f}, {-0.39f, 0.4f}, {-0.345f, 0.355f}}, 0.02f);
+        sideOn(side).extrude({{-0.34f, 0.3f}, {-0.29f, 0.3f}, {-0.31f, 0.37f}, {-0.39f, 0.4f}, {-0.345f, 0.355f}},
+                             0.02f);
     }
     for (const Shape& side : metal(pen, brass).sides(0.08f)) {
-        sideOn(side).extrude({{-0.35f, 0.245f}, {-0.31f, 0.21f}, {-0.21f, 0.21f}, {-0.21f, 0.28f}, {-0.31f, 0.28f}}, 0.008f);
+        sideOn(side).extrude({{-0.35f, 0.245f}, {-0.31f, 0.21f}, {-0.21f, 0.21f}, {-0.21f, 0.28f}, {-0.31f, 0.28f}},
+                             0.008f);
     }
     addTrigger(pen, {0, 0.175f, -0.33f});
 }
@@ -61,8 +67,12 @@ platform::ClipRecipe barrelsClip(std::string name, float seconds, float (*openne
 
 Prop crossbowStock() {
     const auto build = [](Shape& pen) {
-        addStock(wood(pen, 0xc08850), {{-0.75f, 0.11f, 0.11f, 0}, {-0.75f, 0.22f, 0, 0.055f}, {-0.42f, 0.22f, 0.09f, 0.05f},
-                                       {-0.2f, 0.27f, 0.11f, 0.065f}, {0.6f, 0.27f, 0.17f, 0.05f}, {0.6f, 0.22f, 0.22f, 0}});
+        addStock(wood(pen, 0xc08850), {{-0.75f, 0.11f, 0.11f, 0},
+                                       {-0.75f, 0.22f, 0, 0.055f},
+                                       {-0.42f, 0.22f, 0.09f, 0.05f},
+                                       {-0.2f, 0.27f, 0.11f, 0.065f},
+                                       {0.6f, 0.27f, 0.17f, 0.05f},
+                                       {0.6f, 0.22f, 0.22f, 0}});
         const Shape iron = metal(pen, gunmetal);
         iron.slab({0, 0.265f, 0.22f}, {0.04f, 0.012f, 0.74f}, face::bottom);
         iron.box({0, 0.22f, 0.52f}, {0.14f, 0.12f, 0.08f});
@@ -77,7 +87,8 @@ Prop crossbowBow(bool drawn) {
     const auto build = [drawn](Shape& pen) {
         const Vec3 tip = drawn ? Vec3(0.5f, 0.28f, 0.26f) : Vec3(0.6f, 0.28f, 0.38f);
         for (const Shape& side : pen.sides()) {
-            metal(side, 0x8c949c).tube(curve({{0, 0.23f, 0.52f}, {0.3f, 0.25f, drawn ? 0.45f : 0.49f}, tip}), 0.036f, 5, 0.016f);
+            metal(side, 0x8c949c)
+                .tube(curve({{0, 0.23f, 0.52f}, {0.3f, 0.25f, drawn ? 0.45f : 0.49f}, tip}), 0.036f, 5, 0.016f);
             matt(side, cream).rod(tip, {0, 0.29f, drawn ? -0.02f : tip.z}, 0.008f, 3);
         }
     };
@@ -96,7 +107,9 @@ Prop bolt() {
         metal(dart, 0x78e060).lathe({{0.036f, 0.06f}, {0.036f, 0.21f}}, 6);
         metal(dart, steel).lathe({{0.036f, 0.21f}, {0.01f, 0.24f}, {0, 0.38f}}, 6);
         for (const float roll : {0.0f, 90.0f, 180.0f}) {
-            metal(dart, red).turned({0, roll, 0}).extrude({{0, -0.34f}, {0.075f, -0.37f}, {0.06f, -0.24f}, {0, -0.15f}}, 0.008f);
+            metal(dart, red)
+                .turned({0, roll, 0})
+                .extrude({{0, -0.34f}, {0.075f, -0.37f}, {0.06f, -0.24f}, {0, -0.15f}}, 0.008f);
         }
     };
     return {build, {0.15f, 0.11f, 0.76f}};
@@ -148,7 +161,10 @@ Prop looseStock() {
 }
 
 Prop looseAction() {
-    return {[](Shape& pen) { addAction(pen.scaled(1.3f).at({0.245f, 0.08f, 0.23f}, {0, 0, 90})); }, {0.42f, 0.21f, 0.48f}};
+    return {[](Shape& pen) {
+                addAction(pen.scaled(1.3f).at({0.245f, 0.08f, 0.23f}, {0, 0, 90}));
+            },
+            {0.42f, 0.21f, 0.48f}};
 }
 
 Prop looseBarrels() {
@@ -171,7 +187,15 @@ Prop pepperSpray() {
         metal(pen, red).box({0, 0.405f, 0.01f}, {0.075f, 0.08f, 0.1f}, 0.015f);
         metal(pen, cream).rod({0, 0.41f, 0.05f}, {0, 0.41f, 0.09f}, 0.015f, 5, true);
         for (const float z : {-0.088f, 0.088f}) {
-            metal(pen, 0x981010).at({0, 0.19f, z}).extrude({{-0.02f, 0.07f}, {0.025f, 0.07f}, {0.03f, 0}, {0.01f, -0.05f}, {-0.035f, -0.085f}, {-0.015f, -0.01f}}, 0.012f);
+            metal(pen, 0x981010)
+                .at({0, 0.19f, z})
+                .extrude({{-0.02f, 0.07f},
+                          {0.025f, 0.07f},
+                          {0.03f, 0},
+                          {0.01f, -0.05f},
+                          {-0.035f, -0.085f},
+                          {-0.015f, -0.01f}},
+                         0.012f);
         }
     };
     return {build, {0.19f, 0.45f, 0.19f}};

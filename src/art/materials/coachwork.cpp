@@ -20,7 +20,8 @@ void layBricks(const Pen& pen, int hits) {
             Color color = gradient({0x5e3326, 0x8a4a34, 0x9c6244, 0x6e4a3c}, random.between(0.0f, 1.0f));
             const float nearness = 1 - glm::length((corner + brickSize / 2.0f - impact) * Vec2(1, 1.5f)) / 0.27f;
             const float loosened = nearness * float(hits) - random.between(0.2f, 2.2f);
-            const Vec2 shift = loosened > -0.6f && hits > 0 ? Vec2(joint.x - 0.003f, joint.y - 0.0018f) * 5.0f : Vec2(0);
+            const Vec2 shift =
+                loosened > -0.6f && hits > 0 ? Vec2(joint.x - 0.003f, joint.y - 0.0018f) * 5.0f : Vec2(0);
             if (loosened > 0) color = hits == 2 && loosened > 0.5f ? ink(0x8ea6cc) : ink(0x17110f);
             pen.fill(box(corner + joint + shift, corner + brickSize - joint + shift), color);
         }
@@ -53,8 +54,9 @@ Material carPaint() {
 
 Material carShadow() {
     return define("car_shadow", {.size = small, .blending = Blending::alpha}, [](const Noise&) {
-        const Field oblong =
-            stencil(small, [](const Pen& pen) { pen.fill(box({0.15f, 0.11f}, {0.85f, 0.89f}), ink(0xffffff, 0.85f), 0.1f); });
+        const Field oblong = stencil(small, [](const Pen& pen) {
+            pen.fill(box({0.15f, 0.11f}, {0.85f, 0.89f}), ink(0xffffff, 0.85f), 0.1f);
+        });
         return sheet(small, ink(0x000000)).cut(oblong);
     });
 }

@@ -33,10 +33,11 @@ SoundRecipe benchRammed() {
 
 SoundRecipe breakingOut() {
     return effect("car/breaking_out", loud, rooms::close, [](Random& dice) {
-        return mix({{0, 1, burst(dice, 1.2f, {260, 70})},
-                    {0.1f, 0.7f, crackle(dice, 2.2f, 60, 420)},
-                    {0.1f, 0.8f, engine(dice, 8, {60, 85, 112, 70, 88, 96, 100}, {0.6f, 0.9f, 1, 0.45f, 0.2f, 0.08f, 0})},
-                    {0.4f, 0.35f, crackle(dice, 4.5f, 900, 2400, {0.3f, 0.8f, 1, 0.3f, 0})}});
+        return mix(
+            {{0, 1, burst(dice, 1.2f, {260, 70})},
+             {0.1f, 0.7f, crackle(dice, 2.2f, 60, 420)},
+             {0.1f, 0.8f, engine(dice, 8, {60, 85, 112, 70, 88, 96, 100}, {0.6f, 0.9f, 1, 0.45f, 0.2f, 0.08f, 0})},
+             {0.4f, 0.35f, crackle(dice, 4.5f, 900, 2400, {0.3f, 0.8f, 1, 0.3f, 0})}});
     });
 }
 

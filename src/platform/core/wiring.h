@@ -28,8 +28,8 @@ public:
 
     template <class Field>
     static void answer(const Field& field) {
-        answer({&field, [](const void* address) { return static_cast<const Field*>(address)->wasSet(); },
-                &typeid(Field)});
+        answer(
+            {&field, [](const void* address) { return static_cast<const Field*>(address)->wasSet(); }, &typeid(Field)});
     }
 
     /// Those that answered from inside `size` bytes at `object`, in the order of their declaration.

@@ -14,8 +14,8 @@ class Camera : public Component {
 public:
     float fieldOfView = 60;  ///< from the bottom of the screen to the top
     float nearPlane = 0.1f;
-    float farPlane = 35;  ///< things fade into the dark before they reach it
-    int priority = 0;     ///< between equals the one on the newest object draws
+    float farPlane = 35;        ///< things fade into the dark before they reach it
+    int priority = 0;           ///< between equals the one on the newest object draws
     bool projectsOnly = false;  ///< never draws, and is there to ask where points lie in its view
 
     /// x and y run from 0 to 1 across the view, from the bottom left; z is the distance ahead, negative behind.

@@ -36,7 +36,8 @@ void MeshRenderer::setMesh(Mesh mesh) {
 
 std::span<LiveMaterial> MeshRenderer::materials() {
     if (materials_.empty() && mesh_) {
-        for (const MeshPart& part : mesh_->parts) materials_.push_back(LiveMaterial::from(part.material, app().assets()));
+        for (const MeshPart& part : mesh_->parts)
+            materials_.push_back(LiveMaterial::from(part.material, app().assets()));
     }
     return materials_;
 }

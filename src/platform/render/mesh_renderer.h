@@ -41,9 +41,9 @@ class MeshRenderer : public Component {
 public:
     explicit MeshRenderer(Mesh mesh = nullptr) : mesh_(std::move(mesh)) {}
 
-    int lightMapIndex = -1;                 ///< into Graphics::lightMaps; -1 for none
+    int lightMapIndex = -1;                ///< into Graphics::lightMaps; -1 for none
     Vec4 lightMapScaleOffset{1, 1, 0, 0};  ///< the scale (x, y) and offset (z, w) inside that light map
-    bool heldInHand = false;                ///< drawn in front of the world, so that it never pokes into a wall
+    bool heldInHand = false;               ///< drawn in front of the world, so that it never pokes into a wall
     float contactShadow = 0;  ///< the radius of a soft shadow at the object's position, which should be on the floor
 
     const Mesh& mesh() const { return mesh_; }

@@ -47,7 +47,8 @@ void HideButton::comeOut() {
 }
 
 void HideButton::showControls(bool shown) {
-    for (const auto& control : {joystick, crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder, sprayButtonHolder})
+    for (const auto& control :
+         {joystick, crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder, sprayButtonHolder})
         control->setActive(shown);
 }
 

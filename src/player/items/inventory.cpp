@@ -9,7 +9,17 @@ namespace {
 
 using H = HandParts;
 
-constexpr H::Field hints[] = {&H::NeedhangLockKeyText, &H::NeedhammerText, &H::NeedsafeKeyText, &H::NeedAvbitarTongText, &H::NeedHusnyckelText, &H::NeedpadlockCodeText, &H::NeedCrossbowText, &H::CantopenDoorYetText, &H::NeedweaponKeyText, &H::NeedscrewdriverText, &H::NeedbatteryText, &H::missinTavelbitarText, &H::NeedplayhouseKeyText, &H::cutThingsHereText, &H::SomethingMissingHereText, &H::somethingInsideMelonText, &H::NeedWinchhandleText, &H::NeedFindSwitchText, &H::NeedShotgunText, &H::ShotgunLoadedText, &H::NeedcarKeyText, &H::NeedCarBatteryText, &H::NeedGasolineText, &H::NeedEnginePartText, &H::NeedWrenchText, &H::NeedSparkPlugText, &H::emptyPlateText, &H::NeedSpecialKeyText, &H::NeedRemoteControlText, &H::MaybePutSomethingHereText, &H::MaybeUsePlanksText};
+constexpr H::Field hints[] = {&H::NeedhangLockKeyText,      &H::NeedhammerText,        &H::NeedsafeKeyText,
+                              &H::NeedAvbitarTongText,      &H::NeedHusnyckelText,     &H::NeedpadlockCodeText,
+                              &H::NeedCrossbowText,         &H::CantopenDoorYetText,   &H::NeedweaponKeyText,
+                              &H::NeedscrewdriverText,      &H::NeedbatteryText,       &H::missinTavelbitarText,
+                              &H::NeedplayhouseKeyText,     &H::cutThingsHereText,     &H::SomethingMissingHereText,
+                              &H::somethingInsideMelonText, &H::NeedWinchhandleText,   &H::NeedFindSwitchText,
+                              &H::NeedShotgunText,          &H::ShotgunLoadedText,     &H::NeedcarKeyText,
+                              &H::NeedCarBatteryText,       &H::NeedGasolineText,      &H::NeedEnginePartText,
+                              &H::NeedWrenchText,           &H::NeedSparkPlugText,     &H::emptyPlateText,
+                              &H::NeedSpecialKeyText,       &H::NeedRemoteControlText, &H::MaybePutSomethingHereText,
+                              &H::MaybeUsePlanksText};
 
 }  // namespace
 

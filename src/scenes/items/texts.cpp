@@ -53,7 +53,8 @@ constexpr struct {
 }  // namespace
 
 void addItemTexts(platform::SceneObject& parent, player::HandParts& parts) {
-    for (const auto& hint : hints) parts.*hint.field = hud::addHint(parent, hint.name, std::string(hint.words), hint.row);
+    for (const auto& hint : hints)
+        parts.*hint.field = hud::addHint(parent, hint.name, std::string(hint.words), hint.row);
 
     for (Item item : player::allItems) {
         const H::Field label = player::kindOf(item).label;

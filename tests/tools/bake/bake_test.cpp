@@ -54,9 +54,11 @@ protected:
         }
         scene.makeTemplate("thing", [this, &scene](SceneObject&) {
             for (const MeshRecipe& recipe : meshes) {
- const Mesh mesh = scene.load(recipe);
- if (readsMeshes) { EXPECT_EQ(mesh->triangleCount(), 12u); }
-}
+                const Mesh mesh = scene.load(recipe);
+                if (readsMeshes) {
+                    EXPECT_EQ(mesh->triangleCount(), 12u);
+                }
+            }
         });
     }
 
@@ -70,7 +72,9 @@ protected:
                              .jobs = 2});
     }
 
-    fs::path fileOf(std::string_view kind, std::string_view name) const { return folder / "out" / assetPath(kind, name); }
+    fs::path fileOf(std::string_view kind, std::string_view name) const {
+        return folder / "out" / assetPath(kind, name);
+    }
     float lightIn(const std::string& cell) const {
         return Assets(folder / "out").load(Recipe<ProbeGrid>(cell))->sample({2, 0.5f, 0})[1].g;
     }

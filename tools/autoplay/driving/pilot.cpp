@@ -139,7 +139,8 @@ bool Pilot::openDoorToward(Vec3 goal) {
     letGo();
     const Vec3 ahead = unitOrZero(level(goal - feet()));
     for (const float yaw : {0, -40, 40, -80, 80}) {
-        const auto hit = app_.physics().raycast(eye(), aroundAxis(axis::up, yaw) * ahead, 2, ~layerBit(common::layers::player));
+        const auto hit =
+            app_.physics().raycast(eye(), aroundAxis(axis::up, yaw) * ahead, 2, ~layerBit(common::layers::player));
         if (!hit || !hit->collider->tag().ends_with("Closed") || !use(hit->point)) continue;
         // A leaf that swings his way would sweep him into the corner behind it.
         stepTo(hit->point + hit->normal * doorSwingRoom);

@@ -63,7 +63,9 @@ void Cells::light() {
         const Entry& entry = entries_[index];
         if (!entry.model || !(isChosen(entry) || entry.needsSketch)) return;
         const Cell& cell = *entry.cell;
-        const LitCell lit = entry.needsSketch ? sketchCell(entry.model->drawn, {{}, cell.lights, cell.ambient, cell.sky}) : lightOrRecall(index);
+        const LitCell lit = entry.needsSketch
+                                ? sketchCell(entry.model->drawn, {{}, cell.lights, cell.ambient, cell.sky})
+                                : lightOrRecall(index);
         bakery_.output.write(cell.bakedMesh(), lit.mesh);
         bakery_.output.write(cell.bakedLightMap(), lit.lightMap);
         bakery_.output.write(cell.bakedProbes(), lit.probes);

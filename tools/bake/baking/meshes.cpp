@@ -26,7 +26,8 @@ MeshData reduced(MeshData mesh, std::size_t triangles) {
     const unsigned options = mesh.parts.size() > 1 ? meshopt_SimplifyLockBorder : 0;
     for (MeshPart& part : mesh.parts) {
         std::vector<std::uint32_t>& indices = part.indices;
-        const std::size_t wanted = std::min(std::max<std::size_t>(indices.size() / 3 * triangles / before, 4) * 3, indices.size());
+        const std::size_t wanted =
+            std::min(std::max<std::size_t>(indices.size() / 3 * triangles / before, 4) * 3, indices.size());
         indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &mesh.vertices[0].position.x,
                                         mesh.vertices.size(), sizeof(Vertex), wanted, anyError, options, nullptr));
     }

@@ -18,7 +18,8 @@ public:
     Progress(Workers& workers, std::FILE* terminal) : workers_(workers), terminal_(terminal) {}
 
     /// Calls `work` in parallel with the index of each name. An exception becomes a problem, and the rest go on.
-    void run(std::string_view stage, const std::vector<std::string>& names, const std::function<void(std::size_t)>& work);
+    void run(std::string_view stage, const std::vector<std::string>& names,
+             const std::function<void(std::size_t)>& work);
     /// In the order of the alphabet.
     std::vector<std::string> problems() const;
 

@@ -107,7 +107,9 @@ void dressFront(const Shape& shape, Wall side, float z, float bottom) {
 void buildDrivewayFront(const Shape& shape, const RoomPlan& driveway) {
     const Bounds box = driveway.bounds();
     const Bounds wall{{west, box.max.y, box.min.z}, {east, planOf(RoomId::yard).bounds().max.y, box.min.z}};
-    shape.with(art::materials::redSiding()).aligned().polygon(Face{Surface::accent, wall, platform::axis::forward}.corners());
+    shape.with(art::materials::redSiding())
+        .aligned()
+        .polygon(Face{Surface::accent, wall, platform::axis::forward}.corners());
     dressFront(shape, Wall::north, box.min.z, box.max.y);
 }
 

@@ -1,9 +1,9 @@
+#include "art/sounds/films.h"
 #include "art/car/clips.h"
 #include "art/car/saloon.h"
 #include "art/figures/vorma_clips.h"
 #include "art/films/last_words.h"
 #include "art/sounds/car.h"
-#include "art/sounds/films.h"
 #include "daycycle/game_over.h"
 #include "house/car/driving.h"
 #include "platform/render/mesh_renderer.h"
@@ -106,7 +106,8 @@ SceneObject& addBrickDust(SceneObject& wall, int puffs) {
 }
 
 EscapeFilms addEscapeFilms(const GameParts& parts) {
-    const Placement low{.anchor = anchor::bottom, .offset = {0, -10}, .size = {630, 210}, .order = screenOrder::caption};
+    const Placement low{
+        .anchor = anchor::bottom, .offset = {0, -10}, .size = {630, 210}, .order = screenOrder::caption};
     SceneObject& caption = films::addCard(parts.hud.root->addChild("CarEndText"), art::films::theEndCard(), low).self();
     SceneObject& glare = addGlare(*parts.car.car);
     glare.setActive(false);

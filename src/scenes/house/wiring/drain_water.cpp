@@ -19,8 +19,8 @@ void addWater(Scene& scene, const Room& tunnel, const Pose& pipe) {
 
     auto& movement = water.add<WaterMovement>();
     movement.waterSurface = water.add<MeshRenderer>(scene.load(art::drainWater(size)));
-    movement.pipeWater =
-        scene.create("PipeWater", pipe).add<MeshRenderer>(scene.load(art::pipeStream(pipe.position.y - water.position().y)));
+    movement.pipeWater = scene.create("PipeWater", pipe)
+                             .add<MeshRenderer>(scene.load(art::pipeStream(pipe.position.y - water.position().y)));
 }
 
 /// Each way in arms the splash a step before the water begins.

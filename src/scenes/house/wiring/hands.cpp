@@ -6,8 +6,8 @@
 #include "player/items/item_table.h"
 #include "scenes/days/day_cycle.h"
 #include "scenes/hud/widgets.h"
-#include "scenes/items/items.h"
 #include "scenes/items/in_hand.h"
+#include "scenes/items/items.h"
 #include "scenes/items/texts.h"
 
 namespace scenes {
@@ -74,10 +74,9 @@ void addInventory(Scene& scene, const GameParts& parts, PickUp& hands) {
 
     for (Item item : allItems) {
         if (!kindOf(item).dropped) continue;
-        inventory.*kindOf(item).dropped =
-            scene.makeTemplate(std::string(itemName(item)), [item, marker = parts.noises.marker](SceneObject& copy) {
-                makeLooseItem(copy, item, marker);
-            });
+        inventory.*kindOf(item).dropped = scene.makeTemplate(
+            std::string(itemName(item)),
+            [item, marker = parts.noises.marker](SceneObject& copy) { makeLooseItem(copy, item, marker); });
     }
     hands.newArrow = inventory.newArrow;
 }

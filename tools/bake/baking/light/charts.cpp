@@ -113,8 +113,8 @@ Chart fitChart(std::span<const Face> faces, Group group) {
 /// Light may change along an edge, but its two ends cannot show it.
 bool needsTexels(std::span<const Face> faces, const Chart& chart) {
     const float longestEdge = chart.extent.y < sliverWidth ? 1.5f : 0.75f;
-    return std::ranges::any_of(chart.faces,
-                               [&](std::size_t face) { return largest(edgeLengths(faces[face].corners)) > longestEdge; });
+    return std::ranges::any_of(
+        chart.faces, [&](std::size_t face) { return largest(edgeLengths(faces[face].corners)) > longestEdge; });
 }
 
 void chooseSizes(std::span<const Face> faces, const Quality& quality, std::vector<Chart>& charts) {

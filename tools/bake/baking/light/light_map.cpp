@@ -33,7 +33,8 @@ Nearest nearestOn(const Face& face, const std::array<Vec2, 3>& corners, Vec2 poi
     for (int from = 0; from < 3; ++from) {
         const int to = (from + 1) % 3;
         const Vec2 edge = corners[to] - corners[from];
-        const float share = glm::clamp(glm::dot(point - corners[from], edge) / (glm::dot(edge, edge) + 1e-12f), 0.f, 1.f);
+        const float share =
+            glm::clamp(glm::dot(point - corners[from], edge) / (glm::dot(edge, edge) + 1e-12f), 0.f, 1.f);
         const float distance = glm::distance(corners[from] + edge * share, point);
         if (distance >= best.distance) continue;
         best = {distance, &face};
@@ -105,7 +106,8 @@ void ChartPainter::lightRow(int y) {
         }
         if (spots.empty()) continue;
         // Neighbours take sets of rays that complement each other, so that smoothing cancels most of the noise.
-        const Vec2 shift = glm::fract(Vec2(0.7548777f, 0.4142136f) * float(x) + Vec2(0.5698403f, 0.7320508f) * float(y));
+        const Vec2 shift =
+            glm::fract(Vec2(0.7548777f, 0.4142136f) * float(x) + Vec2(0.5698403f, 0.7320508f) * float(y));
         texel.spot = spots[0];
         texel.direct = field_.direct(spots);
         texel.indirect = field_.indirect(spots, rays, shift);
@@ -116,7 +118,8 @@ void ChartPainter::joinRow(int y) {
     const auto areJoined = [this](const Texel& a, const Texel& b) {
         constexpr float lift = 0.03f;
         return a.spot && b.spot && glm::dot(a.spot->normal, b.spot->normal) > 0.9f &&
-               field_.tracer().canSee(a.spot->position + a.spot->facing * lift, b.spot->position + b.spot->facing * lift);
+               field_.tracer().canSee(a.spot->position + a.spot->facing * lift,
+                                      b.spot->position + b.spot->facing * lift);
     };
     for (int x = 0; x < chart_.texels.x; ++x) {
         at(x, y).joined = {x + 1 < chart_.texels.x && areJoined(at(x, y), at(x + 1, y)),

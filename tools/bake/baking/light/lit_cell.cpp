@@ -87,7 +87,8 @@ LitCell sketchCell(const MeshData& drawn, const Surroundings& surroundings) {
     sketch.mesh.light.clear();
     for (const Vertex& vertex : drawn.vertices) {
         Vec3 light = even;
-        for (const BakedLight& lamp : surroundings.lamps) light += unshadowedLight(lamp, {vertex.position, vertex.normal});
+        for (const BakedLight& lamp : surroundings.lamps)
+            light += unshadowedLight(lamp, {vertex.position, vertex.normal});
         sketch.mesh.light.push_back({atlas.whiteUv(), encodeLight(light)});
     }
     return sketch;

@@ -27,7 +27,9 @@ Vec3 placeOf(const ProbeGrid& grid, int index) {
 
 bool isInTheAir(Vec3 place, std::span<const Bounds> volume, const Tracer& tracer) {
     return std::ranges::any_of(volume, [&](const Bounds& box) { return box.contains(place); }) &&
-           std::ranges::none_of(cubeFaces, [&](Vec3 way) { return tracer.isBuried({place, way, way}); });
+           std::ranges::none_of(cubeFaces, [&](Vec3 way) {
+               return tracer.isBuried({place, way, way});
+           });
 }
 
 }  // namespace

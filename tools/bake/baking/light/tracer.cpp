@@ -43,7 +43,8 @@ struct FixedFronts : RTCIntersectContext {
 }  // namespace
 
 Tracer::Tracer(std::span<const Caster> casters) : casters_(casters) {
-    // Built on one thread, the tree is the same every time, and so is the winner when a ray meets two triangles at once.
+    // Built on one thread, the tree is the same every time, and so is the winner when a ray meets two triangles at
+    // once.
     const std::unique_ptr<RTCDeviceTy, void (*)(RTCDevice)> device(rtcNewDevice("threads=1"), rtcReleaseDevice);
     if (!device) throw platform::FatalError("the ray tracer does not run on this processor");
     scene_.reset(rtcNewScene(device.get()), rtcReleaseScene);

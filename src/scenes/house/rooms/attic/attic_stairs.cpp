@@ -13,7 +13,11 @@ using namespace art::materials;
 /// - East: window z 2.85 to 4.65.
 /// - West: attic door z 3 to 5.4 (landing).
 void furnishAtticStairs(Room& room, HouseParts& parts) {
-    room.finish({.floor = atticPlanks(), .walls = tinted(limewash(), rgb(0x9ca4b0)), .ceiling = greyWood(), .trim = greyWood(), .mouldings = Mouldings::none});
+    room.finish({.floor = atticPlanks(),
+                 .walls = tinted(limewash(), rgb(0x9ca4b0)),
+                 .ceiling = greyWood(),
+                 .trim = greyWood(),
+                 .mouldings = Mouldings::none});
     const Prop box = crate({1.7f, 1.1f, 1.1f}).with(candlestick(glow::flame.times(1.2f)), {-0.55f, 1.1f, 0});
     parts.attic.spots.stairsCrate = room.against(Wall::south, 2.9f, box) * Pose{{0.25f, 1.1f, 0.1f}};
     room.place(standingCarpet(3), {0.7f, 0.6f});

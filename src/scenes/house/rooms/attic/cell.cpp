@@ -13,11 +13,17 @@ using namespace art::materials;
 /// of them. The camera and alarm lamp hang inside it.
 /// - North: doorway x 0.9 to 3.3 (landing).
 void furnishCell(Room& room, HouseParts& parts) {
-    room.finish({.floor = atticPlanks(), .walls = tinted(logWall(), rgb(0xc0d4e4)), .ceiling = greyWood(), .trim = greyWood(), .mouldings = Mouldings::none});
+    room.finish({.floor = atticPlanks(),
+                 .walls = tinted(logWall(), rgb(0xc0d4e4)),
+                 .ceiling = greyWood(),
+                 .trim = greyWood(),
+                 .mouldings = Mouldings::none});
     AtticParts& attic = parts.attic;
     room.place(cellBars(10, {room.ceilingAt(4.5f, 0), room.ceilingAt(4.5f, 10)}, 7), {4.5f, 0, -90});
 
-    const Prop desk = table({.top = {2.4f, 1.2f}, .finish = art::Finish::weathered, .turnedLegs = false}).with(oilLamp(glow::flame.times(1.2f)), {0.85f, 1.25f, 0}).with(openBook(), {0.15f, 1.25f, 0.1f}, 12);
+    const Prop desk = table({.top = {2.4f, 1.2f}, .finish = art::Finish::weathered, .turnedLegs = false})
+                          .with(oilLamp(glow::flame.times(1.2f)), {0.85f, 1.25f, 0})
+                          .with(openBook(), {0.15f, 1.25f, 0.1f}, 12);
     attic.spots.wardersTable = room.against(Wall::west, 3.4f, desk) * Pose{{-0.75f, 1.25f, 0.1f}};
     room.place(rockingChair(), {2.6f, 1.6f, 55});
     room.place(shoeRow(4), {0.45f, 6.4f, 90});

@@ -35,7 +35,10 @@ void standWedding(Room& room) {
 }
 
 void furnishSewingCorner(Room& room, AtticParts& attic) {
-    const Prop bench = table({.top = {3.4f, 1.4f}}).with(sewingMachine(), {0, 1.25f, 0.1f}).with(oilLamp(glow::flame.times(1.5f)), {1.25f, 1.25f, 0}).with(foldedLinen(4), {0.8f, 0, 0});
+    const Prop bench = table({.top = {3.4f, 1.4f}})
+                           .with(sewingMachine(), {0, 1.25f, 0.1f})
+                           .with(oilLamp(glow::flame.times(1.5f)), {1.25f, 1.25f, 0})
+                           .with(foldedLinen(4), {0.8f, 0, 0});
     attic.spots.sewingTable = room.against(Wall::east, 8.6f, bench) * Pose{{-1.1f, 1.25f, 0.15f}};
     const Pose shelf = room.onWall(Wall::east, 8.6f, 2.9f, wallShelf(3.2f, Load::nothing));
     for (float x : {-1.2f, -0.5f, 0.4f, 1.1f}) room.put(mannequinHead(), shelf * Pose{{x, 0, 0.28f}});
@@ -58,7 +61,8 @@ void stackLumber(Room& room, AtticParts& attic) {
 void furnishFarSide(Room& room, AtticParts& attic) {
     room.place(brokenBoards(4), {6.5f, 19});
     room.place(brokenBoards(4), {6.5f, 23, 180});
-    const Prop desk = table({.top = {2.4f, 1.2f}, .finish = art::Finish::weathered, .turnedLegs = false}).with(lantern(glow::flame.times(1.3f)), {0.8f, 1.25f, 0});
+    const Prop desk = table({.top = {2.4f, 1.2f}, .finish = art::Finish::weathered, .turnedLegs = false})
+                          .with(lantern(glow::flame.times(1.3f)), {0.8f, 1.25f, 0});
     attic.spots.farTable = room.place(desk, {7.4f, 28.6f, 184}) * Pose{{0.3f, 1.25f, 0.1f}};
     attic.spots.farFloor = room.spot({3.6f, 0, 26});
     room.place(mannequin({.dress = ivory, .headTurn = {0, 0, 25}, .reach = {70, 80}}), {5.3f, 27, 170});
@@ -92,7 +96,11 @@ void dressRoof(Room& room) {
 /// - West: gap z 11.2 to 14.8 (gable court); window z 4.1 to 5.9; window z 24.5 to 26.3.
 /// - Hole in the floor: x 4.5 to 8.5, z 19 to 23.
 void furnishLumberLoft(Room& room, HouseParts& parts) {
-    room.finish({.floor = atticPlanks(), .walls = tinted(logWall(), rgb(0xc0d4e4)), .ceiling = greyWood(), .trim = greyWood(), .mouldings = Mouldings::none});
+    room.finish({.floor = atticPlanks(),
+                 .walls = tinted(logWall(), rgb(0xc0d4e4)),
+                 .ceiling = greyWood(),
+                 .trim = greyWood(),
+                 .mouldings = Mouldings::none});
     room.ambient({0.032f, 0.036f, 0.05f});
     AtticParts& attic = parts.attic;
     standWedding(room);

@@ -12,11 +12,38 @@ using namespace art;
 using namespace art::materials;
 
 void spinWebs(Room& room) {
-    room.place(orbWeb({{2.6f, 0.2f}, {2.6f, 1.6f}, {1.2f, 2.9f}, {-0.6f, 3.1f}, {-2.6f, 3.5f}, {-2.6f, 1}, {-2.6f, -1.2f}, {-1.6f, -3.2f}, {0.4f, -3.2f}, {2.6f, -2}}), {14.1f, 1.75f, -42, 3.2f});
-    room.place(orbWeb({{2.2f, 0.3f}, {1.6f, 2.1f}, {0, 1.8f}, {-2.2f, 1.3f}, {-2.2f, -0.4f}, {-1.4f, -2}, {0.4f, -2}, {2.2f, -1.5f}}), {1.55f, 9.45f, -45, 2});
-    const Prop canopy = orbWeb({{4, 0}, {3.2f, 2.6f}, {0.4f, 3.6f}, {-2.8f, 3}, {-4.2f, 0.2f}, {-3, -2.8f}, {0, -3.6f}, {3, -2.6f}});
+    room.place(orbWeb({{2.6f, 0.2f},
+                       {2.6f, 1.6f},
+                       {1.2f, 2.9f},
+                       {-0.6f, 3.1f},
+                       {-2.6f, 3.5f},
+                       {-2.6f, 1},
+                       {-2.6f, -1.2f},
+                       {-1.6f, -3.2f},
+                       {0.4f, -3.2f},
+                       {2.6f, -2}}),
+               {14.1f, 1.75f, -42, 3.2f});
+    room.place(orbWeb({{2.2f, 0.3f},
+                       {1.6f, 2.1f},
+                       {0, 1.8f},
+                       {-2.2f, 1.3f},
+                       {-2.2f, -0.4f},
+                       {-1.4f, -2},
+                       {0.4f, -2},
+                       {2.2f, -1.5f}}),
+               {1.55f, 9.45f, -45, 2});
+    const Prop canopy =
+        orbWeb({{4, 0}, {3.2f, 2.6f}, {0.4f, 3.6f}, {-2.8f, 3}, {-4.2f, 0.2f}, {-3, -2.8f}, {0, -3.6f}, {3, -2.6f}});
     room.hang(canopy.moved({0, -0.45f, 0}, {111.8f, 0, 0}), {8, 4.4f});
-    room.place(orbWeb({{2, 0}, {1.8f, 1.7f}, {0, 2.1f}, {-1.9f, 1.6f}, {-2.2f, -0.2f}, {-1.5f, -2}, {0.2f, -2.3f}, {1.8f, -1.6f}}), {15.85f, 3.6f, 90, 3});
+    room.place(orbWeb({{2, 0},
+                       {1.8f, 1.7f},
+                       {0, 2.1f},
+                       {-1.9f, 1.6f},
+                       {-2.2f, -0.2f},
+                       {-1.5f, -2},
+                       {0.2f, -2.3f},
+                       {1.8f, -1.6f}}),
+               {15.85f, 3.6f, 90, 3});
     room.hang(cocoon(3, 1.9f), {9.6f, 1.2f});
     room.hang(cocoon(2.7f, 2.6f), {6.6f, 0.9f});
     room.hang(cocoon(1.1f, 1.2f), {11.6f, 4.4f});
@@ -38,7 +65,11 @@ void spinWebs(Room& room) {
 /// - East: window z 2.6 to 4.4.
 /// - West: door z 0.8 to 3.2 (landing; swings in).
 void furnishSpiderLoft(Room& room, HouseParts& parts) {
-    room.finish({.floor = atticPlanks(), .walls = tinted(logWall(), rgb(0xc0d4e4)), .ceiling = greyWood(), .trim = greyWood(), .mouldings = Mouldings::none});
+    room.finish({.floor = atticPlanks(),
+                 .walls = tinted(logWall(), rgb(0xc0d4e4)),
+                 .ceiling = greyWood(),
+                 .trim = greyWood(),
+                 .mouldings = Mouldings::none});
     room.ambient({0.03f, 0.04f, 0.038f});
     AtticParts& attic = parts.attic;
     spinWebs(room);

@@ -23,7 +23,7 @@ struct CellarParts {
     platform::Pose car;                       ///< on the floor under its middle, facing the port
     platform::Pose port, brickWall;           ///< on the floor at the middle of each, facing the car
     platform::Pose tunnelHatch;               ///< on the tunnel's wall, at the middle of the niche's sill
-    platform::Pose drainMouth;  ///< the one that pours
+    platform::Pose drainMouth;                ///< the one that pours
     platform::Pose skull;                     ///< under the crown of the tunnel's vault
     platform::Pose crowCage, crowBowl;        ///< on the floor; 3 square is clear for the cage and its stand
 

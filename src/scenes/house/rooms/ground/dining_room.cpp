@@ -1,5 +1,5 @@
-#include "art/furnishings/last_supper.h"
 #include "art/furnishings/front_rooms.h"
+#include "art/furnishings/last_supper.h"
 #include "art/furnishings/neglect.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/fittings/cabinets.h"
@@ -19,7 +19,9 @@ void layTable(Room& room, GroundParts& ground) {
                                      .with(pickedRoast(), {0, top, 0}, 8)
                                      .with(candelabrum(glow::flame.times(0.75f)), {-1.15f, top, 0}, 20)
                                      .with(candlestick(), {1.1f, top, 0.05f})
-                                     .with(bottle(), {-2, top, -0.6f}).with(floorStain(Stain::blood, {1.1f, 0.8f}), {-1.6f, top - 0.005f, 0.55f}).with(bowl(), {-0.9f, top, 0.55f})
+                                     .with(bottle(), {-2, top, -0.6f})
+                                     .with(floorStain(Stain::blood, {1.1f, 0.8f}), {-1.6f, top - 0.005f, 0.55f})
+                                     .with(bowl(), {-0.9f, top, 0.55f})
                                      .with(placeSetting(), {-1.3f, top, -0.68f}, 180)
                                      .with(placeSetting(), {0.2f, top, -0.72f}, 180)
                                      .with(placeSetting(), {2.05f, top, 0}, 90),
@@ -29,7 +31,8 @@ void layTable(Room& room, GroundParts& ground) {
     room.place(shroudedGuest(6), {9.85f, 3.9f, -90});
     room.place(diningChair(), {5.5f, 5.2f, 178});
     room.place(diningChair(), {8.5f, 5.6f, 215});
-    ground.plates = {laid * Pose{{-2.3f, top, 0.1f}}, laid * Pose{{-0.4f, top, 0.85f}}, laid * Pose{{1.7f, top, -0.85f}}};
+    ground.plates = {laid * Pose{{-2.3f, top, 0.1f}}, laid * Pose{{-0.4f, top, 0.85f}},
+                     laid * Pose{{1.7f, top, -0.85f}}};
     ground.spots.diningTable = laid * Pose{{0.7f, top, 0.68f}};
 }
 
@@ -41,16 +44,27 @@ void layTable(Room& room, GroundParts& ground) {
 /// - South: doorway x 10.8 to 13.2 (back passage).
 /// - West: two way door z 2.8 to 5.2 (kitchen).
 void furnishDiningRoom(Room& room, HouseParts& parts) {
-    room.finish({.floor = darkBoards(), .walls = trellisPaper(), .ceiling = tinted(ceilingBoards(), rgb(0xa8acb4)), .wainscot = panelling(), .mouldings = Mouldings::skirting, .beams = true});
+    room.finish({.floor = darkBoards(),
+                 .walls = trellisPaper(),
+                 .ceiling = tinted(ceilingBoards(), rgb(0xa8acb4)),
+                 .wainscot = panelling(),
+                 .mouldings = Mouldings::skirting,
+                 .beams = true});
     layTable(room, parts.ground);
     room.hang(brassChandelier(glow::out, 2).scaled(0.8f), {7, 3.9f});
-room.onWall(Wall::west, 1.5f, 3.5f, bareLaths({1.8f, 1.6f}));
-room.onWall(Wall::east, 8.3f, 5, saggingPaper(trellisPaper(), 1.7f));
+    room.onWall(Wall::west, 1.5f, 3.5f, bareLaths({1.8f, 1.6f}));
+    room.onWall(Wall::east, 8.3f, 5, saggingPaper(trellisPaper(), 1.7f));
 
     const Cabinet cabinet = glassCabinet();
-    parts.ground.inside.diningCabinet = fitCabinet(room, parts, cabinet, room.poseAgainst(Wall::north, 10.9f, cabinet.carcass.size.z),
-                   {.leaves = {Opens::diningGlassLeft, Opens::diningGlassRight}}).leaves[1].spot;
-    const Prop sideboard = servingTable().with(oilLamp(glow::cold.times(0.7f)), {1.2f, 1.5f, 0.1f}).with(witheredBouquet(), {-1.2f, 1.5f, 0}).with(bottle(), {0.7f, 1.5f, -0.15f});
+    parts.ground.inside.diningCabinet =
+        fitCabinet(room, parts, cabinet, room.poseAgainst(Wall::north, 10.9f, cabinet.carcass.size.z),
+                   {.leaves = {Opens::diningGlassLeft, Opens::diningGlassRight}})
+            .leaves[1]
+            .spot;
+    const Prop sideboard = servingTable()
+                               .with(oilLamp(glow::cold.times(0.7f)), {1.2f, 1.5f, 0.1f})
+                               .with(witheredBouquet(), {-1.2f, 1.5f, 0})
+                               .with(bottle(), {0.7f, 1.5f, -0.15f});
     parts.ground.spots.diningSideboard = room.against(Wall::east, 5.6f, sideboard) * Pose{{-0.15f, 1.5f, 0.1f}};
     room.onWall(Wall::east, 5.6f, 3.5f, framedPicture(shipwreck, 2.3f));
     room.onWall(Wall::east, 1.8f, 3.8f, wallStain(Stain::damp, {2.6f, 2.4f}));

@@ -10,8 +10,15 @@ using namespace art::materials;
 /// 4 by 4, 4.6 high.
 /// - North: small door x 0.4 to 2.6 (yard).
 void furnishOuthouse(Room& room, HouseParts& parts) {
-    room.finish({.floor = atticPlanks(), .walls = tinted(beadboard(), rgb(0xb0a890)), .ceiling = greyWood(), .trim = greyWood(), .mouldings = Mouldings::none, .beams = true});
-    const Prop seat = privySeat().with(newspaperBundle(), {1.55f, 0.95f, 0}).with(lantern(glow::flame.times(0.7f)), {-1.55f, 0.95f, -0.2f});
+    room.finish({.floor = atticPlanks(),
+                 .walls = tinted(beadboard(), rgb(0xb0a890)),
+                 .ceiling = greyWood(),
+                 .trim = greyWood(),
+                 .mouldings = Mouldings::none,
+                 .beams = true});
+    const Prop seat = privySeat()
+                          .with(newspaperBundle(), {1.55f, 0.95f, 0})
+                          .with(lantern(glow::flame.times(0.7f)), {-1.55f, 0.95f, -0.2f});
     parts.yard.spots.outhouseSeat = room.place(seat, {2, 0.65f}) * Pose{{-0.65f, 0.95f, 0.2f}};
     parts.yard.spots.outhouseFloor = room.spot({3.1f, 0, 2.1f});
     room.place(bucket(), {3.5f, 3.4f});

@@ -12,14 +12,20 @@ using namespace art::materials;
 /// The dolls have been waiting for their hostess for years.
 Prop teaParty() {
     constexpr float top = 0.85f, small = 0.62f;
-    Prop party = table({.top = {2.1f, 1.2f}, .height = top, .finish = art::Finish::white}).with(coffeePot().scaled(0.7f), {0.75f, top, -0.25f}).with(candlestick(glow::flame.times(0.8f)), {-0.7f, top, -0.2f});
+    Prop party = table({.top = {2.1f, 1.2f}, .height = top, .finish = art::Finish::white})
+                     .with(coffeePot().scaled(0.7f), {0.75f, top, -0.25f})
+                     .with(candlestick(glow::flame.times(0.8f)), {-0.7f, top, -0.2f});
     const struct {
         Vec3 place;
         float yaw;
         Color dress;
-    } guests[] = {{{-1.45f, 0, 0}, 80, rgb(0xb86860)}, {{1.45f, 0, 0}, -70, rgb(0x8098b0)}, {{0, 0, -0.9f}, 5, rgb(0xe0d8c0)}};
+    } guests[] = {
+        {{-1.45f, 0, 0}, 80, rgb(0xb86860)}, {{1.45f, 0, 0}, -70, rgb(0x8098b0)}, {{0, 0, -0.9f}, 5, rgb(0xe0d8c0)}};
     for (const auto& [place, yaw, dress] : guests) {
-        party = party.with(chair(art::Finish::red).scaled(small).with(chinaDoll(dress), {0, seatHeight * small, 0}), place, yaw).with(cup(), place * 0.5f + Vec3(0, top, 0.12f));
+        party = party
+                    .with(chair(art::Finish::red).scaled(small).with(chinaDoll(dress), {0, seatHeight * small, 0}),
+                          place, yaw)
+                    .with(cup(), place * 0.5f + Vec3(0, top, 0.12f));
     }
     return party;
 }
@@ -29,7 +35,12 @@ Prop teaParty() {
 /// 6.5 by 6, 4.6 high. The cogwheel hatch goes on the west wall.
 /// - East: door z 3 to 5.4 (yard; swings in).
 void furnishPlayhouse(Room& room, HouseParts& parts) {
-    room.finish({.floor = wornBoards(), .walls = tinted(floralPaper(), rgb(0xa8a4b4)), .wainscot = beadboard(), .trim = chippedPaint(), .mouldings = Mouldings::skirting, .beams = true});
+    room.finish({.floor = wornBoards(),
+                 .walls = tinted(floralPaper(), rgb(0xa8a4b4)),
+                 .wainscot = beadboard(),
+                 .trim = chippedPaint(),
+                 .mouldings = Mouldings::skirting,
+                 .beams = true});
     YardParts& yard = parts.yard;
     yard.spots.teaTable = room.place(teaParty(), {4.2f, 1.35f}) * Pose{{0, 0.85f, 0.25f}};
     yard.spots.playhouseFloor = room.spot({2.6f, 0, 4.2f});

@@ -71,7 +71,10 @@ void overgrow(Room& room) {
 /// - South: small door x 21.9 to 24.1 (outhouse; swings in).
 /// - West: door z 3.5 to 5.9 (playhouse).
 void furnishYard(Room& room, HouseParts& parts) {
-    room.finish({.floor = gravel(), .walls = tinted(fieldstone(), rgb(0xc4d4dc)), .trim = chippedPaint(), .accent = tinted(redSiding(), rgb(0xc0bcb8))});
+    room.finish({.floor = gravel(),
+                 .walls = tinted(fieldstone(), rgb(0xc4d4dc)),
+                 .trim = chippedPaint(),
+                 .accent = tinted(redSiding(), rgb(0xc0bcb8))});
     room.ambient({0.018f, 0.03f, 0.06f});
     YardParts& yard = parts.yard;
     dressHouse(room, yard);
