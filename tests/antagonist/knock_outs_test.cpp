@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "antagonist/gone_notice.h"
 #include "arena.h"
 #include "daycycle/game_over.h"
@@ -8,16 +12,31 @@ using namespace antagonist;
 
 namespace {
 
-/// On hard, with bodies to leave behind and that difficulty's two notices.
+using Notice = OptionalRef<SceneObject> EnemyAIVorma::*;
+
+/// Each difficulty's notices: for a shot, and for every other knock-out.
+constexpr struct {
+    Difficulty difficulty;
+    Notice ordinary, shot;
+} notices[] = {
+    {Difficulty::normal, &EnemyAIVorma::vormaGoneNormalText1, &EnemyAIVorma::vormaGoneNormalShotText},
+    {Difficulty::easy, &EnemyAIVorma::vormaGoneEasyText1, &EnemyAIVorma::vormaGoneEasyShotText},
+    {Difficulty::hard, &EnemyAIVorma::vormaGoneHardText1, &EnemyAIVorma::vormaGoneHardShotText},
+    {Difficulty::extreme, &EnemyAIVorma::vormaGoneExtremeText1, &EnemyAIVorma::vormaGoneExtremeShotText},
+};
+
+/// On hard unless told otherwise, with bodies to leave behind and every difficulty's notices.
 struct Battle : Arena {
-    Battle() : Arena(Difficulty::hard) {
+    explicit Battle(Difficulty difficulty = Difficulty::hard) : Arena(difficulty) {
         const auto body = [&](std::string name) { return scene().makeTemplate(name, [](SceneObject&) {}); };
         brain().vormaRagdoll = body("Ragdoll");
         brain().vormaForceRagdoll = body("Shot");
         brain().vormaFreezedoll = body("Statue");
-        for (auto* notice : {&brain().vormaGoneHardText1, &brain().vormaGoneHardShotText}) {
-            *notice = scene().create("Notice");
-            (*notice)->add<VormaGoneText>().setEnabled(false);
+        for (const auto& row : notices) {
+            for (const Notice notice : {row.ordinary, row.shot}) {
+                brain().*notice = scene().create("Notice");
+                (brain().*notice)->add<VormaGoneText>().setEnabled(false);
+            }
         }
         brain().bastuDoor = door;
         brain().bastuDoorCarv = scene().create("Bar").add<NavObstacle>(Vec3(1), Vec3(0), true);
@@ -57,6 +76,28 @@ TEST(KnockOuts, EachLeavesItsOwnBodyOnceAndShowsItsNotice) {
         EXPECT_EQ(brain.vormaGoneHardText1->get<VormaGoneText>().textOnOff, !shot);
         EXPECT_EQ(arena.vorma.root->tag(), shot ? tags::vorma : untagged);
         EXPECT_FALSE(brain.playerGetCaught);
+    }
+}
+
+TEST(KnockOuts, TheNoticeIsThatOfTheDifficultyWithTheSpareValueAsExtremeAndNoneInPractice) {
+    const struct {
+        int stored;
+        std::optional<Difficulty> told;
+    } rows[] = {{0, Difficulty::normal},  {1, Difficulty::easy},    {2, Difficulty::hard},
+                {3, Difficulty::extreme}, {5, Difficulty::extreme}, {4, std::nullopt}};
+    for (const auto& [stored, told] : rows) {
+        for (const bool shot : {false, true}) {
+            SCOPED_TRACE(fmt::format("difficulty {}, {}", stored, shot ? "shot" : "run over"));
+            Battle arena{Difficulty(stored)};
+            auto& brain = arena.brain();
+            (shot ? brain.hitByGun : brain.hitByCar) = true;
+            EXPECT_LT(arena.timeUntilGone(1), 1);
+            const auto shows = [](const SceneObject& notice) { return notice.get<VormaGoneText>().textOnOff; };
+            for (const auto& row : notices) {
+                EXPECT_EQ(shows(*(brain.*row.shot)), shot && row.difficulty == told) << int(row.difficulty);
+                EXPECT_EQ(shows(*(brain.*row.ordinary)), !shot && row.difficulty == told) << int(row.difficulty);
+            }
+        }
     }
 }
 
@@ -119,4 +160,14 @@ TEST(Rage, RedEyesAndTheMusicOutlastItBySevenSeconds) {
     arena.brain().playerHaveTeddy = false;
     EXPECT_NEAR(arena.timeUntil([&] { return eyes.g > 0; }), 7, 0.1f);
     EXPECT_FALSE(music.startFade);
+}
+
+TEST(Rage, PracticeShowsNone) {
+    Arena arena(Difficulty::practice);
+    const Color& eyes = arena.brain().vormaEyeColor->get<MeshRenderer>().material().color;
+    const Color calm = eyes;
+    arena.brain().playerHaveTeddy = true;
+    arena.run(1_s);
+    EXPECT_EQ(eyes, calm);
+    EXPECT_FALSE(arena.vorma.teddyMusic->get<daycycle::fadeUpDownTeddyMusic>().startFade);
 }
