@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "art/sounds/doors.h"
 #include "daycycle/capture.h"
 #include "daycycle/morning.h"
 #include "platform/render/camera.h"
@@ -262,7 +263,9 @@ TEST(Hiding, TheTwoLeafWardrobeShutsOnHimAndEitherLeafOpensBoth) {
         EXPECT_FALSE(house.pilot.stepTo(floor.apply({0, 0, 3})));
 
         letHimOut();
-        house.run(1_s);
+        house.run(0.2_s);
+        EXPECT_EQ(timesSounding(house, art::sounds::oldWardrobeOpen()), 1) << "whichever leaf opens first";
+        house.run(0.8_s);
         EXPECT_FALSE(isShut(*leafV) || isShut(*leafH));
         EXPECT_EQ(leafV->tag(), untagged);
         EXPECT_EQ(legs.forwardSpeed, 8);
