@@ -3,6 +3,7 @@
 #include "antagonist/vorma.h"
 #include "daycycle/sound/ambience.h"
 #include "daycycle/switching.h"
+#include "player/body/crouch.h"
 #include "player/hiding/beds.h"
 #include "player/items/inventory.h"
 #include "player/items/pick_up.h"
@@ -32,7 +33,7 @@ TimedRoutine playerCaughtUnderBed::EndDayUnderBed() {
     co_await seconds(3);
 
     clearBeds();
-    dropItemBesideBed();
+    standBesideBed();
     co_await seconds(0.1f);
 
     setTaken(false);
@@ -60,9 +61,10 @@ void playerCaughtUnderBed::clearBeds() {
     }
 }
 
-/// He stands for a moment, behind the black screen, where he crawled in.
-void playerCaughtUnderBed::dropItemBesideBed() {
+/// He stands for a moment, behind the black screen, where he crawled in, and drops what he held.
+void playerCaughtUnderBed::standBesideBed() {
     Player->setActive(true);
+    playerHukaKnapp->get<player::playerCrawl>().standUp();
     setTaken(true);
     levelLook();
     playerCam->setLocalEulerAngles(Vec3(0));

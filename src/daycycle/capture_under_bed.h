@@ -11,6 +11,7 @@ public:
     Ref<SceneObject> bedCam1Holder, bedCam2Holder, bedCam3Holder;  ///< on while he lies under that bed
     Ref<SceneObject> bedCam1, bedCam2, bedCam3;                    ///< the views that turn
     Ref<SceneObject> dropButton;
+    Ref<SceneObject> playerHukaKnapp;  ///< the crouch button itself: he wakes standing, as after any other capture
     OptionalRef<SceneObject> spraySoundholder;
 
     /// She runs it.
@@ -18,7 +19,7 @@ public:
 
 private:
     void clearBeds();
-    void dropItemBesideBed();
+    void standBesideBed();
 };
 
 }  // namespace daycycle

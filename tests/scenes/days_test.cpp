@@ -164,18 +164,24 @@ TEST(Days, WhereverHeIsCaughtHeWakesToTheSoundOfTheHouseAlone) {
     }
 }
 
-TEST(Days, FoundUnderABedHeLosesWhatHeHeldAndWakesTheNextMorning) {
-    Days game;
-    ASSERT_TRUE(game.take(Item::hammare));
-    game.body().setActive(false);
-    auto& brain = *game.parts().vorma.brain;
-    brain.vormaLookUnderBed = true;
-    brain.startRoutine(game.parts().gameController->get<playerCaughtUnderBed>().EndDayUnderBed());
-    ASSERT_TRUE(game.reachDay(2));
-    game.wake();
-    EXPECT_FALSE(game.isHolding() || brain.vormaLookUnderBed);
-    EXPECT_TRUE(game.take(Item::safeKey));
-    game.expectWorkingControls();
+TEST(Days, FoundUnderABedHeLosesWhatHeHeldAndWakesStandingTheNextMorning) {
+    for (const bool crouched : {false, true}) {
+        SCOPED_TRACE(crouched ? "crouched" : "standing");
+        Days game;
+        ASSERT_TRUE(game.take(Item::hammare));
+        ASSERT_TRUE(game.pilot.setCrouching(crouched));
+        game.body().setActive(false);
+        auto& brain = *game.parts().vorma.brain;
+        brain.vormaLookUnderBed = true;
+        brain.startRoutine(game.parts().gameController->get<playerCaughtUnderBed>().EndDayUnderBed());
+        ASSERT_TRUE(game.reachDay(2));
+        game.wake();
+        EXPECT_FALSE(game.isHolding() || brain.vormaLookUnderBed);
+        EXPECT_FALSE(game.pilot.isCrouching());
+        EXPECT_EQ(game.body().get<player::FPSControllerNEW>().forwardSpeed, player::standing.speeds.forward);
+        EXPECT_TRUE(game.take(Item::safeKey));
+        game.expectWorkingControls();
+    }
 }
 
 TEST(Days, TheSettingsShapeTheHouse) {

@@ -128,6 +128,7 @@ void addEndings(Scene& scene, const startNewDay& days, const GameParts& parts) {
     underBed.allBedButtons = parts.hud.allBedButtons;
     const auto& hands = parts.player.body->get<player::PickUp>();
     underBed.dropButton = hands.dropObjectButton;
+    underBed.playerHukaKnapp = parts.hud.crouchButton;
 
     end.PlayerStartPos = underBed.PlayerStartPos = scene.create("PlayerStartPos", standingOn(parts.house.playerStart));
     end.VormaStartPos = underBed.VormaStartPos = hands.VormaStartPos;
