@@ -13,7 +13,7 @@ using platform::fromEuler;
 using platform::pi;
 
 constexpr Vec3 boxSize{0.56f, 0.78f, 0.26f};
-constexpr Vec3 lens{0.14f, 0.24f, boxSize.z};
+constexpr Vec3 lens{0.14f, 0.24f, boxSize.z + 0.03f};  ///< on the face of the lid
 constexpr float armLength = 0.42f;
 constexpr Color switchGrey = rgb(0x6c766c), lensRed = rgb(0xd03820);
 
@@ -34,8 +34,8 @@ platform::MeshRecipe switchBox() {
         }
         metal.rod(leverAxle - Vec3(0.02f, 0, 0), leverAxle + Vec3(0.06f, 0, 0), 0.06f, 10, true);
         metal.at({0, -boxSize.y / 2 - 0.04f, boxSize.z / 2}).lathe({{0.05f, 0}, {0.05f, 0.05f}, {0, 0.05f}}, 8);
-        metal.at({lens.x, lens.y, lens.z + 0.02f}, {90, 0, 0}).tube(arc(Vec3(0), Vec2(0.06f), 0, 360, 10), 0.014f, 4);
-        shape.with(plain(), lensRed).tinted(0.3f).at(lens + Vec3(0, 0, 0.021f)).disc(0.052f, 10);
+        metal.at(lens).tube(arc(Vec3(0), Vec2(0.06f), 0, 360, 10), 0.014f, 4);
+        shape.with(plain(), lensRed).tinted(0.3f).at(lens + Vec3(0, 0, 0.004f)).disc(0.052f, 10);
         shape.with(brass()).at({-0.03f, -0.12f, boxSize.z + 0.026f}).slab(Vec3(0), {0.26f, 0.09f, 0.006f});
         shape.with(paper(), rgb(0x302820)).at({-0.03f, -0.12f, boxSize.z + 0.03f}).picture(Vec3(0), {0.2f, 0.05f});
     });
@@ -54,7 +54,7 @@ platform::MeshRecipe switchLever() {
 
 platform::MeshRecipe pilotLamp() {
     return model("sauna/pilot_lamp", [](Shape& shape) {
-        shape.with(glowing(plain(), {9, 2.2f, 0.5f}), lensRed).at(lens + Vec3(0, 0, 0.024f)).disc(0.05f, 10);
+        shape.with(glowing(plain(), {9, 2.2f, 0.5f}), lensRed).at(lens + Vec3(0, 0, 0.007f)).disc(0.05f, 10);
     });
 }
 

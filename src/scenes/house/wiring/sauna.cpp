@@ -113,30 +113,30 @@ SceneObject& addKnocker(SceneObject& leaf) {
 /// Dense and slow, it rolls out along the ceiling. The probes light it with the heater's glow.
 ParticleStyle steamLook(Scene& scene) {
     return {.texture = scene.load(art::materials::steamPuff().texture),
-            .perSecond = 18,
-            .lifeSeconds = 8,
-            .speed = 1.2f,
-            .coneDegrees = 110,
-            .birthBox = {1.2f, 1.2f, 0.2f},
-            .acceleration = {0, 0.1f, 0},
-            .drag = 0.4f,
-            .startSize = 0.9f,
-            .endSize = 5,
-            .startColor = {1, 0.86f, 0.72f, 0.55f},
-            .endColor = {1, 0.92f, 0.85f, 0},
+            .perSecond = 30,
+            .lifeSeconds = 9,
+            .speed = 1.3f,
+            .coneDegrees = 150,
+            .birthBox = {1.5f, 1.5f, 0.3f},
+            .acceleration = {0, 0.05f, 0},
+            .drag = 0.45f,
+            .startSize = 0.8f,
+            .endSize = 3.6f,
+            .startColor = {1, 0.8f, 0.62f, 0.75f},
+            .endColor = {0.95f, 0.9f, 0.85f, 0},
             .variation = 0.5f};
 }
 
 /// The heater's glow, which flickers a little in the hot air.
 ParticleStyle shimmerLook() {
     return {.additive = true,
-            .perSecond = 5,
+            .perSecond = 6,
             .lifeSeconds = 2.4f,
-            .speed = 0.05f,
-            .birthBox = {0.9f, 0.3f, 0.9f},
-            .startSize = 2.2f,
-            .endSize = 3,
-            .startColor = {1, 0.45f, 0.15f, 0.16f},
+            .speed = 0.3f,
+            .birthBox = {0.9f, 0.9f, 0.3f},
+            .startSize = 2.6f,
+            .endSize = 3.6f,
+            .startColor = {1, 0.45f, 0.15f, 0.3f},
             .endColor = {1, 0.3f, 0.08f, 0},
             .variation = 0.3f};
 }
@@ -222,7 +222,8 @@ void addViews(GameParts& parts, const SaunaParts& sauna) {
         for (float time = 0; time < seconds; time += 0.02f) app.advance(0.02f);
     };
     view(workshop, "room-workshop-sauna-wall", {6.4f, 2.6f, 3.8f}, {0, 2.4f, 3.9f});
-    view(workshop, "room-workshop-sauna-wall-heated", {6.4f, 2.6f, 3.8f}, {0, 2.4f, 3.9f}).prepare =
+    view(workshop, "room-workshop-sauna-wall-near", {2.5f, 2.5f, 4.3f}, {0, 2, 4.2f});
+    view(workshop, "room-workshop-sauna-wall-heated", {2.5f, 2.5f, 4.3f}, {0, 2, 4.2f}).prepare =
         [heat](Application& app) { heat(app, 1.5f); };
     view(inside, "room-sauna-steam", {7.6f, 2.6f, 6.6f}, {1.4f, 2.2f, 1.5f}).prepare = [heat](Application& app) {
         heat(app, 9);
