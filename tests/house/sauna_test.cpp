@@ -27,6 +27,7 @@ protected:
     const Room& workshop() const { return game.parts().house.building.room(RoomId::workshop); }
     const Room& inside() const { return game.parts().house.building.room(RoomId::sauna); }
     SceneObject& door() const { return *game.parts().house.doors.at(Way::saunaDoor); }
+    Vec3 leafMiddle() const { return door().get<BoxCollider>().bounds().centre(); }
 
     [[nodiscard]] bool useSwitch() { return game.pilot.use(sauna.heaterSwitch->pose().apply({0, 0, 0.27f})); }
     [[nodiscard]] bool useBar() {
@@ -51,6 +52,9 @@ protected:
     [[nodiscard]] bool holdHerUntil(const std::function<bool()>& condition, float atMost) {
         const Vec3 place = her.self().position();
         return game.runUntil([&] { return her.self().setPosition(place), condition(); }, atMost);
+    }
+    void holdHer(float seconds) {
+        static_cast<void>(holdHerUntil([] { return false; }, seconds));
     }
     float secondsUntil(const std::function<bool()>& condition, float atMost, bool holdingHer = false) {
         const double start = game.clock().gameTime();
@@ -112,6 +116,15 @@ TEST_F(Sauna, TheSwitchHeatsItFillsItWithSteamAndTheSteamIsShownOnlyNearIt) {
     EXPECT_EQ(timesSounding(game, art::sounds::steamHiss()), 0);
 }
 
+TEST_F(Sauna, RaisedTheBarIsOutOfTheWayOfTheDoor) {
+    ASSERT_TRUE(game.pilot.use(leafMiddle()));
+    ASSERT_TRUE(game.runUntil([&] { return door().tag() == "innerdoorOpen"; }, 2));
+    game.run(1_s);
+    EXPECT_EQ(sauna.bar->tag(), house::sauna::barRaised);
+    EXPECT_TRUE(sauna.bar->get<PhysicsBody>().isKinematic());
+    EXPECT_FALSE(useBar()) << "the bar is lowered only across a shut door";
+}
+
 TEST_F(SaunaWithHer, HeatedAndBarredItPutsHerDownInFifteenSeconds) {
     EXPECT_TRUE(her.vormaInBastu);
     barDoor();
@@ -130,9 +143,14 @@ TEST_F(SaunaWithHer, ColdItRelocksAfterTwentySecondsOpensThirtyLaterAndTheDoorKn
     EXPECT_TRUE(door().get<NavObstacle>().carving());
     EXPECT_NEAR(secondsUntil([&] { return door().tag() == "innerdoorLocked"; }, 25, true), 19, 0.2f);
     EXPECT_FALSE(door().get<NavObstacle>().carving());
+    const double relocked = game.clock().gameTime();
+    ASSERT_TRUE(game.pilot.use(leafMiddle()));  // a locked door rattles against the bar, and leaves it be
+    holdHer(1);
     EXPECT_TRUE(her.bastuBomNere);
+    EXPECT_EQ(sauna.bar->tag(), house::sauna::barLowered);
 
-    EXPECT_NEAR(secondsUntil([&] { return door().tag() != "innerdoorLocked"; }, 35, true), 30, 0.2f);
+    ASSERT_TRUE(holdHerUntil([&] { return door().tag() != "innerdoorLocked"; }, 35));
+    EXPECT_NEAR(game.clock().gameTime() - relocked, 30, 0.2);
     ASSERT_TRUE(holdHerUntil([&] { return !her.bastuBomNere; }, 1));
     game.frame();
     EXPECT_EQ(sauna.bar->tag(), untagged);

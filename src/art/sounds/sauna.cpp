@@ -10,7 +10,7 @@ SoundRecipe steamHiss() {
         return bed(mix({{0, 1, air(dice, seconds, {5200, 4400, 5900, 4700, 5300}, 0.7f, {0.7f, 1, 0.6f, 0.9f, 0.75f})},
                         {0, 0.5f, air(dice, seconds, {1700, 1300, 1900}, 1.4f, {0.5f, 0.9f, 0.6f, 1})},
                         {0, 0.3f, crackle(dice, seconds, 7, 3600, {1, 0.6f, 1, 0.8f})},
-                        {0, 0.12f, hum(seconds, 50, 350)}}));
+                        {0, 0.05f, hum(seconds, 50, 350)}}));
     });
 }
 
