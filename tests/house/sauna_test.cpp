@@ -161,6 +161,11 @@ TEST_F(SaunaWithHer, ColdItRelocksAfterTwentySecondsOpensThirtyLaterAndTheDoorKn
     EXPECT_EQ(timesSounding(game, art::sounds::saunaBarKnockedOff()), 1);
     game.run(1.2_s);
     EXPECT_LT(sauna.bar->position().y, height - 0.5f);
+    // It has come to rest on the floor by the door, not been flung across the workshop.
+    const Vec3 doorway = opening(Way::saunaDoor).pose().position;
+    EXPECT_LT(sauna.bar->position().y, doorway.y + 0.5f);
+    EXPECT_LT(glm::distance(sauna.bar->position(), doorway), 5);
+    EXPECT_LT(glm::length(sauna.bar->get<PhysicsBody>().velocity()), 0.05f);
     EXPECT_TRUE(sauna.bar->get<house::bomDestroyTrigger>().soundPlaying);
     game.run(8.5_s);
     EXPECT_FALSE(sauna.bar);

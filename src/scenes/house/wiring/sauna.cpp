@@ -5,6 +5,7 @@
 #include "art/mechanisms/sauna.h"
 #include "art/sounds/sauna.h"
 #include "daycycle/day_end.h"
+#include "house/doors/motions.h"
 #include "house/traps/sauna.h"
 #include "house/use/open_doors.h"
 #include "platform/physics/physics_body.h"
@@ -89,7 +90,7 @@ SceneObject& addBar(Room& workshop, const Pose& bolt, const GameParts& parts) {
     bar.add<BoxCollider>(Vec3(barLength + barTail + 0.1f, barSection.y + 0.1f, barSection.z + 0.08f),
                          centre - Vec3(0, 0, 0.01f))
         .setTrigger();
-    bar.add<PhysicsBody>(9).setKinematic(true);
+    bar.add<PhysicsBody>(9).setKinematic(true).setDrag(1.5f).setAngularDrag(2);
     bar.add<AudioPlayer>();
     auto& clips = bar.add<ClipAnimation>();
     clips.addClip(std::string(bastu::lowerBarClip), scene.load(barSwung(true)));
@@ -225,6 +226,14 @@ void addViews(GameParts& parts, const SaunaParts& sauna) {
     view(workshop, "room-workshop-sauna-wall-near", {2.5f, 2.5f, 4.3f}, {0, 2, 4.2f});
     view(workshop, "room-workshop-sauna-wall-heated", {2.5f, 2.5f, 4.3f}, {0, 2, 4.2f}).prepare =
         [heat](Application& app) { heat(app, 1.5f); };
+    const Ref<SceneObject> leaf = parts.house.doors.at(Way::saunaDoor);
+    view(workshop, "room-workshop-sauna-bar-knocked-off", {7.5f, 4.4f, 3.6f}, {2.2f, 0, 3}).prepare =
+        [sauna, leaf](Application& app) {
+            sauna.bar->get<ClipAnimation>().play(bastu::lowerBarClip);
+            for (int frame = 0; frame < 60; ++frame) app.advance(0.02f);
+            leaf->get<ClipAnimation>().play(house::motions::innerDoor.openClip);
+            for (int frame = 0; frame < 120; ++frame) app.advance(0.02f);
+        };
     view(inside, "room-sauna-steam", {7.6f, 2.6f, 6.6f}, {1.4f, 2.2f, 1.5f}).prepare = [heat](Application& app) {
         heat(app, 9);
     };
