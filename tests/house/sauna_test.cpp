@@ -1,10 +1,11 @@
 #include "house/traps/sauna.h"
 
 #include "antagonist/gone_notice.h"
+#include "antagonist/noise.h"
 #include "antagonist/vorma.h"
 #include "art/mechanisms/sauna.h"
 #include "art/sounds/sauna.h"
-#include "daycycle/day_end.h"
+#include "daycycle/morning.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/particle_system.h"
 #include "playing/game.h"
@@ -129,12 +130,30 @@ TEST_F(SaunaWithHer, HeatedAndBarredItPutsHerDownInFifteenSeconds) {
     EXPECT_TRUE(her.vormaInBastu);
     barDoor();
     EXPECT_EQ(door().tag(), "bastudoorLocked");
+    const SceneObject* called = game.scene().findByName(antagonist::liveMarker);
+    ASSERT_TRUE(called) << "the bar is heard inside";
+    EXPECT_TRUE(planOf(RoomId::sauna).bounds().contains(called->position() + axis::up));
     ASSERT_TRUE(useSwitch());
     EXPECT_NEAR(secondsUntil([&] { return her.bastuKilled; }, 20), 15, 0.2f);
     EXPECT_FALSE(her.vormaInBastu);
     EXPECT_EQ(door().tag(), "bastudoorLocked");
     EXPECT_NEAR(secondsUntil([&] { return !her.vormaDisaper->isOn(); }, 5), 3, 0.1f);
     EXPECT_TRUE(her.vormaGoneNormalText1->get<antagonist::VormaGoneText>().textOnOff);
+}
+
+TEST_F(SaunaWithHer, ACaptureLeavesTheHeaterOnAndItsSteamShowsAgainWhenHeComesDown) {
+    ASSERT_TRUE(useSwitch());
+    SceneObject& body = *game.parts().player.body;
+    her.self().setPosition(game.pilot.feet() - body.forward() * 1.4f);
+    her.self().setRotation(body.rotation());
+    const auto& days = game.parts().gameController->get<daycycle::startNewDay>();
+    ASSERT_TRUE(game.runUntil([&] { return days.daysCounter == 2; }, 20_s));
+    ASSERT_TRUE(game.runUntil([&] { return body.isOn() && her.enabled(); }, 25_s));
+    EXPECT_FALSE(sauna.steamHolder->isOn());
+    EXPECT_EQ(sauna.heaterSwitch->tag(), house::sauna::heaterOn);
+    EXPECT_TRUE(her.bastuswitchOn && sauna.steam->get<ParticleSystem>().emission && sauna.aglow->isOn());
+    game.standAt(workshop().toWorld({2.5f, 0, 4.3f}));
+    EXPECT_TRUE(sauna.steamHolder->isOn());
 }
 
 TEST_F(SaunaWithHer, ColdItRelocksAfterTwentySecondsOpensThirtyLaterAndTheDoorKnocksTheBarOff) {
