@@ -46,6 +46,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.guillotine = addGuillotine(scene, parts);
     addMicrowave(scene, parts);
     addLocker(scene, parts);
+    parts.sauna = addSauna(scene, parts);
     stageGameOver(scene, parts);
     wireCar(scene, parts);
     parts.hiding = addHidingPlaces(scene, parts);

@@ -8,6 +8,7 @@
 #include "scenes/house/locks/locks.h"
 #include "scenes/house/puzzle/layout.h"
 #include "scenes/house/wiring/guillotine.h"
+#include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/soundscape.h"
 #include "scenes/player/player_rig.h"
 
@@ -23,6 +24,7 @@ struct GameParts {
     VormaParts vorma{};
     NoiseParts noises{};
     GuillotineParts guillotine{};
+    SaunaParts sauna{};
     CreakingFloors creakingFloors{};
     LockParts locks{};
     CarParts car{};

@@ -25,11 +25,11 @@ Prop saunaHeater(float ceiling) {
         }
         rust.tube({{0, 1.2f, -0.7f}, {0, 1.4f, -0.95f}, {0, ceiling, -0.95f}}, 0.2f, 8);
         iron.box({0, 0.75f, 0.74f}, {0.8f, 0.7f, 0.2f}, 0.04f);
-        const Shape embers = shape.with(materials::glowing(materials::rust(), Vec3(9, 4, 1.5f)));
+        const Shape embers = shape.with(materials::glowing(materials::rust(), Vec3(3.5f, 1.3f, 0.4f)));
         for (const float x : {-0.24f, -0.12f, 0.0f, 0.12f, 0.24f})
             embers.slab({x, 0.72f, 0.84f}, {0.06f, 0.4f, 0.02f}, face::back);
     });
-    heater.lights = {{{0, 0.72f, 1.15f}, {6, 1.5f, 0.45f}, 0.15f}};
+    heater.lights = {{{0, 0.72f, 1.15f}, {2.6f, 0.65f, 0.2f}, 0.15f}};
     return heater;
 }
 

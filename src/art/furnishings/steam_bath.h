@@ -5,8 +5,8 @@
 /// What is in a sauna.
 namespace art {
 
-/// An iron stove under a heap of stones, 1.9 square and 2 high, with a flue up to `ceiling`. Embers light the floor
-/// in front of it.
+/// An iron stove under a heap of stones, 1.9 square and 2 high, with a flue up to `ceiling`. Banked embers light the
+/// floor in front of it a little; what it shows when it is switched on is drawn apart.
 Prop saunaHeater(float ceiling);
 /// Two slatted steps, 2.4 deep together, the higher at the back.
 Prop saunaBenches(float width);

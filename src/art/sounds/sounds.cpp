@@ -31,6 +31,7 @@ std::vector<platform::SoundRecipe> all() {
           saunaBar(),           crowAttack(),      cageDoor(),       gratingDrag(),      floorGivesWay(),
           picturePiecePlaced(), remoteClick(),     iceBreak(),       bearTrapSnap(),     bearTrapSet(),
           generatorStart(),     generatorRunning()});
+    list({steamHiss(), saunaBarKnockedOff()});
 
     list({melonPlaced(), slidOntoAxle(), boltTightened(), meatPlaced(), seedPoured()});
 

@@ -4,6 +4,7 @@
 #include "antagonist/vorma.h"
 #include "house/car/sensors.h"
 #include "house/doors/motions.h"
+#include "house/traps/sauna.h"
 #include "house/use/companions.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/particle_system.h"
@@ -19,8 +20,7 @@ namespace {
 using antagonist::CrowControl;
 using antagonist::EnemyAIVorma;
 
-constexpr std::string_view heaterOff = "bastuspakOff", heaterOn = "bastuspakOn";
-constexpr std::string_view barRaised = "bastubomUppe", barLowered = "bastubomNere";
+using namespace sauna;
 
 void play(const SceneObject& object, std::string_view clip) {
     object.get<ClipAnimation>().play(clip);
@@ -137,7 +137,7 @@ void openDoors::pressHiddenButton(SceneObject& button) {
 
 void openDoors::switchSaunaOn(SceneObject& lever) {
     if (!offerOnce()) return;
-    play(*bastuSpak, "BastuSpakOn");
+    play(*bastuSpak, switchOnClip);
     sound(switchOnOff);
     lever.setTag(heaterOn);
     bastuSteam->get<ParticleSystem>().emission = true;
@@ -146,7 +146,7 @@ void openDoors::switchSaunaOn(SceneObject& lever) {
 
 void openDoors::switchSaunaOff(SceneObject& lever) {
     if (!offerOnce()) return;
-    play(*bastuSpak, "BastuSpakOff");
+    play(*bastuSpak, switchOffClip);
     sound(switchOnOff);
     lever.setTag(heaterOff);
     bastuSteam->get<ParticleSystem>().emission = false;
@@ -157,7 +157,7 @@ void openDoors::switchSaunaOff(SceneObject& lever) {
 
 void openDoors::lowerBar(SceneObject& bar) {
     if (bastuDoor->tag() != motions::innerDoor.closedTag || !offerOnce()) return;
-    play(*bastuBom, "BastuBomNer");
+    play(*bastuBom, lowerBarClip);
     sound(bastuBomNer);
     useUp(bar);
     bastuDoor->setTag(lockedTags::saunaDoor);
@@ -178,7 +178,7 @@ TimedRoutine openDoors::bastuBommenNere() {
 
 void openDoors::raiseBar(SceneObject& bar) {
     if (!offerOnce()) return;
-    play(*bastuBom, "BastuBomUpp");
+    play(*bastuBom, raiseBarClip);
     useUp(bar);
     bastuDoorCarv->setCarving(false);
     startRoutine(bastuBommenUppe());

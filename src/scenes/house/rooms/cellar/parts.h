@@ -19,6 +19,7 @@ struct CellarParts {
     platform::Pose locker;                    ///< on the floor, for an `art::locker`
     platform::Pose slidePlate, heaterSwitch;  ///< on the workshop's walls, beside the steel door and the sauna's
     platform::Pose saunaBar;                  ///< on the workshop's wall, at the middle of the sauna's threshold
+    platform::Pose heater;                    ///< on the sauna's floor, under the heater
     platform::Pose steam;                     ///< on top of the heater's stones
     platform::Pose car;                       ///< on the floor under its middle, facing the port
     platform::Pose port, brickWall;           ///< on the floor at the middle of each, facing the car

@@ -17,7 +17,7 @@ void furnishSauna(Room& room, HouseParts& parts) {
                  .trim = darkWood(),
                  .mouldings = Mouldings::none,
                  .beams = true});
-    room.place(saunaHeater(room.ceilingAt(1.4f, 1.5f)), {1.4f, 1.5f, 90});
+    parts.cellar.heater = room.place(saunaHeater(room.ceilingAt(1.4f, 1.5f)), {1.4f, 1.5f, 90});
     room.onWall(Wall::west, 1.5f, 3, wallStain(Stain::soot, {3, 3.2f}));
     room.against(Wall::south, 3.7f, firewood(5));
     room.onWall(Wall::south, 6.6f, 3, coatHooks(4, 0));

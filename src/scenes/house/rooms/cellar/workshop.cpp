@@ -80,7 +80,7 @@ void furnishWorkshop(Room& room, HouseParts& parts) {
     parts.cellar.generator = room.at({1.05f, 7.9f, 90});
     parts.cellar.locker = room.poseAgainst(Wall::east, 6.2f, 0.9f);
     parts.cellar.slidePlate = room.poseOnWall(Wall::south, 9.8f, 2.3f);
-    parts.cellar.heaterSwitch = room.poseOnWall(Wall::west, 5.4f, 2.4f);
+    parts.cellar.heaterSwitch = room.poseOnWall(Wall::west, 5.8f, 2.4f);
     parts.cellar.saunaBar = room.poseOnWall(Wall::west, 3, 0);
 }
 
