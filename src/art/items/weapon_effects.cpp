@@ -28,9 +28,9 @@ platform::MeshRecipe muzzleFlash() {
         for (const float roll : {0.0f, 60.0f, 120.0f})
             tongues.turned({0, roll, 0}).picture({0, 0.32f, 0}, {0.36f, 0.7f});
         for (const float side : {-0.055f, 0.055f}) {
-            tongues.at({side, 0, 0}).turned({0, 90, 0}).picture({0, 0.2f, 0}, {0.14f, 0.42f});
+            tongues.at({side, 0, 0}).turned({0, 90, 0}).picture({0, 0.36f, 0}, {0.28f, 0.8f});
         }
-        shape.with(materials::tinted(materials::halo(), {1, 0.62f, 0.3f, 1})).picture({0, 0, 0.03f}, {0.62f, 0.62f});
+        shape.with(materials::tinted(materials::halo(), {1, 0.62f, 0.3f, 1})).picture({0, 0, 0.05f}, {1.8f, 1.8f});
     });
 }
 

@@ -17,11 +17,10 @@ public:
     Ref<SceneObject> checkSpray;  ///< carries checkSprayCounter
 
     void onStart() override;
+    /// What a click does.
+    void press();
     /// A second of spray.
     TimedRoutine time();
-
-private:
-    void press();
 };
 
 /// The charges of the spray, which stay with the house and not with the can, and the text that says it is empty.

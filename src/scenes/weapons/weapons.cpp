@@ -29,6 +29,7 @@ namespace items = art::items;
 
 /// Sinks this far into her: about a third of its length.
 constexpr float boltDepth = 0.22f;
+constexpr float boltRadius = 0.09f;
 /// Where the spray is aimed, on his line of sight: it crosses the crosshair there.
 constexpr float sprayAimAhead = 4;
 
@@ -82,7 +83,8 @@ ObjectTemplate boltInFlight(Scene& scene, const ObjectTemplate& lying, const Obj
         bolt.setLayer(layers::bolt);
         bolt.addChild("Model", {axis::down * (size.y / 2)})
             .add<MeshRenderer>(bolt.scene().load(itemModel(Item::arrow)));
-        bolt.add<BoxCollider>(Vec3(0.3f, 0.14f, size.z));
+        // Round, so that a bolt that misses comes to lie on its side; and thick enough to be picked up again.
+        bolt.add<CapsuleCollider>(boltRadius, size.z, Vec3(0, boltRadius - size.y / 2, 0), axis::forward);
         bolt.add<PhysicsBody>(0.2f).setAngularDrag(4);
 
         SceneObject& point = bolt.addChild("Point");
@@ -126,15 +128,15 @@ Weapon addCrossbow(Scene& scene, const GameParts& parts, PickUp& hands) {
 
 /// A fine orange mist that carries a few strides and dies on whatever it meets.
 ParticleStyle pepperMist() {
-    return {.perSecond = 170,
+    return {.perSecond = 220,
             .lifeSeconds = 0.8f,
             .speed = 14,
             .coneDegrees = 11,
             .birthBox = Vec3(0.03f),
             .acceleration = {0, -1.2f, 0},
             .drag = 2,
-            .startSize = 0.05f,
-            .endSize = 1.1f,
+            .startSize = 0.1f,
+            .endSize = 1.3f,
             .startColor = {1, 0.62f, 0.32f, 0.6f},
             .endColor = {1, 0.78f, 0.6f, 0},
             .variation = 0.35f,
@@ -219,6 +221,7 @@ void wireWeapons(Scene& scene, const GameParts& parts) {
     const Spray spray = addSpray(scene, parts, hands);
     enterInHands(parts, shotgun, crossbow, spray);
     wireSprayStops(parts, spray);
+    addWeaponViews(scene, parts);
 }
 
 }  // namespace scenes
