@@ -17,6 +17,7 @@
 #include "player/weapons/pepper_spray.h"
 #include "player/weapons/shotgun.h"
 #include "playing/game.h"
+#include "scenes/game_scene.h"
 #include "scenes/items/items.h"
 
 using namespace player;
@@ -364,4 +365,26 @@ TEST_F(Armoury, AfterACaptureTheWeaponsLieWhereHeWasAndWorkAgainNextMorning) {
     press("ShootButton");
     game.frame();
     EXPECT_EQ(timesSounding(game, art::sounds::shotgunFire()), 1);
+}
+
+TEST_F(Armoury, ASprayCutShortByHidingKeepsItsChargeSpent) {
+    auto& charges = game.scene().named("SprayCharges").get<checkSprayCounter>();
+    const HidingPlace& bed = game.parts().hiding.beds[0];
+    him().setPose(standingOn(bed.comeOut));
+    game.run(0.2_s);
+    take(Item::pepperspray);
+    press("SprayButton");
+    game.run(0.3_s);
+    press(bed.button->name());
+    game.run(0.3_s);
+    press(bed.button->name());
+    game.run(0.1_s);
+    EXPECT_FALSE(showing("PepperCloud") || showing("SprayHiss"));
+    EXPECT_EQ(charges.sprayCounter, 4);
+
+    press("SprayButton");
+    game.frame();
+    EXPECT_TRUE(showing("PepperCloud"));
+    EXPECT_EQ(timesSounding(game, art::sounds::pepperSprayHiss()), 1);
+    EXPECT_EQ(charges.sprayCounter, 3);
 }
