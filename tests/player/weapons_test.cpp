@@ -118,7 +118,7 @@ TEST_F(Armoury, ALoadedShotgunKicksFlashesCallsHerAndPutsHerDown) {
     EXPECT_LT(hands.oldShotgunAnim->findDescendant("MuzzleFlash")->localScale().x, 0.01f);
 }
 
-TEST_F(Armoury, AShotIntoNothingStillEmptiesTheGunAndBringsHerRunning) {
+TEST_F(Armoury, AShotAtTheCeilingStillEmptiesTheGunAndBringsHerRunning) {
     take(Item::oldShotgun);
     take(Item::ammo);
     const float before = glm::distance(her().position(), him().position());

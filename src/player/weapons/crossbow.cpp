@@ -48,7 +48,7 @@ void arrowHit::onTriggerEnter(Collider& other) {
     startRoutine(stickInto(other.self()));
 }
 
-/// It stays pointing the way that it flew, and goes where she goes.
+/// It keeps pointing the way that it flew, sunk into her, and goes where she goes until it drops.
 TimedRoutine arrowHit::stickInto(Ref<SceneObject> her) {
     auto& brain = Vorma->get<antagonist::EnemyAIVorma>();
     brain.hitByArrow = true;
