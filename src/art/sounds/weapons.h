@@ -17,7 +17,7 @@ platform::SoundRecipe shotgunLoad();
 platform::SoundRecipe shotgunTakenEmpty();
 /// The gun is lifted and both hammers are cocked. 0.7 s.
 platform::SoundRecipe shotgunTakenLoaded();
-/// A can that is held down for a second: a spit, then a fierce hiss that thins as the button comes up. 1.1 s.
+/// A can held down for a second: a spit, then a fierce hiss that thins as the button comes up. 1.1 s.
 platform::SoundRecipe pepperSprayHiss();
 
 }  // namespace art::sounds
