@@ -336,13 +336,15 @@ TEST_F(Armoury, TheSprayBlindsHerForHalfAMinuteFiveTimesAndThenIsEmpty) {
     EXPECT_FALSE(showing("SprayEmptyText"));
 }
 
-TEST_F(Armoury, AfterACaptureTheWeaponsLieWhereHeWasAndWorkAgainNextMorning) {
+TEST_F(Armoury, AfterACaptureInTheMiddleOfASprayTheWeaponsWorkAgainNextMorning) {
+    game.standAt(game.pilot.feet() + flatForward() * 5.0f);
     take(Item::pepperspray);
-    putHerAhead(-3.5f);
+    press("SprayButton");
+    putHerAhead(-3);
     her().setRotation(lookRotation(flatForward()));
     brain().target = him();
-    press("SprayButton");
     ASSERT_TRUE(game.runUntil([&] { return brain().playerGetCaught; }, 3_s));
+    EXPECT_TRUE(game.scene().named("SprayButton").get<sprayPepper>().sprayTime) << "the spray was over first";
     const auto day = [&] { return game.parts().gameController->get<daycycle::startNewDay>().daysCounter; };
     ASSERT_TRUE(game.runUntil([&] { return day() == 2 && game.parts().hud.crosshair->isOn(); }, 45_s));
     game.run(0.5_s);
