@@ -15,12 +15,17 @@ inline constexpr int vormaBody = 10;
 inline constexpr int meetsPlayerOnly = 11;
 /// Loose things that lie on the world and that the player does not trip over.
 inline constexpr int item = 12;
+/// A bolt in flight, which goes into her body rather than glancing off it, and leaves the crossbow without touching
+/// him.
+inline constexpr int bolt = 13;
 
 /// Fills in the table of what meets what.
 inline void arrange(platform::Physics& physics) {
     physics.setLayerMeets(seenOnly, 0);
     physics.setLayerMeets(meetsPlayerOnly, platform::layerBit(player));
     physics.setLayersMeet(item, player, false);
+    physics.setLayersMeet(bolt, player, false);
+    physics.setLayersMeet(bolt, vormaBody, false);
 }
 
 }  // namespace common::layers

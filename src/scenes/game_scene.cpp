@@ -14,6 +14,7 @@
 #include "scenes/house/wiring/startles.h"
 #include "scenes/house/wiring/yard_window.h"
 #include "scenes/hud/pause_panel.h"
+#include "scenes/weapons/weapons.h"
 
 namespace scenes {
 
@@ -50,6 +51,7 @@ GameParts buildGame(platform::Scene& scene) {
     stageGameOver(scene, parts);
     wireCar(scene, parts);
     parts.hiding = addHidingPlaces(scene, parts);
+    wireWeapons(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

@@ -37,7 +37,8 @@ std::vector<platform::SoundRecipe> all() {
 
     list({petrolPouring(), shutterRammed(), benchRammed(), breakingOut()});
 
-    list({crossbowShoot(), crossbowLoad(), shotgunFire(), shotgunLoad(), shotgunTakenEmpty(), shotgunTakenLoaded()});
+    list({crossbowShoot(), crossbowLoad(), shotgunFire(), shotgunLoad(), shotgunTakenEmpty(), shotgunTakenLoaded(),
+          pepperSprayHiss()});
 
     list({houseBed(), atticBed(), cellarBed(), tunnelBed(), oldWingBed(), yardBed(), nightSound(), forest(), crickets(),
           clockTick(), fridgeHum(), drip()});

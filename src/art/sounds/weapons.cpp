@@ -61,4 +61,12 @@ SoundRecipe shotgunTakenLoaded() {
     });
 }
 
+SoundRecipe pepperSprayHiss() {
+    return effect("weapon/pepper_spray", plain, rooms::close, [](Random& dice) {
+        return mix({{0, 0.5f, burst(dice, 0.1f, 3800)},
+                    {0.03f, 1, air(dice, 1.05f, {7200, 6400, 6000}, 0.8f, {0.4f, 1, 0.95f, 0.9f, 0.85f, 0})},
+                    {0.03f, 0.35f, air(dice, 1.05f, {2600, 2300}, 1.6f, {0.5f, 1, 0.9f, 0.8f, 0})}});
+    });
+}
+
 }  // namespace art::sounds

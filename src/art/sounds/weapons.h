@@ -2,7 +2,7 @@
 
 #include "platform/assets/sound_data.h"
 
-/// The crossbow and the shotgun.
+/// The crossbow, the shotgun and the pepper spray.
 namespace art::sounds {
 
 /// The string slaps home and the dart leaves. 0.6 s.
@@ -17,5 +17,7 @@ platform::SoundRecipe shotgunLoad();
 platform::SoundRecipe shotgunTakenEmpty();
 /// The gun is lifted and both hammers are cocked. 0.7 s.
 platform::SoundRecipe shotgunTakenLoaded();
+/// A can held down for a second: a spit, then a fierce hiss that thins as the button comes up. 1.1 s.
+platform::SoundRecipe pepperSprayHiss();
 
 }  // namespace art::sounds

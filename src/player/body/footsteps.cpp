@@ -10,7 +10,7 @@ void Footsteps::step() {
 
 void Footsteps::walk() {
     auto& clips = headBob->get<ClipAnimation>();
-    if (clips.isPlaying(hurtClip)) return;
+    if (clips.isPlaying(hurtClip) || clips.isPlaying(shootClip)) return;
     isWalking ? clips.play(headBobClip(day2, day3)) : clips.stop(headBobClip(day2, day3));
 }
 

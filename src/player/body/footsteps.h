@@ -5,6 +5,8 @@
 namespace player {
 
 inline constexpr std::string_view hurtClip = "playerHurt";
+/// The shotgun's kick. Like the flinch, a step does not cut it short.
+inline constexpr std::string_view shootClip = "shootGun";
 
 /// He limps a little on the second day, and badly from the third on.
 constexpr std::string_view headBobClip(bool day2, bool day3) {
