@@ -15,10 +15,13 @@ inline constexpr int vormaBody = 10;
 inline constexpr int meetsPlayerOnly = 11;
 /// Loose things that lie on the world and that the player does not trip over.
 inline constexpr int item = 12;
+/// Solid to rays that look for everything, such as a shot, and to nothing else: the player's look passes through.
+inline constexpr int shotOnly = 13;
 
 /// Fills in the table of what meets what.
 inline void arrange(platform::Physics& physics) {
     physics.setLayerMeets(seenOnly, 0);
+    physics.setLayerMeets(shotOnly, 0);
     physics.setLayerMeets(meetsPlayerOnly, platform::layerBit(player));
     physics.setLayersMeet(item, player, false);
 }
