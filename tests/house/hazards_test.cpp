@@ -182,7 +182,7 @@ TEST(GasCan, TheBlastHitsOneOfThoseInItWithinItsFirstSecond) {
                                 Case{"him too late", false, true, 1.2f}}) {
         SCOPED_TRACE(victims.name);
         Hazards game;
-        SceneObject& can = *game.scene().findByTag(house::gasCanTag);
+        SceneObject& can = game.scene().named("GasCan");
         const Vec3 beside = can.position() + Vec3(0, 0, -1.8f), away = game.parts().house.waypoints[11]->position();
         game.standAt(victims.him && victims.himAfter == 0 ? beside : away);
         if (victims.her) game.bringHer(beside + Vec3(-1, 0, 0), beside + Vec3(-3, 0, 0));

@@ -54,13 +54,13 @@ platform::TextureData paintFrost() {
         }
     });
     const Field clouds = noise.clouds(7);
-    const Field crust(overlaySize, [&](Vec2 uv) { return ramp(0.3f, 0.02f, toEdge(uv) + 0.06f * clouds(uv)); });
+    const Field crust(overlaySize, [&](Vec2 uv) { return ramp(0.2f, 0.1f, toEdge(uv) + 0.09f * clouds(uv)); });
     const Field reach(overlaySize, [&](Vec2 uv) { return ramp(0.45f, 0.2f, toEdge(uv) + 0.05f * clouds(uv)); });
     const Field feathers = noise.roughen(fronds, 30, 1.5f) * reach;
     const Field sparkle = ramp(0.85f, 1, noise.grit()) * feathers;
 
-    Canvas frost(crust * 0.6f + feathers * 0.35f, {0x5a7e9c, 0xa8c8e0, 0xe4f2ff});
-    frost.emboss(feathers.blurred(1) * 4, 0.5f, 0.2f);
+    Canvas frost(crust * 0.6f + feathers * 0.35f, {0x9cb8cc, 0xc4dcec, 0xeef8ff});
+    frost.emboss(feathers.blurred(1) * 4, 0.5f, 0.05f);
     frost.cover(ink(0xffffff), sparkle * 0.7f);
     frost.cut(max(crust * 0.88f, feathers * 0.92f));
     return frost.texture();

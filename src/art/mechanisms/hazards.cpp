@@ -12,9 +12,9 @@ using platform::fromEuler;
 
 }  // namespace
 
-Prop gasCan() {
+platform::MeshRecipe gasCan() {
     const auto build = [](Shape& pen) {
-        const Shape paint = pen.with(enamel(), rgb(0xa8281e)).askew(4, 2);
+        const Shape paint = pen.with(enamel(), rgb(0xa8281e));
         paint.lathe({{0.3f, 0.05f},
                      {0.34f, 0.12f},
                      {0.35f, 0.3f},
@@ -25,7 +25,7 @@ Prop gasCan() {
                      {0, 1.13f}},
                     16);
         pen.with(rust(), rgb(0x8a5a40)).lathe({{0.31f, 0}, {0.32f, 0.12f}, {0.3f, 0.12f}, {0.29f, 0}}, 16);
-        pen.with(enamel(), rgb(0xe8dcc0)).lathe({{0.351f, 0.55f}, {0.351f, 0.7f}}, 16);
+        pen.with(enamel(), rgb(0xe8dcc0)).lathe({{0.362f, 0.55f}, {0.362f, 0.7f}}, 16);
         const Shape guard = pen.with(rust(), rgb(0x9a4a34));
         guard.lathe({{0.12f, 1.1f}, {0.13f, 1.28f}, {0.115f, 1.28f}, {0.105f, 1.12f}}, 10);
         const Shape valve = pen.with(brass());
@@ -33,23 +33,23 @@ Prop gasCan() {
         valve.rod({0, 1.18f, 0}, {0.1f, 1.2f, 0}, 0.02f, 6, true);
         valve.with(iron()).cylinder({0, 1.22f, 0}, 0.06f, 0.025f, 8);
     };
-    return solidProp(gasCanSize, build);
+    return model("hazards/gas_can", build);
 }
 
-Prop rottenBoard(float length, int variant) {
+platform::MeshRecipe rottenBoard(float length, int variant) {
     const auto build = [length, variant](Shape& pen) {
-        const Shape wood = pen.with(atticPlanks(), Color(0.9f + 0.05f * float(variant % 2))).aligned(true);
+        const Shape wood = pen.with(atticPlanks(), rgb(variant % 2 ? 0x5c554c : 0x524c44)).aligned(true);
         wood.box({0, -0.05f, 0}, {0.97f, 0.1f, length}, 0.015f);
         const Shape rot = pen.with(greyWood(), rgb(0x5a4c40));
         for (int knot = 0; knot < 2; ++knot) {
             const float z = length * (float((variant * 7 + knot * 5) % 9) / 9 - 0.45f);
-            rot.at({0.2f - 0.4f * float(knot), 0.001f, z}).askew(40).picture({0, 0, 0}, {0.3f, 0.5f});
+            rot.at({0.2f - 0.4f * float(knot), 0.002f, z}, {-90, 0, 0}).askew(40).picture({0, 0, 0}, {0.3f, 0.5f});
         }
     };
-    return {build, {1, 0.1f, length}};
+    return model("hazards/rotten_board_" + std::to_string(variant), build);
 }
 
-Prop tripwire(float length) {
+platform::MeshRecipe tripwire(float length) {
     const auto build = [length](Shape& pen) {
         const Shape steel = pen.with(materials::steel(), rgb(0xb8b4a8));
         constexpr float ankle = 0.32f;
@@ -61,20 +61,20 @@ Prop tripwire(float length) {
         pen.with(linen(), rgb(0x8a7a60))
             .rod({-length / 2, ankle, 0}, {-length / 2, bellHeight - 0.2f, 0.02f}, 0.01f, 4);
     };
-    return {build, {length, 0.4f, 0.1f}};
+    return model("hazards/tripwire", build);
 }
 
-Prop bellBracket() {
+platform::MeshRecipe bellBracket() {
     const auto build = [](Shape& pen) {
         const Shape black = pen.with(iron());
         black.box({0, 0, 0.02f}, {0.2f, 0.32f, 0.04f}, 0.01f);
         black.tube({{0, 0.05f, 0.04f}, {0, 0.1f, 0.2f}, {0, 0.06f, 0.34f}, bellPivot + Vec3(0, 0.04f, 0)}, 0.018f, 5);
         black.tube(arc(bellPivot, {0.03f, 0.03f}, 0, 360, 6), 0.008f, 4);
     };
-    return {build, {0.2f, 0.4f, 0.5f}};
+    return model("hazards/bell_bracket", build);
 }
 
-Prop bell() {
+platform::MeshRecipe bell() {
     const auto build = [](Shape& pen) {
         const Shape metal = pen.with(materials::brass(), rgb(0xd8b070));
         metal.lathe({{0, -0.05f},
@@ -91,7 +91,7 @@ Prop bell() {
         pen.with(iron()).rod({0, -0.1f, 0}, {0, -0.26f, 0}, 0.008f, 4);
         pen.with(iron()).ellipsoid({0, -0.27f, 0}, Vec3(0.025f), 6);
     };
-    return {build, {0.3f, 0.32f, 0.3f}};
+    return model("hazards/bell", build);
 }
 
 platform::ClipRecipe bellSwings() {

@@ -8,9 +8,11 @@
 #include "platform/render/viewpoint.h"
 #include "player/frost_overlay.h"
 #include "player/items/inventory.h"
+#include "player/items/pick_up.h"
 #include "scenes/days/day_cycle.h"
 #include "scenes/days/screens.h"
 #include "scenes/house/traps/hazards.h"
+#include "scenes/player/player_rig.h"
 
 namespace scenes {
 namespace {
@@ -18,18 +20,18 @@ namespace {
 using namespace platform;
 using namespace common;
 
-/// Cold gas that pours out, spreads low and hangs.
-const ParticleStyle frostSteam{.perSecond = 70,
-                               .lifeSeconds = 1.8f,
-                               .speed = 1.6f,
-                               .coneDegrees = 80,
+/// Cold gas that bursts out over the plate, then sinks and spreads over the floor.
+const ParticleStyle frostSteam{.perSecond = 90,
+                               .lifeSeconds = 1.6f,
+                               .speed = 2.4f,
+                               .coneDegrees = 170,
                                .birthBox = {0.4f, 0.05f, 0.4f},
-                               .acceleration = {0, -0.6f, 0},
-                               .drag = 1.5f,
-                               .startSize = 0.12f,
-                               .endSize = 1.1f,
-                               .startColor = {0.86f, 0.94f, 1, 0.75f},
-                               .endColor = {0.8f, 0.88f, 0.95f, 0},
+                               .acceleration = {0, -0.5f, 0},
+                               .drag = 3,
+                               .startSize = 0.15f,
+                               .endSize = 0.9f,
+                               .startColor = {0.9f, 0.96f, 1, 0.7f},
+                               .endColor = {0.82f, 0.9f, 0.98f, 0},
                                .variation = 0.5f};
 
 void addFrost(const GameParts& parts, player::PlayerFreeze& freeze) {
@@ -54,6 +56,32 @@ void addFrostView(const GameParts& parts) {
     };
 }
 
+/// Drops a freeze trap before him where he wakes, and lets it arm. From beside it, a view that `fire` may set off.
+void viewTrap(SceneObject& eye, bool fire) {
+    eye.get<Viewpoint>().prepare = [eye = Ref(eye), fire](Application& app) {
+        sitThroughFirstMorning(app);
+        SceneObject& gameController = app.scene().named(names::gameController);
+        SceneObject& him = app.scene().named(names::player);
+        him.get<player::PickUp>().takeInHand(player::Item::freezeTrap);
+        gameController.get<player::InventoryController>().CheckInventory();
+        for (int frame = 0; frame < 90; ++frame) app.advance(1.0f / 60);
+        const SceneObject& trap = app.scene().named("freezetrap(Clone)");
+        const Vec3 from = trap.position() + Vec3(0, 1.1f, 0) + him.forward() * 1.1f + him.right() * 0.7f;
+        eye->setPose({from, lookRotation(trap.position() - from)});
+        if (!fire) return;
+        him.setPosition(standingOn({trap.position()}).position);
+        for (int frame = 0; frame < 40; ++frame) app.advance(1.0f / 60);
+    };
+}
+
+void addTrapViews(const GameParts& parts) {
+    for (const bool fire : {false, true}) {
+        SceneObject& eye = parts.hud.root->scene().create("FreezeTrapView");
+        eye.add<Viewpoint>(fire ? "hazard-freeze-trap-fired" : "hazard-freeze-trap-armed");
+        viewTrap(eye, fire);
+    }
+}
+
 }  // namespace
 
 void rigFreezeTrap(SceneObject& trap, const ObjectTemplate& noiseMarker) {
@@ -64,7 +92,7 @@ void rigFreezeTrap(SceneObject& trap, const ObjectTemplate& noiseMarker) {
     script.green = scene.load(art::items::freezeTrapPlate(true));
     script.freezeSound = scene.load(art::sounds::freezeTrapFires());
 
-    SceneObject& steam = trap.addChild("FrostSteam", {{0, 0.05f, 0}, lookRotation(axis::up)});
+    SceneObject& steam = trap.addChild("FrostSteam", {{0, 0.12f, 0}, lookRotation(axis::up)});
     steam.add<ParticleSystem>(frostSteam).emission = false;
     script.steam = steam;
 
@@ -86,6 +114,7 @@ void addPlayerFreeze(const GameParts& parts) {
     freeze.pickUpRay = parts.hud.pickUpButtonHolder;
     addFrost(parts, freeze);
     addFrostView(parts);
+    addTrapViews(parts);
 }
 
 }  // namespace scenes

@@ -22,8 +22,8 @@ namespace hazards = art::hazards;
 
 constexpr float blastRadius = 3.5f;
 
-SceneObject& addModel(SceneObject& object, const std::string& name, const art::Prop& prop) {
-    object.add<MeshRenderer>(object.scene().load(art::model(name, prop)));
+SceneObject& addModel(SceneObject& object, const MeshRecipe& mesh) {
+    object.add<MeshRenderer>(object.scene().load(mesh));
     return object;
 }
 
@@ -39,23 +39,23 @@ const ParticleStyle blastFlash{.additive = true,
                                .burst = 3,
                                .lifeSeconds = 0.25f,
                                .speed = 0.1f,
-                               .startSize = 4,
-                               .endSize = 7,
-                               .startColor = {1, 0.95f, 0.8f, 1},
-                               .endColor = {1, 0.6f, 0.2f, 0}};
+                               .startSize = 5,
+                               .endSize = 9,
+                               .startColor = {1, 0.9f, 0.7f, 0.6f},
+                               .endColor = {1, 0.5f, 0.15f, 0}};
 const ParticleStyle blastFire{.additive = true,
                               .perSecond = 0,
-                              .burst = 70,
-                              .lifeSeconds = 0.9f,
-                              .speed = 3.5f,
-                              .coneDegrees = 200,
-                              .birthBox = {0.6f, 0.6f, 0.6f},
-                              .acceleration = {0, 2.5f, 0},
+                              .burst = 110,
+                              .lifeSeconds = 1.1f,
+                              .speed = 4,
+                              .coneDegrees = 220,
+                              .birthBox = {0.7f, 0.7f, 0.7f},
+                              .acceleration = {0, 3, 0},
                               .drag = 2.5f,
-                              .startSize = 0.7f,
-                              .endSize = 2.2f,
-                              .startColor = {1, 0.72f, 0.3f, 1},
-                              .endColor = {0.7f, 0.12f, 0.02f, 0},
+                              .startSize = 1.3f,
+                              .endSize = 3,
+                              .startColor = {1, 0.62f, 0.26f, 0.45f},
+                              .endColor = {0.7f, 0.14f, 0.02f, 0},
                               .variation = 0.5f};
 const ParticleStyle blastSparks{.additive = true,
                                 .perSecond = 0,
@@ -69,18 +69,19 @@ const ParticleStyle blastSparks{.additive = true,
                                 .startColor = {1, 0.85f, 0.5f, 1},
                                 .endColor = {1, 0.3f, 0.05f, 0},
                                 .variation = 0.7f};
+/// Born small inside the fire, so that it shows only as the flames die.
 const ParticleStyle blastSmoke{.perSecond = 0,
                                .burst = 45,
-                               .lifeSeconds = 6,
-                               .speed = 1.6f,
+                               .lifeSeconds = 7,
+                               .speed = 1.4f,
                                .coneDegrees = 120,
-                               .birthBox = {0.8f, 0.4f, 0.8f},
+                               .birthBox = {0.5f, 0.3f, 0.5f},
                                .acceleration = {0, 0.35f, 0},
                                .drag = 0.6f,
-                               .startSize = 1,
-                               .endSize = 4.5f,
-                               .startColor = {0.16f, 0.14f, 0.13f, 0.85f},
-                               .endColor = {0.3f, 0.29f, 0.28f, 0},
+                               .startSize = 0.3f,
+                               .endSize = 5,
+                               .startColor = {0.2f, 0.18f, 0.16f, 0.35f},
+                               .endColor = {0.34f, 0.33f, 0.32f, 0},
                                .variation = 0.5f};
 
 void addExplosion(SceneObject& can, const GameParts& parts) {
@@ -99,8 +100,7 @@ void addExplosion(SceneObject& can, const GameParts& parts) {
     // What is left: the bottom of the can, burst open and black.
     SceneObject& wreck = explosion.addChild("Wreck", {-middle});
     wreck.setLocalScale({1.15f, 0.45f, 1.15f});
-    addModel(wreck, "hazards/gas_can", hazards::gasCan()).get<MeshRenderer>().material().color = {0.1f, 0.09f, 0.08f,
-                                                                                                  1};
+    addModel(wreck, hazards::gasCan()).get<MeshRenderer>().material().color = {0.1f, 0.09f, 0.08f, 1};
 
     SceneObject& blast = explosion.addChild("BlastVolume");
     blast.add<SphereCollider>(blastRadius).setTrigger();
@@ -115,7 +115,7 @@ void addGasCan(Scene& scene, const GameParts& parts, const Pose& floor) {
     SceneObject& can = scene.create("GasCan", floor);
     can.setTag(house::gasCanTag);
     can.setLayer(layers::shotOnly);
-    addModel(can, "hazards/gas_can", hazards::gasCan());
+    addModel(can, hazards::gasCan());
     const Vec3 size = hazards::gasCanSize;
     can.add<BoxCollider>(size, Vec3(0, size.y / 2, 0));
     can.addChild("Body").add<BoxCollider>(size - 0.05f, Vec3(0, size.y / 2, 0));
@@ -123,10 +123,11 @@ void addGasCan(Scene& scene, const GameParts& parts, const Pose& floor) {
     addExplosion(can, parts);
 
     auto& view = addView(can, "gas-can", {2.2f, 2.3f, 2.6f}, {0, 0.7f, 0});
-    auto& blown = addView(can, "gas-can-blast", {3.4f, 2.6f, 4}, {0, 1.2f, 0});
+    auto& blown = addView(can, "gas-can-blast", {2.4f, 2.2f, 2.8f}, {0, 1.2f, 0});
+    blown.fieldOfView = 80;
     blown.prepare = [can = Ref(can)](Application& app) {
         can->get<house::explode>().explodeNow();
-        for (int frame = 0; frame < 9; ++frame) app.advance(1.0f / 60);
+        for (int frame = 0; frame < 15; ++frame) app.advance(1.0f / 60);
     };
     (void)view;
 }
@@ -155,7 +156,7 @@ void addRottenBoards(Scene& scene, const GameParts& parts, const Bounds& hole, p
         SceneObject& board =
             scene.create("Golv", {{hole.min.x + width * (float(i) + 0.5f), floor, middle.z}, fromEuler({0, 0, 0})});
         board.setTag(tags::floor);
-        addModel(board, "hazards/rotten_board_" + std::to_string(i), hazards::rottenBoard(length, i));
+        addModel(board, hazards::rottenBoard(length, i));
         board.add<BoxCollider>(Vec3(width - 0.03f, 0.1f, length), Vec3(0, -0.05f, 0));
         board.add<PhysicsBody>().setKinematic(true).setAngularDrag(0.5f);
         fall.*bits[i] = board;
@@ -175,7 +176,7 @@ player::placePlanka& addPlankZone(Scene& scene, const GameParts& parts, const Bo
     const art::Prop board = art::items::plank().scaled(1.5f);
     const Pose across{middle + Vec3(0, 0.01f, 0), fromEuler({0, 0, 0})};
     SceneObject& ghost = scene.create("HighlightedPlanka", across);
-    LiveMaterial& look = addModel(ghost, "hazards/laid_plank", board).get<MeshRenderer>().material();
+    LiveMaterial& look = addModel(ghost, art::model("hazards/laid_plank", board)).get<MeshRenderer>().material();
     look.shader = Shader::alpha;
     look.color = {0.75f, 0.9f, 1, 0.4f};
     look.glow = Vec3(0.5f, 0.6f, 0.7f);
@@ -184,7 +185,7 @@ player::placePlanka& addPlankZone(Scene& scene, const GameParts& parts, const Bo
 
     SceneObject& laid = scene.create("PlankaHole", across);
     laid.setTag(tags::floor);
-    addModel(laid, "hazards/laid_plank", board);
+    addModel(laid, art::model("hazards/laid_plank", board));
     laid.add<BoxCollider>(Vec3(1.3f, 0.12f, board.size.z), Vec3(0, 0.06f, 0));
     laid.setActive(false);
 
@@ -209,8 +210,8 @@ void addLoftFloor(Scene& scene, const GameParts& parts) {
     addRottenBoards(scene, parts, hole, zone);
 
     SceneObject& frame = scene.create("LoftHoleViews", {{hole.centre().x, hole.max.y, hole.centre().z}});
-    addView(frame, "loft-floor", {1.5f, 2.5f, -6}, {0, 0, 0.5f});
-    addView(frame, "loft-floor-broken", {1.5f, 2.5f, -6}, {0, -1, 0.5f}).prepare = [](Application& app) {
+    addView(frame, "loft-floor", {-0.4f, 2.5f, -5.5f}, {0, 0, 0.5f});
+    addView(frame, "loft-floor-broken", {-0.4f, 2.5f, -5.5f}, {0, -1, 0.5f}).prepare = [](Application& app) {
         SceneObject* zone = app.scene().findByName("FallFloorTrigger");
         if (!zone) return;
         auto& fall = zone->get<house::triggerFallFloor>();
@@ -225,12 +226,12 @@ void addLoftFloor(Scene& scene, const GameParts& parts) {
 void addTripwire(Scene& scene, const GameParts& parts) {
     const Pose& wire = parts.house.attic.tripwire;
     constexpr float length = 4;
-    addModel(scene.create("Tripwire", wire), "hazards/tripwire", hazards::tripwire(length));
+    addModel(scene.create("Tripwire", wire), hazards::tripwire(length));
 
     const Pose wall{wire.apply({-length / 2, hazards::bellHeight + 0.1f, 0}), wire.rotation * fromEuler({0, 90, 0})};
     SceneObject& bracket = scene.create("KlockaHolder", wall);
-    addModel(bracket, "hazards/bell_bracket", hazards::bellBracket());
-    addModel(bracket.addChild(std::string(hazards::bellName), {hazards::bellPivot}), "hazards/bell", hazards::bell());
+    addModel(bracket, hazards::bellBracket());
+    addModel(bracket.addChild(std::string(hazards::bellName), {hazards::bellPivot}), hazards::bell());
     bracket.add<ClipAnimation>().addClip(std::string(house::klockaRinger::ringClip), scene.load(hazards::bellSwings()));
     bracket.add<AudioPlayer>();
     bracket.add<house::klockaRinger>().klockljud = scene.load(art::sounds::tripwireBell());
@@ -244,7 +245,7 @@ void addTripwire(Scene& scene, const GameParts& parts) {
 
     SceneObject& frame = scene.create("TripwireViews", wire);
     addView(frame, "tripwire", {1.5f, 2.6f, 3.5f}, {-0.5f, 0.8f, 0});
-    addView(frame, "bell", {0.2f, 3.2f, 1.8f}, {-length / 2, hazards::bellHeight - 0.2f, 0});
+    addView(frame, "bell", {0.6f, 2.6f, 1.4f}, {-length / 2, hazards::bellHeight - 0.3f, 0});
 }
 
 }  // namespace
