@@ -67,8 +67,10 @@ void PlayerFreeze::playerFreezeStuck() {
     freezeON = true;
 }
 
+/// Caught meanwhile, he gets his controls back from the day's end or the next morning instead; and while he lies in bed
+/// in that morning they would show too soon.
 void PlayerFreeze::playerFreezeFree() {
-    if (!Vorma->get<antagonist::EnemyAIVorma>().playerGetCaught) {
+    if (!Vorma->get<antagonist::EnemyAIVorma>().playerGetCaught && player->isActive()) {
         daycycle::switchAll(true, {joystick, crawlButtonParent, allBedButtons});
         iceBreakSoundHolder->get<daycycle::deactivateIceBreakSound>().playIceBreak();
         if (const auto speeds = speedsFor(player->get<CharacterMover>().height())) {

@@ -141,6 +141,16 @@ TEST(FreezeTrap, ArmsOnTheFloorAndHoldsHimTenSecondsUnderTheFrost) {
     }
 }
 
+TEST(FreezeTrap, StaysArmedWhileSheHoldsHim) {
+    Hazards game(Difficulty::practice);
+    SceneObject& trap = game.layTrap();
+    game.brain().playerGetCaught = true;
+    game.stepOn(trap);
+    EXPECT_FALSE(game.freeze().playerStuckTimer);
+    EXPECT_TRUE(trap.get<house::freezeTrap>().trapActivated);
+    EXPECT_EQ(trap.tag(), house::freezeTrapTag);
+}
+
 TEST(FreezeTrap, FreezesHerWhereSheStepsOnIt) {
     Hazards game;
     const Vec3 where = game.pilot.feet();
@@ -157,14 +167,24 @@ TEST(FreezeTrap, FreezesHerWhereSheStepsOnIt) {
 }
 
 TEST(FreezeTrap, ACaptureWhileFrozenCostsOneDay) {
-    Hazards game;
-    SceneObject& trap = game.layTrap();
-    game.stepOn(trap);
-    ASSERT_TRUE(game.freeze().playerStuckTimer);
-    game.bringHer(game.pilot.feet() + Vec3(0, 0, 6), game.pilot.feet());
-    ASSERT_TRUE(game.runUntil([&] { return game.brain().playerGetCaught; }, 8_s));
-    game.expectAnotherDay();
-    EXPECT_EQ(game.controller().forwardSpeed, player::standing.speeds.forward);
+    // The ice breaks while she holds him, or, with a longer count, while he lies in bed the next morning.
+    for (const float moreSeconds : {0.0f, 9.0f}) {
+        SCOPED_TRACE(moreSeconds);
+        Hazards game;
+        SceneObject& trap = game.layTrap();
+        game.stepOn(trap);
+        ASSERT_TRUE(game.freeze().playerStuckTimer);
+        game.bringHer(game.pilot.feet() + Vec3(0, 0, 6), game.pilot.feet());
+        ASSERT_TRUE(game.runUntil([&] { return game.brain().playerGetCaught; }, 8_s));
+        game.freeze().timerCount += moreSeconds;
+        ASSERT_TRUE(game.runUntil([&] { return !game.freeze().playerStuckTimer; }, 20_s));
+        if (!game.parts().hud.crosshair->isOn()) {
+            EXPECT_FALSE(game.parts().hud.joystickParent->isActive());
+            EXPECT_FALSE(game.parts().hud.crouchButtonParent->isActive());
+        }
+        game.expectAnotherDay();
+        EXPECT_EQ(game.controller().forwardSpeed, player::standing.speeds.forward);
+    }
 }
 
 /// What follows a knock-out, the fallen body and the notice that she is gone, is not the blast's business.
