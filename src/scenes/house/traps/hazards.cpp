@@ -96,6 +96,7 @@ void addExplosion(SceneObject& can, const GameParts& parts) {
     auto& bang = explosion.add<AudioPlayer>();
     bang.clip = can.scene().load(art::sounds::gasCanBlast());
     bang.playWhenSwitchedOn = true;
+    bang.carry = {.near = 8, .far = 90};  // Heard all over the house.
 
     // What is left: the bottom of the can, burst open and black.
     SceneObject& wreck = explosion.addChild("Wreck", {-middle});
@@ -233,7 +234,7 @@ void addTripwire(Scene& scene, const GameParts& parts) {
     addModel(bracket, hazards::bellBracket());
     addModel(bracket.addChild(std::string(hazards::bellName), {hazards::bellPivot}), hazards::bell());
     bracket.add<ClipAnimation>().addClip(std::string(house::klockaRinger::ringClip), scene.load(hazards::bellSwings()));
-    bracket.add<AudioPlayer>();
+    bracket.add<AudioPlayer>().carry = {.near = 4, .far = 60};
     bracket.add<house::klockaRinger>().klockljud = scene.load(art::sounds::tripwireBell());
 
     const Vec3 reach = glm::abs(wire.rotation * Vec3(length, 2.4f, 0.5f));
