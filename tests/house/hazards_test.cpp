@@ -248,6 +248,10 @@ TEST(LoftFloor, GivesWayUnderHimOnceAndTheLaidPlankBridgesIt) {
     ASSERT_TRUE(game.runUntil([&] { return game.room() == RoomId::bedroom1; }, 4_s));
     game.run(3_s);
     EXPECT_EQ(game.day(), 1);
+    for (const auto& board : boards) {
+        EXPECT_LT(board->position().y, hole.min.y - 1) << "it has fallen into the room below";
+        EXPECT_GT(board->position().y, planOf(RoomId::bedroom1).floor()) << "and lies on its floor";
+    }
 
     game.give(Item::planka);
     game.standAt(lip);

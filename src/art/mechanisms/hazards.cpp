@@ -38,7 +38,7 @@ platform::MeshRecipe gasCan() {
 
 platform::MeshRecipe rottenBoard(float length, int variant) {
     const auto build = [length, variant](Shape& pen) {
-        const Shape wood = pen.with(atticPlanks(), rgb(variant % 2 ? 0x5c554c : 0x524c44)).aligned(true);
+        const Shape wood = pen.with(atticPlanks(), rgb(variant % 2 ? 0x6c6458 : 0x625a50)).aligned(true);
         wood.box({0, -0.05f, 0}, {0.97f, 0.1f, length}, 0.015f);
         const Shape rot = pen.with(greyWood(), rgb(0x5a4c40));
         for (int knot = 0; knot < 2; ++knot) {

@@ -159,6 +159,9 @@ void addRottenBoards(Scene& scene, const GameParts& parts, const Bounds& hole, p
         board.setTag(tags::floor);
         addModel(board, hazards::rottenBoard(length, i));
         board.add<BoxCollider>(Vec3(width - 0.03f, 0.1f, length), Vec3(0, -0.05f, 0));
+        // A splinter that still rests on the lip, at one end or the other, so that the board tips in as it goes.
+        const float end = i % 2 ? -1 : 1;
+        board.add<BoxCollider>(Vec3(0.3f, 0.04f, 0.3f), Vec3(0.2f * end, 0.02f, end * (length / 2 + 0.1f)));
         board.add<PhysicsBody>().setKinematic(true).setAngularDrag(0.5f);
         fall.*bits[i] = board;
     }
@@ -212,14 +215,17 @@ void addLoftFloor(Scene& scene, const GameParts& parts) {
 
     SceneObject& frame = scene.create("LoftHoleViews", {{hole.centre().x, hole.max.y, hole.centre().z}});
     addView(frame, "loft-floor", {-0.4f, 2.5f, -5.5f}, {0, 0, 0.5f});
-    addView(frame, "loft-floor-broken", {-0.4f, 2.5f, -5.5f}, {0, -1, 0.5f}).prepare = [](Application& app) {
+    const auto breakFloor = [](Application& app) {
         SceneObject* zone = app.scene().findByName("FallFloorTrigger");
         if (!zone) return;
         auto& fall = zone->get<house::triggerFallFloor>();
         for (const auto& board : {fall.bit1, fall.bit2, fall.bit3, fall.bit4})
             board->get<PhysicsBody>().setKinematic(false);
-        for (int frame = 0; frame < 120; ++frame) app.advance(1.0f / 60);
+        for (int frame = 0; frame < 180; ++frame) app.advance(1.0f / 60);
     };
+    addView(frame, "loft-floor-broken", {-0.4f, 2.5f, -5.5f}, {0, -1, 0.5f}).prepare = breakFloor;
+    const float below = planOf(RoomId::bedroom1).floor() - hole.max.y;
+    addView(frame, "loft-floor-fallen", {3, below + 2.6f, 5.5f}, {0, below + 0.8f, -0.5f}).prepare = breakFloor;
 }
 
 // The tripwire.
