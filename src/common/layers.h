@@ -18,10 +18,13 @@ inline constexpr int item = 12;
 /// A bolt in flight, which goes into her body rather than glancing off it, and leaves the crossbow without touching
 /// him.
 inline constexpr int bolt = 13;
+/// Solid to rays that look for everything, such as a shot, and to nothing else: the player's look passes through.
+inline constexpr int shotOnly = 14;
 
 /// Fills in the table of what meets what.
 inline void arrange(platform::Physics& physics) {
     physics.setLayerMeets(seenOnly, 0);
+    physics.setLayerMeets(shotOnly, 0);
     physics.setLayerMeets(meetsPlayerOnly, platform::layerBit(player));
     physics.setLayersMeet(item, player, false);
     physics.setLayersMeet(bolt, player, false);

@@ -7,6 +7,7 @@
 #include "scenes/hiding/hiding_places.h"
 #include "scenes/house/props/loose_furniture.h"
 #include "scenes/house/puzzle/layouts.h"
+#include "scenes/house/traps/hazards.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
@@ -34,6 +35,7 @@ GameParts buildGame(platform::Scene& scene) {
     wireVorma(parts.vorma, parts.player, parts.hud, *parts.gameController);
     wireHands(scene, parts);
     wireDayCycle(scene, parts);
+    addHazards(scene, parts);
     addPausePanel(scene, parts);
     front::addSpareSigns(scene, *parts.gameController);
     front::addSpareHouseScripts(scene, *parts.player.body);

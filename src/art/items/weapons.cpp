@@ -1,6 +1,7 @@
 #include "art/items/weapons.h"
 
 #include "art/items/finish.h"
+#include "art/materials/define.h"
 
 namespace art::items {
 namespace {
@@ -201,14 +202,52 @@ Prop pepperSpray() {
     return {build, {0.19f, 0.45f, 0.19f}};
 }
 
-/// A tread plate between flasks of something very cold.
+namespace {
+
+/// Frosted steel round a ring of lamps, with a snowflake stamped in the middle.
+Material treadPlate(bool armed) {
+    return materials::define(
+        armed ? "freeze_trap_armed" : "freeze_trap_safe", {.size = {256, 256}, .shine = 0.5f},
+        [armed](const paint::Noise& noise) {
+            using namespace paint;
+            const Color lamp = armed ? ink(0x40ff78) : ink(0xff3a24);
+            Canvas plate(noise.clouds(5) * 0.12f + 0.5f, {0x4c5660, 0x8c9ca8, 0xc4d6e2});
+            plate.vary(noise.grit(), 0.12f);
+            const Pen pen(plate);
+            for (const float radius : {0.47f, 0.3f, 0.17f}) {
+                pen.fill(outline(circle({0.5f, 0.5f}, radius), 0.012f), ink(0x2a3038, 0.8f), 0.004f);
+            }
+            pen.fill(star({0.5f, 0.5f}, 0.13f, 6, 0.25f), ink(0xe8f6ff), 0.004f);
+            for (int i = 0; i < 12; ++i) {
+                const Vec2 place = Vec2(0.5f) + heading(30.0f * float(i) + 15) * 0.385f;
+                pen.fill(circle(place, 0.05f), brightened(lamp, 0.5f), 0.03f);
+                pen.fill(circle(place, 0.028f), lamp, 0.006f);
+                pen.fill(circle(place - Vec2(0.008f), 0.009f), ink(0xffffff, 0.8f), 0.006f);
+            }
+            const Field rime = ramp(0.6f, 1.4f, noise.other(3).clouds(14));
+            plate.cover(ink(0xeaf6ff), rime * 0.45f);
+            return plate;
+        });
+}
+
+}  // namespace
+
+platform::TextureRecipe freezeTrapPlate(bool armed) {
+    return treadPlate(armed).texture;
+}
+
+/// A tread plate between flasks of something very cold. Its first material is the plate, whose lamps show red while
+/// it is safe and green while it is armed.
 Prop freezeTrap() {
     const auto build = [](Shape& pen) {
-        metal(pen, gunmetal).lathe({{0, 0}, {0.36f, 0}, {0.34f, 0.07f}, {0, 0.07f}}, 12);
-        metal(pen, 0xd8eef8).lathe({{0.17f, 0.07f}, {0.16f, 0.12f}, {0, 0.13f}}, 10);
+        Material plate = treadPlate(false);
+        plate.glow = Vec3(0.45f);
+        faceUp(pen, 0.072f).with(plate).mapped().disc(0.3f, 16);
+        metal(pen, 0x7c8c98).lathe({{0, 0}, {0.36f, 0}, {0.34f, 0.07f}, {0.3f, 0.07f}}, 16);
+        metal(pen, 0xd8eef8).lathe({{0.07f, 0.07f}, {0.065f, 0.12f}, {0, 0.125f}}, 8);
         for (const float yaw : {0.0f, 120.0f, 240.0f}) {
             const Shape third = pen.turned({0, yaw, 0});
-            metal(third, 0x2070c0).slab({0, 0.13f, 0}, {0.022f, 0.014f, 0.26f}, face::bottom);
+            metal(third, 0x2070c0).slab({0, 0.13f, 0.16f}, {0.022f, 0.014f, 0.2f}, face::bottom);
             const Shape flask = third.at({0, 0.135f, 0.25f}, {0, 0, 90});
             metal(flask, 0x50d0ff).lathe({{0, -0.16f}, {0.065f, -0.13f}, {0.065f, 0.11f}, {0.025f, 0.15f}}, 7);
             metal(flask, brass).cylinder({0, 0.15f, 0}, 0.03f, 0.05f, 5);

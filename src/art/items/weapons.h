@@ -2,6 +2,7 @@
 
 #include "art/kit/prop.h"
 #include "platform/animation/clip_data.h"
+#include "platform/assets/texture_data.h"
 
 /// What the player can turn on her. Each points along +z, the right way up, and its parts share its origin.
 namespace art::items {
@@ -34,5 +35,7 @@ Prop shells();
 
 Prop pepperSpray();
 Prop freezeTrap();
+/// The texture of its plate: red lamps while it is safe, green while it is armed.
+platform::TextureRecipe freezeTrapPlate(bool armed);
 
 }  // namespace art::items

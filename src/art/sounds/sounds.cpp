@@ -33,6 +33,8 @@ std::vector<platform::SoundRecipe> all() {
           generatorStart(),     generatorRunning()});
     list({steamHiss(), saunaBarKnockedOff()});
 
+    list({freezeTrapFires(), gasCanBlast(), tripwireBell()});
+
     list({melonPlaced(), slidOntoAxle(), boltTightened(), meatPlaced(), seedPoured()});
 
     list({petrolPouring(), shutterRammed(), benchRammed(), breakingOut()});

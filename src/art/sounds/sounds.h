@@ -6,6 +6,7 @@
 #include "art/sounds/body.h"
 #include "art/sounds/doors.h"
 #include "art/sounds/films.h"
+#include "art/sounds/hazards.h"
 #include "art/sounds/items.h"
 #include "art/sounds/mechanisms.h"
 #include "art/sounds/music.h"

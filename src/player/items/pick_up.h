@@ -12,10 +12,11 @@ class PickUp : public ScriptComponent, public HandParts {
 public:
     static constexpr float reach = 5;
 
-    LayerMask layerMask = layerBit(layers::player);  ///< inverted as it starts
-    bool playerTaken = false;                        ///< caught, or escaping
-    bool pickUp = false;                             ///< a press is pending
-    bool playSound = false;                          ///< a use is under way in this frame
+    /// Inverted as it starts. A gas can that stands in the house is no item, though it bears the petrol can's tag.
+    LayerMask layerMask = layerBit(layers::player) | layerBit(layers::shotOnly);
+    bool playerTaken = false;  ///< caught, or escaping
+    bool pickUp = false;       ///< a press is pending
+    bool playSound = false;    ///< a use is under way in this frame
     bool dropObject = false;
     bool textTimerOnOff = false;
     float textTimer = 0;

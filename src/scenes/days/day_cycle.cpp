@@ -8,7 +8,6 @@
 #include "daycycle/switching.h"
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
-#include "player/frost_overlay.h"
 #include "player/items/pick_up.h"
 #include "scenes/days/bed_rig.h"
 #include "scenes/days/screens.h"
@@ -145,7 +144,6 @@ void addWayToMenu(const GameParts& parts) {
 
 void wireDayCycle(Scene& scene, const GameParts& parts) {
     addBloodOverlays(parts.hud, parts.gameController->add<player::playerInBeartrap>());
-    parts.gameController->add<player::PlayerFreeze>();
     parts.gameController->add<antagonist::vormaRestart>();
     const startNewDay& days = addMornings(scene, parts);
     wireCapture(parts);

@@ -34,8 +34,11 @@ void addButtons(HudParts& parts) {
     parts.dropButtonHolder = parts.actionGroup->addChild("DropButtonHolder");
     parts.fireButtonHolder = parts.actionGroup->addChild("FireButtonHolder");
     parts.remoteAndSprayButtonParent = parts.root->addChild("RemoteAndSprayButtonParent");
-    parts.pickUpButton = hud::addButton(*parts.actionGroup, "PickUpButton", Icon::pickUp, hud::slot::pickUp, Key::e);
-    parts.useButton = hud::addButton(*parts.actionGroup, "UseButton", Icon::use, hud::slot::use, Key::e);
+    parts.pickUpButtonHolder = parts.actionGroup->addChild("PickUpButtonHolder");
+    parts.useButtonHolder = parts.actionGroup->addChild("UseButtonHolder");
+    parts.pickUpButton =
+        hud::addButton(*parts.pickUpButtonHolder, "PickUpButton", Icon::pickUp, hud::slot::pickUp, Key::e);
+    parts.useButton = hud::addButton(*parts.useButtonHolder, "UseButton", Icon::use, hud::slot::use, Key::e);
     parts.optionsButton = hud::addButton(*parts.root, "OptionsButton", Icon::options, hud::slot::options, Key::escape);
 }
 

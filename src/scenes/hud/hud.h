@@ -28,7 +28,9 @@ struct HudParts {
     Object dropButtonHolder, fireButtonHolder, remoteAndSprayButtonParent;
 
     Object pickUpButton, useButton;  ///< both off; when both show, E picks up
-    Object optionsButton;            ///< off
+    /// Their parents, on: the freeze trap switches these, and leaves the buttons to the rays that show them.
+    Object pickUpButtonHolder, useButtonHolder;
+    Object optionsButton;  ///< off
     Object crosshair;
     Object centreRing;  ///< off; shown round the crosshair when something can be taken
     Object texts;       ///< for hints and labels

@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "player/items/dropped_item.h"
 #include "player/items/item_table.h"
+#include "scenes/house/traps/hazards.h"
 #include "scenes/items/catalogue.h"
 
 namespace scenes {
@@ -79,6 +80,10 @@ void makeLooseItem(SceneObject& object, Item item, const ObjectTemplate& noiseMa
             object.add<house::onlySound>().ObjectLjud = sound;
             break;
         case Item::arrow: wire(object.add<house::arrowFalls>()); break;
+        case Item::freezeTrap:
+            wire(object.add<HandObjectFalls>());
+            rigFreezeTrap(object, noiseMarker);
+            break;
         default: wire(object.add<HandObjectFalls>());
     }
 }

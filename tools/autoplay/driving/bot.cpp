@@ -56,7 +56,11 @@ bool Bot::touch(SceneObject& target, std::string_view button, float seconds) {
 
 bool Bot::fetch(player::Item item) {
     if (holds(item)) return true;
-    SceneObject* lying = scene().findByTag(player::kindOf(item).tag);
+    // A gas can that stands in the house bears the petrol can's tag, but is no item: the look passes through it.
+    const auto tagged = scene().findAllByTag(player::kindOf(item).tag);
+    const auto found = std::ranges::find_if(
+        tagged, [](const Ref<SceneObject>& object) { return object->layer() != common::layers::shotOnly; });
+    SceneObject* lying = found == tagged.end() ? nullptr : found->pointer();
     if (!lying || !touch(*lying, pickUpButton)) return false;
     pilot.wait(fallSeconds);
     return holds(item);

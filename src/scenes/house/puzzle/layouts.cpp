@@ -132,6 +132,7 @@ Layout inEveryRun(const Spots& at) {
         {vas,          at.upper.corridorTable},
         {vas2,         at.ground.hallTable},
         {message,      at.upper.boxRoomLuggage},
+        {freezeTrap,   at.ground.kitchenTable},
     };
 }
 // clang-format on

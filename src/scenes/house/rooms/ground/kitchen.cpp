@@ -131,6 +131,7 @@ void furnishKitchen(Room& room, HouseParts& parts) {
 
     ground.kitchenPainting = room.poseOnWall(Wall::south, 11.7f, 3);
     ground.twoScrewPlate = room.poseOnWall(Wall::east, 5.2f, 2.3f);
+    ground.gasCan = room.at({8.9f, 10.9f, 25});
     ground.spots.kitchenNiche = room.spot({13.22f, 1.8f, 5.2f});
     room.onWall(Wall::east, 5.2f, 3.8f, cagedLamp(glow::sickly.times(0.25f)));
     room.view("range", {9, 2.5f, 3}, {3, 2.2f, 9.5f});

@@ -20,6 +20,7 @@ struct GroundParts {
     platform::Pose kitchenPainting;                  ///< on the wall, over bare floor
     platform::Pose microwave;                        ///< on a table top, under its middle; 1.3 by 1 is clear
     platform::Pose twoScrewPlate;                    ///< on the kitchen's wall, over the middle of the niche
+    platform::Pose gasCan;                           ///< on the kitchen's floor, by the range; 0.8 square is clear
     platform::Pose weaponCabinet;                    ///< at the foot of the study's wall; 4 wide is bare
     platform::Pose bookshelf;      ///< at the foot of the wall, before the middle of the niche; it slides 3.2 east
     platform::Pose paintingLever;  ///< on the wall, behind its middle
