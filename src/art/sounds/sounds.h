@@ -10,6 +10,7 @@
 #include "art/sounds/mechanisms.h"
 #include "art/sounds/music.h"
 #include "art/sounds/props.h"
+#include "art/sounds/statue.h"
 #include "art/sounds/stings.h"
 #include "art/sounds/vorma.h"
 #include "art/sounds/weapons.h"
