@@ -210,6 +210,34 @@ struct StatueSource {
     SoundClip crash;
 };
 
+/// Cuts the pieces when they are first needed, which is never in the bake nor in most tests.
+class Carving {
+public:
+    Carving(Mesh body, Texture paint, Mesh eyes, std::vector<Mat4> joints,
+            const std::array<Vec3, statue::count>& pivots)
+        : body_(std::move(body)),
+          paint_(std::move(paint)),
+          eyes_(std::move(eyes)),
+          joints_(std::move(joints)),
+          pivots_(pivots) {}
+
+    std::shared_ptr<const MeshData> piece(int which) {
+        if (!pieces_)
+            pieces_ = std::make_shared<const Pieces>(frozenPieces({*body_, *paint_, *eyes_}, joints_, pivots_));
+        return {pieces_, &(*pieces_)[which]};
+    }
+
+private:
+    using Pieces = std::array<MeshData, statue::count>;
+
+    Mesh body_;
+    Texture paint_;
+    Mesh eyes_;
+    std::vector<Mat4> joints_;
+    std::array<Vec3, statue::count> pivots_;
+    std::shared_ptr<const Pieces> pieces_;
+};
+
 StatueSource carveStatue(Scene& scene) {
     const std::vector<Pose> frozen = endPose(scene, clip::frozen);
     std::vector<Mat4> joints;
@@ -221,12 +249,15 @@ StatueSource carveStatue(Scene& scene) {
     source.leftHand = frozen[bone::handLeft].position - source.pivots[statue::leftArm];
     source.rightHand = frozen[bone::handRight].position - source.pivots[statue::rightArm];
 
-    const Mesh body = scene.load(vormaBody());
-    const Texture paint = scene.load(vormaPaint());
     scene.load(statueRime().texture);  // The bake makes what the scene asks for.
-    auto pieces = frozenPieces({*body, *paint, *scene.load(vormaEyes())}, joints, source.pivots);
-    for (int piece = 0; piece < statue::count; ++piece)
-        source.pieces[piece] = Mesh::of(std::move(pieces[piece]), fmt::format("vorma_statue_{}", piece));
+    const auto carving = std::make_shared<Carving>(scene.load(vormaBody()), scene.load(vormaPaint()),
+                                                   scene.load(vormaEyes()), joints, source.pivots);
+    for (int piece = 0; piece < statue::count; ++piece) {
+        source.pieces[piece] = Mesh(std::make_shared<const AssetRecord>(
+            fmt::format("vorma_statue_{}", piece), [carving, piece] { return carving->piece(piece); }));
+    }
+    // In the game, rather than at the moment she freezes.
+    if (scene.app().assets().isBaked()) *source.pieces.front();
     source.crash = scene.load(art::sounds::vormaShatters());
     return source;
 }
@@ -258,9 +289,8 @@ void buildStatue(SceneObject& root, const StatueSource& source) {
     for (const auto* piece : {&statue.top, &statue.head, &statue.leftArm, &statue.RightArm}) {
         (*piece)->add<PhysicsBody>(piece == &statue.top ? 40.0f : 6.0f).setKinematic(true).setAngularDrag(0.3f);
     }
-    // A floor that comes up to meet her, as one that gives way beneath her would, breaks her at once.
-    SceneObject& feel = statue.top->addChild("FloorFeeler");
-    feel.add<BoxCollider>(Vec3(0.9f, 2.9f, 0.9f), Vec3(0, 1.7f, 0) - source.pivots[statue::top]).setTrigger();
+    // A floor that meets her above her feet, as one that gives way under her would, breaks her at once.
+    root.add<BoxCollider>(Vec3(0.9f, 2.9f, 0.9f), Vec3(0, 1.7f, 0)).setTrigger();
 }
 
 // The notices.
@@ -285,6 +315,8 @@ constexpr struct {
      "The shot has felled her.\nShe will be back in thirty-five seconds."},
 };
 
+}  // namespace
+
 void addGoneNotices(const HudParts& hud, EnemyAIVorma& brain) {
     for (const auto& notice : goneNotices) {
         SceneObject& words = hud::addHint(*hud.texts, notice.name, notice.words, 2);
@@ -294,6 +326,8 @@ void addGoneNotices(const HudParts& hud, EnemyAIVorma& brain) {
         brain.*notice.field = words;
     }
 }
+
+namespace {
 
 void wireReturn(Scene& scene, const GameParts& parts) {
     auto& restart = parts.gameController->get<vormaRestart>();

@@ -18,6 +18,9 @@ struct FallenFigures {
 /// made; lacking those, as "arrowHit" leaves her. The statue is her body as "freezeTrap" leaves it, iced over.
 FallenFigures makeFallenFigures(platform::Scene& scene, platform::Ref<platform::SceneObject> herBones);
 
+/// The eight notices that tell how long she will be away, on the brain's fields, each carrying a VormaGoneText.
+void addGoneNotices(const HudParts& hud, antagonist::EnemyAIVorma& brain);
+
 /// The fallen figures, the eight notices that tell how long she is away, and the four spots at which she comes back:
 /// on her brain and on `vormaRestart`. The blindness sensor is wired here too.
 void addFallenFigures(platform::Scene& scene, const GameParts& parts);
