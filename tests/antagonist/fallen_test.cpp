@@ -6,6 +6,8 @@
 #include "antagonist/restart.h"
 #include "arena.h"
 #include "art/sounds/statue.h"
+#include "daycycle/capture.h"
+#include "daycycle/day_end.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics_body.h"
 #include "platform/ui/graphic.h"
@@ -354,4 +356,25 @@ TEST(FallenFigures, BlunderingIntoHerWhileSheIsBlindGivesHerBackHerSight) {
     EXPECT_FALSE(brain.vormaLock->isOn());
     EXPECT_FALSE(arena.vorma.blindSensor->isOn());
     EXPECT_TRUE(arena.vorma.eye->get<EnemyEye>().isRunning());
+}
+
+TEST(FallenFigures, ADayThatEndsBeforeHerFigureHasFallenLetsHerGetUpForTheNextMorning) {
+    for (const float beforeHome : {1.0f, 2.5f}) {
+        SCOPED_TRACE(beforeHome);
+        Battlefield house(Difficulty::normal);
+        auto& ending = house.parts().gameController->get<daycycle::endDay>();
+        house.parts().player.body->get<daycycle::playerCaught>().explodingPlayer = true;
+        ASSERT_LT(house.secondsUntil([&] { return ending.enDayStart; }, 5), 5);
+        // The day's end sends her home 7 s after it begins; the bolt strikes this long before.
+        house.run(7 - beforeHome);
+        house.brain().hitByArrow = true;
+        ASSERT_LT(house.secondsUntil([&] { return !house.brain().enabled(); }, 5), 5);
+        ASSERT_LT(house.secondsUntil([&] { return house.brain().isRunning(); }, 60), 60);
+        house.run(4_s);
+        EXPECT_TRUE(house.isUp());
+        EXPECT_FALSE(house.scene().findByName(ragdoll));
+        EXPECT_LT(
+            house.secondsUntil([&] { return house.parts().vorma.root->get<NavAgent>().velocity() != Vec3(0); }, 30),
+            30);
+    }
 }

@@ -12,7 +12,10 @@
 #include "art/sounds/statue.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/viewpoint.h"
 #include "platform/ui/graphic.h"
+#include "player/body/look.h"
+#include "scenes/days/day_cycle.h"
 #include "scenes/game_scene.h"
 #include "scenes/house/plan/waypoints.h"
 #include "scenes/hud/widgets.h"
@@ -329,6 +332,34 @@ void addGoneNotices(const HudParts& hud, EnemyAIVorma& brain) {
 
 namespace {
 
+void pass(Application& app, float seconds) {
+    for (float passed = 0; passed < seconds; passed += Clock::physicsStep) app.advance(Clock::physicsStep);
+}
+
+/// For the tour: the player's own view of her falls in the box room, where he wakes, with the notices.
+void addViews(Scene& scene, const GameParts& parts) {
+    const Ref<EnemyAIVorma> brain = parts.vorma.brain;
+    const Ref<SceneObject> player = parts.player.body;
+    const Ref<player::CameraFollowExample> look = parts.player.camera->get<player::CameraFollowExample>();
+    const auto add = [&](std::string_view what, float seconds, void (*strike)(EnemyAIVorma&)) {
+        auto& view = scene.create("FallenView").add<Viewpoint>(fmt::format("fallen-house-{}-{:04.1f}", what, seconds));
+        view.showsInterface = view.usesGameCamera = true;
+        view.prepare = [=](Application& app) {
+            sitThroughFirstMorning(app);
+            look->rotationx = -28;
+            const Pose spot = player->pose();
+            brain->self().setPose({spot.apply({0.6f, 0, 3.4f}), spot.rotation * fromEuler({0, 110, 0})});
+            pass(app, 0.1f);
+            strike(*brain);
+            pass(app, seconds);
+        };
+    };
+    for (const float seconds : {3.5f, 5.0f, 12.0f})
+        add("bolt", seconds, [](EnemyAIVorma& her) { her.hitByArrow = true; });
+    for (const float seconds : {0.4f, 1.0f, 6.0f}) add("shot", seconds, [](EnemyAIVorma& her) { her.hitByGun = true; });
+    for (const float seconds : {3.0f, 27.8f}) add("statue", seconds, [](EnemyAIVorma& her) { her.freeze = true; });
+}
+
 void wireReturn(Scene& scene, const GameParts& parts) {
     auto& restart = parts.gameController->get<vormaRestart>();
     restart.Vorma = parts.vorma.root;
@@ -367,6 +398,7 @@ void addFallenFigures(Scene& scene, const GameParts& parts) {
     auto& sensor = parts.vorma.blindSensor->add<VormaCloseSensor>();
     sensor.vorma = parts.vorma.root;
     sensor.vormaEye = parts.vorma.eye;
+    addViews(scene, parts);
 }
 
 }  // namespace scenes
