@@ -18,7 +18,7 @@ Wave iceCracks(Random& dice, float hz) {
 Wave lumpLands(Random& dice, float hz, float weight) {
     return mix({{0, weight, thud(dice, 70 + 40 * (1 - weight), 0.25f)},
                 {0, 0.8f, bounce(dice, stone(hz, 0.05f), dice.between(0.08f, 0.14f), 0.85f)},
-                {0, 0.35f, strike(dice, glass(hz * 2.7f, 0.1f), 0.9f)},
+                {0, 0.35f, strike(dice, glass(hz * 2.7f, 0.04f), 0.9f)},
                 {0.05f, 0.2f, scrape(dice, stone(hz * 1.6f), dice.between(0.2f, 0.4f), {1, 0.4f, 0})}});
 }
 
@@ -38,7 +38,7 @@ SoundRecipe vormaShatters() {
         for (int splinter = 0; splinter < 16; ++splinter) {
             const float lateness = std::pow(dice.unit(), 1.6f);
             add(breaking, 0.35f + lateness * 1.2f, 0.35f - 0.25f * lateness,
-                bounce(dice, glass(dice.between(1800, 4200), 0.12f), dice.between(0.04f, 0.09f), 0.95f));
+                bounce(dice, glass(dice.between(1800, 4200), 0.03f), dice.between(0.04f, 0.09f), 0.95f));
         }
         return normalized(std::move(breaking));
     });

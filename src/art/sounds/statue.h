@@ -4,7 +4,7 @@
 
 namespace art::sounds {
 
-/// Her frozen body cracks through and falls in lumps of ice, which skitter and settle. 2.6 s.
+/// Her frozen body cracks through and falls in lumps of ice, which skitter and settle. About 1.6 s.
 platform::SoundRecipe vormaShatters();
 
 }  // namespace art::sounds

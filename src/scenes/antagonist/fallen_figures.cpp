@@ -354,7 +354,7 @@ void addViews(Scene& scene, const GameParts& parts) {
             pass(app, seconds);
         };
     };
-    for (const float seconds : {3.5f, 5.0f, 12.0f})
+    for (const float seconds : {3.5f, 5.0f, 12.0f, 30.5f})
         add("bolt", seconds, [](EnemyAIVorma& her) { her.hitByArrow = true; });
     for (const float seconds : {0.4f, 1.0f, 6.0f}) add("shot", seconds, [](EnemyAIVorma& her) { her.hitByGun = true; });
     for (const float seconds : {3.0f, 27.8f}) add("statue", seconds, [](EnemyAIVorma& her) { her.freeze = true; });
