@@ -13,6 +13,7 @@
 #include "platform/ui/graphic.h"
 #include "playing/game.h"
 #include "scenes/antagonist/fallen_figures.h"
+#include "scenes/house/plan/stairs.h"
 #include "scenes/house/plan/waypoints.h"
 
 using namespace antagonist;
@@ -376,5 +377,53 @@ TEST(FallenFigures, ADayThatEndsBeforeHerFigureHasFallenLetsHerGetUpForTheNextMo
         EXPECT_LT(
             house.secondsUntil([&] { return house.parts().vorma.root->get<NavAgent>().velocity() != Vec3(0); }, 30),
             30);
+    }
+}
+
+TEST(FallenFigures, AtEveryWaypointAndHalfwayUpEveryFlightHerRagdollComesToRestOnTheFloor) {
+    Battlefield house(Difficulty::hard);
+    struct Place {
+        std::string name;
+        Vec3 at;
+        float drop;  ///< how far she may fall below where she stood
+    };
+    std::vector<Place> places;
+    for (int i = 0; i < EnemyAIVorma::waypointCount; ++i)
+        places.push_back({fmt::format("Nav{}", i + 1), waypoints[i].position(), 0.05f});
+    for (const Flight& flight : stairs().flights) {
+        const Vec3 halfway = flight.pose().apply({0, 0, 1.5f});
+        if (const auto onStep = house.navigation().sample(halfway + Vec3(0, 1, 0), 2))
+            places.push_back(
+                {fmt::format("the flight at {:.0f} {:.0f} {:.0f}", halfway.x, halfway.y, halfway.z), *onStep, 1.5f});
+    }
+    ASSERT_GE(places.size(), 20u);
+    for (const auto& [name, place, drop] : places) {
+        SCOPED_TRACE(name);
+        house.parts().vorma.root->setPosition(place);
+        house.run(0.2_s);
+        const Vec3 fellAt = house.parts().vorma.root->position();
+        house.brain().hitByCar = true;
+        house.frame();
+        const auto bodies = bodiesOf(house.scene(), ragdoll);
+        FigureWatch watch(fellAt, bodies);
+        float lifetime = 0, sunk = -10;  // how far the floor stands above a limb's middle
+        const auto look = [&] {
+            if (!house.scene().findByName(ragdoll)) return;
+            watch.look(lifetime += house.frameLength);
+            if (lifetime < 20 || lifetime > 20.1f) return;
+            for (const PhysicsBody* body : bodies) {
+                const Vec3 centre = body->self().position();
+                const auto floor = house.physics().raycast(centre + Vec3(0, 0.4f, 0), axis::down, 3,
+                                                           ~layerBit(layers::item) & ~layerBit(layers::player));
+                if (floor) sunk = std::max(sunk, floor->point.y - centre.y);
+            }
+        };
+        ASSERT_LT(house.secondsUntil([&] { return house.isUp(); }, 60, look), 60);
+        EXPECT_LT(watch.farthest, 3.5f);
+        EXPECT_GT(watch.lowest, -drop);
+        EXPECT_LT(watch.fastest, 9);
+        EXPECT_LT(watch.restless, 0.05f);
+        EXPECT_LT(sunk, 0.02f) << "a limb lies under the floor";
+        EXPECT_GT(sunk, -1) << "she lies on nothing";
     }
 }
