@@ -92,7 +92,7 @@ Material statueRime() {
                             canvas.cover(ink(0xf6f9fc), ramp(0.8f, 1.8f, noise.other(1).streaks(24, 8, 0.8f)) * 0.5f);
                             canvas.cover(ink(0xffffff), specks(noise, 1400, 1.0f));
                             canvas.cover(ink(0xa4b4c2, 0.5f), crazing(noise, 9) * 0.5f + cracks(noise, 4, 0.4f));
-                            return canvas.emboss(noise.other(2).clouds(16, 0.8f) * 1.2f, 0.5f, 0.2f).texture();
+                            return canvas.emboss(noise.other(2).clouds(16, 0.8f) * 1.2f, 0.35f, 0.04f).texture();
                         }},
             .glow = Vec3(0.05f, 0.07f, 0.1f),
             .shine = 0.85f,
