@@ -427,3 +427,18 @@ TEST(FallenFigures, AtEveryWaypointAndHalfwayUpEveryFlightHerRagdollComesToRestO
         EXPECT_GT(sunk, -1) << "she lies on nothing";
     }
 }
+
+TEST(FallenFigures, ASpawnerLeavesItsRagdollInItsOwnPlaceFiveSecondsOnAndGoes) {
+    Battleground arena;
+    const Pose spot{Arena::herStart + Vec3(4, 0, 2), fromEuler({0, 70, 0})};
+    Ref<SceneObject> spawner = arena.add([&](Scene& scene) -> SceneObject& {
+        SceneObject& made = scene.create("Spawner", spot);
+        made.add<spawnRagdoll>().vormaRagdoll = arena.brain().vormaRagdoll;
+        return made;
+    });
+    EXPECT_NEAR(arena.timeUntil([&] { return arena.count(ragdoll) > 0; }, 10), 5, 0.05f);
+    EXPECT_FALSE(spawner);
+    const SceneObject& copy = arena.scene().named(ragdoll);
+    EXPECT_TRUE(isNear(copy.position(), spot.position));
+    EXPECT_NEAR(glm::angle(copy.rotation() * glm::inverse(spot.rotation)), 0, 1e-3f);
+}
