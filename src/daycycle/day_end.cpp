@@ -1,5 +1,6 @@
 #include "daycycle/day_end.h"
 
+#include "antagonist/restart.h"
 #include "antagonist/spider/spider.h"
 #include "antagonist/vorma.h"
 #include "daycycle/capture.h"
@@ -140,6 +141,8 @@ void endDay::resetVorma() {
     brain.hitByPepper = brain.hitByPepperStart = brain.vormaPepperReact = false;
     brain.VormaGonnaSmack = brain.vormaStandBesideCar = false;
     switchAll(false, {VormaEyeLock, VormaBlindSensor});
+    // Switching her off has ended the routine that was to leave her fallen figure, so she simply gets up.
+    if (brain.isKnockedOut() && brain.vormaDisaper->isOn()) gameController->get<antagonist::vormaRestart>().noArrow();
     if (Spider && Spider->isActive()) Spider->get<antagonist::spiderControll>().vormaCaughtPlayerReset();
     if (!brain.playerInPrison) return;
     brain.playerInPrison = brain.prisondoorClosed = false;

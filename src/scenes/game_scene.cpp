@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include "daycycle/game_over.h"
+#include "scenes/antagonist/fallen_figures.h"
 #include "scenes/days/day_cycle.h"
 #include "scenes/films/game_over.h"
 #include "scenes/front/spare_scripts.h"
@@ -36,6 +37,7 @@ GameParts buildGame(platform::Scene& scene) {
     wireHands(scene, parts);
     wireDayCycle(scene, parts);
     addHazards(scene, parts);
+    addFallenFigures(scene, parts);
     addPausePanel(scene, parts);
     front::addSpareSigns(scene, *parts.gameController);
     front::addSpareHouseScripts(scene, *parts.player.body);

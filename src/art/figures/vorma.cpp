@@ -63,14 +63,16 @@ MeshData modelEyes() {
 }  // namespace
 
 MeshRecipe vormaBody() {
-    return {
-        "figure/vorma", [](const Workshop& workshop) {
-            const TextureRecipe paint{"figure/vorma", [](const Workshop& tools) { return sculpture().texture(tools); }};
-            MeshData mesh = sculpture().mesh(workshop, {.texture = paint, .glow = vormaGlow});
-            addLooseHair(mesh, vormaBuild());
-            mesh.skeleton = vormaBuild().skeleton();
-            return mesh;
-        }};
+    return {"figure/vorma", [](const Workshop& workshop) {
+                MeshData mesh = sculpture().mesh(workshop, {.texture = vormaPaint(), .glow = vormaGlow});
+                addLooseHair(mesh, vormaBuild());
+                mesh.skeleton = vormaBuild().skeleton();
+                return mesh;
+            }};
+}
+
+TextureRecipe vormaPaint() {
+    return {"figure/vorma", [](const Workshop& tools) { return sculpture().texture(tools); }};
 }
 
 MeshRecipe vormaEyes() {

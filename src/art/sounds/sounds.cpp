@@ -51,7 +51,7 @@ std::vector<platform::SoundRecipe> all() {
     list({menuTheme(), teddyMusic(), houseDrones(), nightmareDrones(), huntMusic(), escapeMusic(), gameOverMusic(),
           endingMusic()});
 
-    list({vormaBreath(), vormaHumming(), vormaCackle(), vormaHurt(), vormaFalls()});
+    list({vormaBreath(), vormaHumming(), vormaCackle(), vormaHurt(), vormaFalls(), vormaShatters()});
     list(vormaLaughs());
     list(vormaMutters());
     list(vormaHeelSteps());

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/asset.h"
@@ -106,6 +107,11 @@ public:
     explicit MeshCollider(std::vector<Vec3> points, bool convex = true) : points_(std::move(points)), convex_(convex) {}
 
     bool isConvex() const { return convex_; }
+    /// Only a convex one can be given to a body that is not kinematic.
+    MeshCollider& setConvex(bool convex = true) {
+        if (std::exchange(convex_, convex) != convex) reshape();
+        return *this;
+    }
 
 private:
     Geometry makeGeometry(Vec3 scale) const override;

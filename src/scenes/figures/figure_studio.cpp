@@ -11,6 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/viewpoint.h"
 #include "platform/scene/scene.h"
+#include "scenes/antagonist/fallen_pictures.h"
 #include "scenes/figures/figures.h"
 #include "scenes/items/item_pictures.h"
 
@@ -99,6 +100,7 @@ void defineFigureStudio(Application& app) {
         addItemPictures(scene);
         addPictures(scene, vorma);
         addPictures(scene, {"merovel", addMerovel, 2.87f, "attack", art::figures::merovelClips()});
+        addFallenFigurePictures(scene);
     });
 }
 
