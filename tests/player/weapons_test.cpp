@@ -313,11 +313,12 @@ TEST_F(Armoury, TheSprayBlindsHerForHalfAMinuteFiveTimesAndThenIsEmpty) {
     EXPECT_EQ(timesSounding(game, art::sounds::pepperSprayHiss()), 0);
     EXPECT_GT(brain().blindTimer, 28);
 
+    // Blind, she wanders; were she to blunder into him, her sight would come back early.
+    sendHerAway();
     game.run(27.5_s);
     EXPECT_TRUE(brain().hitByPepper);
     ASSERT_TRUE(game.runUntil([&] { return !brain().hitByPepper; }, 3_s));
 
-    sendHerAway();
     for (int left = 3; left >= 0; --left) {
         press("SprayButton");
         game.run(1.1_s);
