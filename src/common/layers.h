@@ -15,12 +15,15 @@ inline constexpr int vormaBody = 10;
 inline constexpr int meetsPlayerOnly = 11;
 /// Loose things that lie on the world and that the player does not trip over.
 inline constexpr int item = 12;
+/// A trap on the floor. Vorma walks through it, where it would be shoved about by her body.
+inline constexpr int trap = 13;
 
 /// Fills in the table of what meets what.
 inline void arrange(platform::Physics& physics) {
     physics.setLayerMeets(seenOnly, 0);
     physics.setLayerMeets(meetsPlayerOnly, platform::layerBit(player));
     physics.setLayersMeet(item, player, false);
+    physics.setLayersMeet(trap, vormaBody, false);
 }
 
 }  // namespace common::layers

@@ -11,6 +11,7 @@
 #include "art/sounds/music.h"
 #include "art/sounds/props.h"
 #include "art/sounds/stings.h"
+#include "art/sounds/traps.h"
 #include "art/sounds/vorma.h"
 #include "art/sounds/weapons.h"
 
