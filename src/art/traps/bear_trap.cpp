@@ -12,8 +12,13 @@ using platform::Pose;
 
 constexpr float reach = 0.38f;
 
+/// Steel gone brown, with rust in every joint.
 Shape oldSteel(const Shape& shape) {
-    return shape.with(materials::steel(), rgb(0x8a7a6c));
+    return shape.with(materials::steel(), rgb(0x6e5a4c));
+}
+
+Shape rustedIron(const Shape& shape) {
+    return shape.with(materials::rust(), rgb(0xb89a88)).varied(0.15f);
 }
 
 /// A point on a jaw's half circle: `share` runs from one hinge, 0, to the other, 1.
@@ -53,7 +58,7 @@ void buildChain(const Shape& iron) {
 }
 
 void buildIronBase(const Shape& shape) {
-    const Shape iron = oldSteel(shape);
+    const Shape iron = rustedIron(shape);
     iron.slab({0, 0.015f, 0}, {2 * reach, 0.03f, 0.11f}, face::bottom);
     iron.slab({0, 0.018f, 0}, {0.08f, 0.036f, 2 * reach + 0.06f}, face::bottom);
     for (const Shape& side : iron.sides()) buildSpring(side);

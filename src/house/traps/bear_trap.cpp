@@ -49,6 +49,8 @@ void BearTrap::onStart() {
     Vorma = findByName(names::vorma);
     gameController = findByName(names::gameController);
     timerStart = true;
+    // A trap that lands on him holds him before its first frame: it must know already whom it holds.
+    findPlayer();
 }
 
 void BearTrap::onFrame() {
