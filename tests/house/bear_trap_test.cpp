@@ -280,3 +280,31 @@ TEST(BearTraps, CaughtInATrapSheTakesOneDayAndHeWakesWithEveryControl) {
     EXPECT_TRUE(house.canWalkAndCrouch(house.parts().house.playerStart.apply({-0.5f, 0, 2})));
     EXPECT_EQ(house.animation().missingClips(), std::set<std::string>());
 }
+
+TEST(BearTraps, OneThatLandsOnHimHoldsHimWholly) {
+    Traps house;
+    house.brain().setEnabled(false);
+    house.standAt(house.hall());
+    const Ref trap = house.add([&](Scene& scene) -> SceneObject& {
+        return scene.instantiate(house.parts().traps.ironTrap, {house.hall() + axis::up * 0.3f});
+    });
+    // Its jaws close on him in a physics step before its first frame.
+    house.advance(0.04f);
+    house.run(0.5_s);
+    EXPECT_EQ(trap->tag(), trapHoldingPlayer);
+    EXPECT_TRUE(house.isHeld());
+    EXPECT_FALSE(house.parts().hud.joystickParent->isOn());
+    EXPECT_FALSE(house.parts().hud.crouchButtonParent->isOn());
+}
+
+TEST(BearTraps, CrawlingPastOneHeOnlySpringsIt) {
+    Traps house;
+    house.brain().setEnabled(false);
+    const Ref trap = house.setTrap(house.hall());
+    house.brain().playerInHole = true;
+    EXPECT_FALSE(house.walkInto(*trap));
+    EXPECT_FALSE(house.isHeld());
+    EXPECT_TRUE(trap->get<BearTrap>().beartrapOn);
+    EXPECT_TRUE(house.brain().vormaHearObject);
+    EXPECT_NEAR(trap->get<BearTrap>().timer, 10, 4) << "it goes as a shot one does";
+}
