@@ -9,6 +9,7 @@
 #include "daycycle/capture.h"
 #include "daycycle/morning.h"
 #include "platform/animation/animation.h"
+#include "platform/input/input.h"
 #include "platform/physics/character_mover.h"
 #include "platform/physics/physics_body.h"
 #include "player/body/controller.h"
@@ -307,4 +308,22 @@ TEST(BearTraps, CrawlingPastOneHeOnlySpringsIt) {
     EXPECT_TRUE(trap->get<BearTrap>().beartrapOn);
     EXPECT_TRUE(house.brain().vormaHearObject);
     EXPECT_NEAR(trap->get<BearTrap>().timer, 10, 4) << "it goes as a shot one does";
+}
+
+TEST(BearTraps, OnADesktopEHoldsTheFreeButtonOnlyWhileItShows) {
+    Traps house;
+    house.brain().setEnabled(false);
+    const Ref trap = house.setTrap(house.hall());
+    ASSERT_TRUE(house.walkInto(*trap));
+    ASSERT_TRUE(house.pilot.lookAt(trap->position() + axis::up * 3.0f));
+    house.input().keyDown(Key::e);
+    house.run(1_s);
+    EXPECT_FALSE(house.parts().traps.button->get<removeBeartrap>().PressButton);
+
+    // Looking down with the key still held, the button comes and takes it.
+    ASSERT_TRUE(house.pilot.lookAt(trap->position()));
+    house.run(2.2_s);
+    house.input().keyUp(Key::e);
+    EXPECT_FALSE(trap);
+    EXPECT_FALSE(house.isHeld());
 }
