@@ -121,6 +121,8 @@ TEST(BearTraps, HeldHeCallsHerAndFreesHimselfByLookingAndHoldingForTwoSeconds) {
         ASSERT_TRUE(house.pilot.setCrouching(true));
         ASSERT_TRUE(house.walkInto(*trap));
 
+        const Vec3 apart = (house.pilot.feet() - trap->position()) * Vec3(1, 0, 1);
+        EXPECT_LT(glm::length(apart), 0.9f) << "held by the jaws, not by the zone round them";
         EXPECT_TRUE(house.isHeld());
         EXPECT_FALSE(house.parts().hud.joystickParent->isOn());
         EXPECT_FALSE(house.parts().hud.crouchButtonParent->isOn());
@@ -325,5 +327,19 @@ TEST(BearTraps, OnADesktopEHoldsTheFreeButtonOnlyWhileItShows) {
     house.run(2.2_s);
     house.input().keyUp(Key::e);
     EXPECT_FALSE(trap);
+    EXPECT_FALSE(house.isHeld());
+}
+
+TEST(BearTraps, AHammerDroppedFromHisHandSnapsOne) {
+    Traps house;
+    house.brain().setEnabled(false);
+    const Ref trap = house.setTrap(house.hall());
+    house.standAt(trap->position() - Vec3(0, 0, 1.3f));
+    ASSERT_TRUE(house.pilot.lookAt(trap->position() + Vec3(0, house.pilot.eye().y - trap->position().y, 0)));
+    house.give(Item::hammare);
+    ASSERT_TRUE(house.pilot.press("DropButton"));
+    house.run(1_s);
+    EXPECT_TRUE(trap->get<BearTrap>().beartrapOn);
+    EXPECT_EQ(timesSounding(house, art::sounds::bearTrapSnap()), 1);
     EXPECT_FALSE(house.isHeld());
 }

@@ -77,9 +77,11 @@ void buildTrap(SceneObject& trap, const TrapLook& look, const ObjectTemplate& ma
         trap.add<organicBeartrap>();
     }
 
+    // A body of its own keeps what enters the zone from being told to the trap, as though it had stepped into the jaws.
     SceneObject& zone = trap.addChild("WalkThrough");
     zone.setLayer(layers::meetsPlayerOnly);
     zone.add<BoxCollider>(walkThroughSize, axis::up * (walkThroughSize.y / 2)).setTrigger();
+    zone.add<PhysicsBody>().setKinematic(true);
     zone.add<ignoreCollider>().trap = trap;
 }
 
