@@ -21,8 +21,8 @@ namespace {
 using antagonist::EnemyAIVorma;
 using player::standing;
 
-/// Lives, in seconds: untouched, after it has sprung on a thrown thing, and after a shot.
-constexpr float armedSeconds = 120, sprungSeconds = 20, shotSeconds = 10;
+/// What is left of its life, in seconds, once it has sprung on a thrown thing, and once it has been shot.
+constexpr float sprungSeconds = 20, shotSeconds = 10;
 /// Held in the jaws he is neither standing nor crouching, and is told apart by this height.
 constexpr float heldHeight = 2.31f;
 constexpr float freeingReach = 5;
@@ -199,7 +199,9 @@ void seeBearTrap::freePlayer(SceneObject& trap) {
     for (const auto& control : {joystick, crawlButton, allBedButtons}) control->setActive(true);
     player->get<CharacterMover>().setHeight(standing.height);
     withdraw();
-    get<AudioPlayer>().playOneShot(isNightmare(settings()) ? removeBeartrapOrganicSound : removeBeartrapSound);
+    // As she chose the trap: any stored value but 0 is the nightmare.
+    const bool living = settings().get(keys::nightmare) != 0;
+    get<AudioPlayer>().playOneShot(living ? removeBeartrapOrganicSound : removeBeartrapSound);
 }
 
 void removeBeartrap::onFrame() {
