@@ -156,17 +156,21 @@ void addViews(Scene& scene, const GameParts& parts, const TrapParts& traps) {
     const Pose lying = floor * Pose{{0.6f, 0.3f, 0.4f}, fromEuler({0, 24, 0})};
     const Pose eye = floor * Pose{{-0.4f, 1.5f, -1.6f}};
     const Ref brain = parts.vorma.brain;
+    // Open, as it springs, and shut: seconds after the snap.
+    constexpr std::pair<std::string_view, float> moments[] = {{"open", -1}, {"snapping", 0.06f}, {"shut", 0.7f}};
     for (const auto& [kind, trap] : {std::pair{"iron", traps.ironTrap}, {"living", traps.livingTrap}}) {
-        for (const bool shut : {false, true}) {
+        for (const auto& [moment, after] : moments) {
             auto& view = scene.create("TrapView", {eye.position, lookRotation(lying.position - eye.position)})
-                             .add<Viewpoint>(fmt::format("trap-{}-{}", kind, shut ? "shut" : "open"), 50);
-            view.prepare = [trap, lying, shut, brain](Application& app) {
+                             .add<Viewpoint>(fmt::format("trap-{}-{}", kind, moment), 50);
+            view.prepare = [trap, lying, after, brain](Application& app) {
                 sitThroughFirstMorning(app);
                 brain->setEnabled(false);
                 SceneObject& made = app.scene().instantiate(trap, lying);
                 pass(app, 3.2f);
-                if (shut) made.get<BearTrap>().beartrapShot = true;
-                pass(app, 0.7f);
+                if (after < 0) return;
+                made.get<BearTrap>().beartrapShot = true;
+                app.advance(0);
+                pass(app, after);
             };
         }
     }
@@ -178,7 +182,7 @@ void addViews(Scene& scene, const GameParts& parts, const TrapParts& traps) {
         sitThroughFirstMorning(app);
         brain->setEnabled(false);
         body->setPosition(standingOn(floor).position);
-        app.scene().instantiate(trap, {body->position() + body->forward() * 0.9f + axis::down * 1.2f});
+        app.scene().instantiate(trap, {body->position() + body->forward() * 0.6f + axis::down * 1.2f});
         pass(app, 1);
         camera->get<player::CameraFollowExample>().rotationx = -62;
         pass(app, 0.1f);
