@@ -13,6 +13,7 @@
 #include "platform/physics/character_mover.h"
 #include "platform/physics/physics_body.h"
 #include "player/body/controller.h"
+#include "player/body/crouch.h"
 #include "player/damage_overlays.h"
 #include "player/items/inventory.h"
 #include "player/items/item_table.h"
@@ -128,6 +129,8 @@ TEST(BearTraps, HeldHeCallsHerAndFreesHimselfByLookingAndHoldingForTwoSeconds) {
         EXPECT_FALSE(house.parts().hud.crouchButtonParent->isOn());
         EXPECT_FALSE(house.parts().hud.allBedButtons->isOn());
         EXPECT_FLOAT_EQ(house.body().get<CharacterMover>().height(), 2.31f);
+        EXPECT_EQ(house.parts().player.head->localPosition(), Vec3(0, 0.786f, 0)) << "caught crouching, he stands";
+        EXPECT_FALSE(house.parts().hud.crouchButton->get<player::playerCrawl>().PlayerHukarSig);
         EXPECT_TRUE(house.parts().gameController->get<player::playerInBeartrap>().bloodScreenTexture->isOn());
         EXPECT_TRUE(house.brain().vormaHearObject);
         ASSERT_TRUE(house.scene().findByName(antagonist::liveMarker));
@@ -281,6 +284,7 @@ TEST(BearTraps, CaughtInATrapSheTakesOneDayAndHeWakesWithEveryControl) {
     EXPECT_FLOAT_EQ(house.body().get<CharacterMover>().height(), 2.76f);
     EXPECT_TRUE(house.parts().hud.allBedButtons->isOn());
     EXPECT_TRUE(house.canWalkAndCrouch(house.parts().house.playerStart.apply({-0.5f, 0, 2})));
+    EXPECT_TRUE(house.pilot.lookAt(house.parts().house.playerStart.apply({0, 2.5f, 30})));
     EXPECT_EQ(house.animation().missingClips(), std::set<std::string>());
 }
 
