@@ -119,6 +119,10 @@ TEST(BearTraps, HeldHeCallsHerAndFreesHimselfByLookingAndHoldingForTwoSeconds) {
         Traps house({{keys::difficulty, int(Difficulty::practice)}, {keys::nightmare, int(nightmare)}});
         house.brain().setEnabled(false);
         const Ref trap = house.setTrap(house.hall(), nightmare);
+        if (nightmare) {
+            EXPECT_TRUE(house.runUntil([&] { return timesSounding(house, art::sounds::livingTrapBreath()) > 0; }, 3_s));
+            EXPECT_TRUE(trap->get<ClipAnimation>().isPlaying(livingClip));
+        }
         ASSERT_TRUE(house.pilot.setCrouching(true));
         ASSERT_TRUE(house.walkInto(*trap));
 
@@ -136,6 +140,7 @@ TEST(BearTraps, HeldHeCallsHerAndFreesHimselfByLookingAndHoldingForTwoSeconds) {
         ASSERT_TRUE(house.scene().findByName(antagonist::liveMarker));
         EXPECT_LT(glm::distance(house.scene().findByName(antagonist::liveMarker)->position(), trap->position()), 0.1f);
         EXPECT_TRUE(trap->get<PhysicsBody>().isKinematic());
+        EXPECT_FALSE(trap->get<ClipAnimation>().isPlaying(livingClip)) << "it breathes no more once it has bitten";
         const Quat shut = fromEuler({art::bearTrap::shutPitch, 0, 0});
         EXPECT_TRUE(isNear(trap->findDescendant(art::bearTrap::nearJaw)->localRotation() * axis::forward,
                            shut * axis::forward, 0.02f));

@@ -32,7 +32,8 @@ std::vector<platform::SoundRecipe> all() {
           picturePiecePlaced(), remoteClick(),     iceBreak(),       bearTrapSnap(),     bearTrapSet(),
           generatorStart(),     generatorRunning()});
 
-    list({bearTrapOnFloor(), livingTrapOnFloor(), livingTrapSnap(), bearTrapPriedOpen(), livingTrapPriedOpen()});
+    list({bearTrapOnFloor(), livingTrapOnFloor(), livingTrapSnap(), livingTrapBreath(), bearTrapPriedOpen(),
+          livingTrapPriedOpen()});
 
     list({melonPlaced(), slidOntoAxle(), boltTightened(), meatPlaced(), seedPoured()});
 

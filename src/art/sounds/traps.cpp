@@ -21,6 +21,18 @@ SoundRecipe livingTrapOnFloor() {
     });
 }
 
+/// Nothing human breathes through it.
+constexpr Throat maw{.size = 1.5f, .rasp = 0.6f, .breath = 0.9f};
+
+SoundRecipe livingTrapBreath() {
+    return effect("trap/living_breath", soft, rooms::timber, [](Random& dice) {
+        return mix({{0, 1, utter(dice, maw, "hhEEh", 0.6f, {90, 70}, {0.2f, 1, 0.6f, 0})},
+                    {0.05f, 0.5f, bubbles(dice, 0.5f, 30, 650)},
+                    {0.6f, 0.8f, utter(dice, maw, "hhoh", 0.7f, {70, 55}, {0.6f, 1, 0.3f, 0})},
+                    {0.65f, 0.4f, squelch(dice, 0.3f, 450)}});
+    });
+}
+
 SoundRecipe livingTrapSnap() {
     return effect("trap/living_snap", violent, rooms::timber, [](Random& dice) {
         return mix({{0, 0.5f, air(dice, 0.06f, {900, 2400}, 1.5f, {0, 1, 0})},

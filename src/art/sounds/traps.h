@@ -9,6 +9,8 @@ namespace art::sounds {
 platform::SoundRecipe bearTrapOnFloor();
 /// The living trap slaps down, wet and heavy. 0.6 s.
 platform::SoundRecipe livingTrapOnFloor();
+/// The living trap draws one wet breath through its teeth, for a step or two away. 1.4 s.
+platform::SoundRecipe livingTrapBreath();
 /// The living trap bites: bone on bone through meat. 0.9 s.
 platform::SoundRecipe livingTrapSnap();
 /// The jaws are forced apart against their springs, and the trap is let drop. 1.6 s.

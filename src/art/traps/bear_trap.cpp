@@ -203,10 +203,14 @@ platform::ClipRecipe writhing() {
                 clip.turn(farJaw, [=](float time) {
                     return fromEuler({-7 - 5 * breath(time, 0.6f) - 2 * breath(2 * time, 2.5f), 180, 0});
                 });
+                constexpr float phase = -0.4f;
                 clip.resize(bodyPart, [=](float time) {
-                    const float swell = breath(time, -0.4f);
+                    const float swell = breath(time, phase);
                     return Vec3(1 + 0.02f * swell, 1 + 0.08f * swell, 1 + 0.02f * swell);
                 });
+                // As it begins to swell.
+                const float first = -phase * 1.5f / (2 * pi);
+                for (const float at : {first, first + 1.5f}) clip.events.push_back({at, std::string(breathEvent)});
                 return clip;
             }};
 }

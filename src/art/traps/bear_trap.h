@@ -25,7 +25,9 @@ void build(const Shape& shape, Kind kind, float jawPitch);
 
 /// The jaws slam shut, rebound a little and the trap hops on the floor. 0.5 s.
 platform::ClipRecipe snapShut();
-/// The living trap pants and flexes its jaws. A loop of 3 s.
+/// The living trap pants and flexes its jaws, and at each swell of its body passes the event `breathEvent`. A loop of
+/// 3 s.
 platform::ClipRecipe writhing();
+inline constexpr std::string_view breathEvent = "Breathes";
 
 }  // namespace art::bearTrap

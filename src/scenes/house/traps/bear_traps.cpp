@@ -55,6 +55,17 @@ void addFigure(SceneObject& trap, Kind kind) {
     }
 }
 
+/// The living trap breathes as long as it writhes, softly enough that he hears it only close by.
+void addBreath(SceneObject& trap) {
+    auto& mouth = trap.addChild("Breath", {{0, 0.1f, 0}}).add<AudioPlayer>();
+    mouth.carry = {.near = 1.5f, .far = 9};
+    trap.get<ClipAnimation>().onEvent(
+        std::string(art::bearTrap::breathEvent),
+        [mouth = Ref(mouth), breath = trap.scene().load(art::sounds::livingTrapBreath())] {
+            mouth->playOneShot(breath);
+        });
+}
+
 void buildTrap(SceneObject& trap, const TrapLook& look, const ObjectTemplate& marker) {
     Scene& scene = trap.scene();
     trap.setTag(armedTrap);
@@ -75,6 +86,7 @@ void buildTrap(SceneObject& trap, const TrapLook& look, const ObjectTemplate& ma
     if (look.kind == Kind::living) {
         clips.addClip(std::string(livingClip), scene.load(art::bearTrap::writhing()));
         trap.add<organicBeartrap>();
+        addBreath(trap);
     }
 
     // A body of its own keeps what enters the zone from being told to the trap, as though it had stepped into the jaws.
