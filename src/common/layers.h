@@ -20,6 +20,8 @@ inline constexpr int item = 12;
 inline constexpr int bolt = 13;
 /// Solid to rays that look for everything, such as a shot, and to nothing else: the player's look passes through.
 inline constexpr int shotOnly = 14;
+/// A trap on the floor. Vorma walks through it, where it would be shoved about by her body.
+inline constexpr int trap = 15;
 
 /// Fills in the table of what meets what.
 inline void arrange(platform::Physics& physics) {
@@ -29,6 +31,7 @@ inline void arrange(platform::Physics& physics) {
     physics.setLayersMeet(item, player, false);
     physics.setLayersMeet(bolt, player, false);
     physics.setLayersMeet(bolt, vormaBody, false);
+    physics.setLayersMeet(trap, vormaBody, false);
 }
 
 }  // namespace common::layers

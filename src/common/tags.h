@@ -24,6 +24,11 @@ inline constexpr std::string_view vormaEyes = "VormaEyes";
 inline constexpr std::string_view soundBank = "SoundEffects";
 inline constexpr std::string_view floor = "Golv";
 inline constexpr std::string_view stairRamp = "StairColliderC";
+inline constexpr std::string_view playerHead = "CameraShakeAnim";
+inline constexpr std::string_view joystickParent = "JoystickParent";
+inline constexpr std::string_view crouchButtonParent = "CrouchButtonParent";
+inline constexpr std::string_view crouchButton = "PlayerHukarSigButton";
+inline constexpr std::string_view allBedButtons = "AllBedButtons";
 }  // namespace names
 
 namespace sceneNames {

@@ -47,6 +47,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.window = addYardWindow(scene, parts);
     wireOpenAction(scene, parts);
     addExitDoor(scene, parts);
+    parts.traps = addBearTraps(scene, parts);
     addKeyedLocks(scene, parts);
     parts.guillotine = addGuillotine(scene, parts);
     addMicrowave(scene, parts);

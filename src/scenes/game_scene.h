@@ -7,6 +7,7 @@
 #include "scenes/house/house_scene.h"
 #include "scenes/house/locks/locks.h"
 #include "scenes/house/puzzle/layout.h"
+#include "scenes/house/traps/bear_traps.h"
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/soundscape.h"
@@ -29,6 +30,7 @@ struct GameParts {
     LockParts locks{};
     CarParts car{};
     HidingParts hiding{};
+    TrapParts traps{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

@@ -4,9 +4,9 @@
 
 namespace art::films {
 
-/// A dozen open bear traps, set close together about the origin.
+/// A dozen of the house's bear traps, open and set close together about the origin.
 platform::MeshRecipe trapBed();
-/// The same, raw and wet, with teeth of bone.
+/// The same of the nightmare's living traps.
 platform::MeshRecipe nightmareTrapBed();
 
 }  // namespace art::films

@@ -50,6 +50,7 @@ constexpr Design designs[] = {
     {Icon::tick, "tick", symbols::tick, mark},
     {Icon::arrow, "arrow", symbols::arrowDown, mark},
     {Icon::sliderThumb, "slider_thumb", symbols::stud, mark},
+    {Icon::freeTrap, "free_trap", symbols::pryingJaws},
 };
 
 Field maskOf(const std::vector<Shape>& shapes, int pixels, float radius) {

@@ -33,7 +33,9 @@ enum class Icon {
     centreRing,
     tick,
     arrow,
-    sliderThumb
+    sliderThumb,
+    // A round button again, last so that the others keep their wear.
+    freeTrap
 };
 
 platform::TextureRecipe icon(Icon which);

@@ -86,6 +86,26 @@ Drawing pressingFinger() {
              arc({-0.1f, -0.42f}, 0.27f, 150, 390, 0.07f), arc({-0.1f, -0.42f}, 0.47f, 150, 390, 0.07f)}};
 }
 
+Drawing pryingJaws() {
+    constexpr float span = 0.74f, gape = 0.34f;
+    Drawing drawing;
+    for (const float side : {-1.0f, 1.0f}) {
+        // A jaw bows out from the hinges at either end; its teeth point across the gap at the other.
+        const auto onJaw = [&](float x) { return Vec2(x, side * gape * (1 - (x / span) * (x / span))); };
+        Points bow;
+        for (int i = 0; i <= 16; ++i) bow.push_back(onJaw(glm::mix(-span, span, float(i) / 16)));
+        drawing.strokes.push_back(line(bow, 0.12f));
+        for (const float x : {-0.42f, -0.14f, 0.14f, 0.42f}) {
+            const Vec2 root = onJaw(x);
+            drawing.strokes.push_back(
+                polygon({root + Vec2(-0.09f, 0), root + Vec2(0.09f, 0), root - Vec2(0, side * 0.2f)}));
+        }
+        drawing.strokes.push_back(arrow({0, side * 0.5f}, {0, side * 0.9f}, 0.1f));
+    }
+    for (const float x : {-span, span}) drawing.strokes.push_back(circle({x, 0}, 0.12f));
+    return drawing;
+}
+
 Drawing standing() {
     return {{circle({0, -0.76f}, 0.18f), line({{0, -0.34f}, {0, 0.08f}}, 0.37f, 0.3f),
              line({{-0.14f, -0.42f}, {-0.3f, -0.12f}, {-0.34f, 0.2f}}, 0.15f, 0.11f),

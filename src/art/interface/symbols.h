@@ -16,6 +16,8 @@ Drawing openHand();
 Drawing pickingHand();
 Drawing droppingHand();
 Drawing pressingFinger();
+/// A trap's toothed jaws, forced apart.
+Drawing pryingJaws();
 Drawing standing();
 Drawing crouching();
 Drawing underBed();

@@ -35,6 +35,9 @@ std::vector<platform::SoundRecipe> all() {
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});
 
+    list({bearTrapOnFloor(), livingTrapOnFloor(), livingTrapSnap(), livingTrapBreath(), bearTrapPriedOpen(),
+          livingTrapPriedOpen()});
+
     list({melonPlaced(), slidOntoAxle(), boltTightened(), meatPlaced(), seedPoured()});
 
     list({petrolPouring(), shutterRammed(), benchRammed(), breakingOut()});

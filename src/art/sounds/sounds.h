@@ -14,6 +14,7 @@
 #include "art/sounds/sauna.h"
 #include "art/sounds/statue.h"
 #include "art/sounds/stings.h"
+#include "art/sounds/traps.h"
 #include "art/sounds/vorma.h"
 #include "art/sounds/weapons.h"
 

@@ -44,7 +44,8 @@ void addLegs(const VormaParts& parts) {
     // Both rays start inside her body's collider, and so pass through it.
     parts.brain->doorRay = parts.root->addChild("DoorFeeler", {{0, 2, -0.3f}});
     parts.brain->checkGround = parts.root->addChild("GroundFeeler", {{0, 1, 0}});
-    parts.brain->bearTrapSP = parts.root->addChild("TrapSpot", {{0, 0.05f, 0.4f}});
+    // Behind her, clear of her body, and above a stair that rises behind her.
+    parts.brain->bearTrapSP = parts.root->addChild("TrapSpot", {{0, 1.0f, -1.1f}});
 }
 
 void addBulk(SceneObject& bones) {

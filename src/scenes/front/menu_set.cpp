@@ -8,7 +8,7 @@
 #include "art/furniture/seats.h"
 #include "art/furniture/tables.h"
 #include "art/materials/materials.h"
-#include "art/mechanisms/bear_trap.h"
+#include "art/traps/bear_trap.h"
 #include "common/tags.h"
 #include "platform/animation/clip_animation.h"
 #include "platform/render/cell.h"

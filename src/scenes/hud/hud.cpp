@@ -1,6 +1,7 @@
 #include "scenes/hud/hud.h"
 
 #include "art/interface/theme.h"
+#include "common/tags.h"
 #include "platform/render/viewpoint.h"
 #include "platform/ui/interface.h"
 #include "scenes/days/day_cycle.h"
@@ -13,7 +14,7 @@ using namespace platform;
 using art::Icon;
 
 void addStick(Scene& scene, HudParts& parts) {
-    parts.joystickParent = parts.stickGroup->addChild("JoystickParent");
+    parts.joystickParent = parts.stickGroup->addChild(common::names::joystickParent);
     parts.stickRing =
         parts.joystickParent->addChild("JoystickRing").add<ScreenTexture>(scene.load(art::icon(Icon::stickRing)));
 
@@ -26,11 +27,11 @@ void addStick(Scene& scene, HudParts& parts) {
 }
 
 void addButtons(HudParts& parts) {
-    parts.crouchButtonParent = parts.crouchGroup->addChild("CrouchButtonParent");
+    parts.crouchButtonParent = parts.crouchGroup->addChild(common::names::crouchButtonParent);
     parts.crouchButton =
-        hud::addButton(*parts.crouchButtonParent, "PlayerHukarSigButton", Icon::stand, hud::slot::crouch, Key::c);
+        hud::addButton(*parts.crouchButtonParent, common::names::crouchButton, Icon::stand, hud::slot::crouch, Key::c);
     parts.crouchButton->setActive(true);
-    parts.allBedButtons = parts.bedGroup->addChild("AllBedButtons");
+    parts.allBedButtons = parts.bedGroup->addChild(common::names::allBedButtons);
     parts.dropButtonHolder = parts.actionGroup->addChild("DropButtonHolder");
     parts.fireButtonHolder = parts.actionGroup->addChild("FireButtonHolder");
     parts.remoteAndSprayButtonParent = parts.root->addChild("RemoteAndSprayButtonParent");

@@ -113,7 +113,7 @@ PlayerParts buildPlayer(Scene& scene, const HudParts& hud, const Pose& floor) {
 
     parts.body = scene.create(names::player, standingOn(floor));
     parts.body->setTag(tags::player);
-    parts.head = parts.body->addChild("CameraShakeAnim", {standing.head});
+    parts.head = parts.body->addChild(names::playerHead, {standing.head});
     parts.camera = parts.head->addChild(names::mainCamera, {art::clips::eyeOverHead});
     parts.camera->add<Camera>();
     parts.useRay = parts.camera->addChild("DoorRay");
