@@ -25,12 +25,7 @@ namespace {
 /// The real house, on normal unless asked otherwise, with her in it.
 class Hazards : public Game {
 public:
-    explicit Hazards(Difficulty difficulty = Difficulty::normal) : Game({{keys::difficulty, int(difficulty)}}) {
-        // What she leaves behind when she is knocked down, in case the house has none yet.
-        for (auto* body : {&brain().vormaForceRagdoll, &brain().vormaFreezedoll}) {
-            if (!*body) *body = scene().makeTemplate("Fallen", [](SceneObject&) {});
-        }
-    }
+    explicit Hazards(Difficulty difficulty = Difficulty::normal) : Game({{keys::difficulty, int(difficulty)}}) {}
 
     antagonist::EnemyAIVorma& brain() const { return *parts().vorma.brain; }
     SceneObject& him() const { return *parts().player.body; }
@@ -187,11 +182,6 @@ TEST(FreezeTrap, ACaptureWhileFrozenCostsOneDay) {
     }
 }
 
-/// What follows a knock-out, the fallen body and the notice that she is gone, is not the blast's business.
-void forgiveHerKnockOut(Hazards& game) {
-    for (const std::string& fault : game.takeFaults()) EXPECT_THAT(fault, testing::HasSubstr("EnemyAIVorma"));
-}
-
 TEST(GasCan, TheBlastHitsOneOfThoseInItWithinItsFirstSecond) {
     struct Case {
         const char* name;
@@ -214,7 +204,6 @@ TEST(GasCan, TheBlastHitsOneOfThoseInItWithinItsFirstSecond) {
             game.standAt(beside);
         }
         game.run(0.5_s);
-        forgiveHerKnockOut(game);
         EXPECT_FALSE(can.get<MeshRenderer>().enabled());
         EXPECT_EQ(timesSounding(game, art::sounds::gasCanBlast()), 1);
         const bool herHit = game.brain().hitByGun;

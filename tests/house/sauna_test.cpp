@@ -68,17 +68,10 @@ protected:
     EnemyAIVorma& her = *game.parts().vorma.brain;
 };
 
-/// On normal, where she walks and can be put down. The house does not yet leave her bodies or show her notices, so
-/// until it does she is lent stand-ins.
+/// On normal, where she walks and can be put down.
 class SaunaWithHer : public Sauna {
 protected:
-    SaunaWithHer() : Sauna(Difficulty::normal) {
-        if (!her.vormaRagdoll) her.vormaRagdoll = game.scene().makeTemplate("Ragdoll", [](SceneObject&) {});
-        if (!her.vormaGoneNormalText1) {
-            her.vormaGoneNormalText1 = game.scene().create("Notice");
-            her.vormaGoneNormalText1->add<antagonist::VormaGoneText>().setEnabled(false);
-        }
-    }
+    SaunaWithHer() : Sauna(Difficulty::normal) {}
 };
 
 TEST_F(Sauna, InsideThePlayerCountsAsHidingAndOutsideNoLonger) {

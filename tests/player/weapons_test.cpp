@@ -4,6 +4,7 @@
 #include "antagonist/creatures/rats.h"
 #include "antagonist/spider/spider.h"
 #include "art/sounds/weapons.h"
+#include "daycycle/day_end.h"
 #include "daycycle/morning.h"
 #include "house/mechanisms/slide_plate.h"
 #include "house/traps/bear_trap.h"
@@ -55,14 +56,10 @@ protected:
         brain().target = game.scene().create("Errand", {spot + flatForward() * 2.0f});
         game.run(0.05_s);
     }
-    /// She is down. Until her ragdolls are in the house she cannot lie there, and her brain says so.
-    void expectHerDown(const MayBeUnset<ObjectTemplate>& ragdoll) {
+    /// She is down, and a fallen figure lies in her place.
+    void expectHerDown() {
         EXPECT_TRUE(brain().ragdollSpawn);
-        if (ragdoll) {
-            EXPECT_FALSE(game.parts().vorma.body->isActive());
-        } else {
-            game.takeFaults();
-        }
+        EXPECT_FALSE(game.parts().vorma.body->isActive());
     }
     void sendHerAway() {
         const SceneObject& loft = *game.parts().house.waypoints[11];
@@ -114,7 +111,7 @@ TEST_F(Armoury, ALoadedShotgunKicksFlashesCallsHerAndPutsHerDown) {
     EXPECT_FALSE(hands.oldShotgunLoaded);
     EXPECT_TRUE(brain().hitByGun);
     game.run(0.2_s);
-    expectHerDown(brain().vormaForceRagdoll);
+    expectHerDown();
     EXPECT_LT(hands.oldShotgunAnim->findDescendant("MuzzleFlash")->localScale().x, 0.01f);
 }
 
@@ -182,8 +179,6 @@ TEST_F(Armoury, AShotPushesWhatItHitsAndStrikesItByItsTag) {
         std::function<void(SceneObject& target)> prepare;
         std::function<bool(SceneObject& target)> struck;
     } rows[] = {
-        {"beartrap", [](SceneObject& t) { t.add<house::BearTrap>(); },
-         [](SceneObject& t) { return t.get<house::BearTrap>().beartrapShot; }},
         {"spidernest", [&](SceneObject&) { spiderScript.SpiderBitePlayer = true; },
          [&](SceneObject&) { return !spiderScript.huntPlayer; }},
         {"spidernest", [&](SceneObject&) { spiderScript.SpiderBitePlayer = false; },
@@ -215,6 +210,44 @@ TEST_F(Armoury, AShotPushesWhatItHitsAndStrikesItByItsTag) {
     }
 }
 
+TEST_F(Armoury, AShotSnapsATrapThatSheSetAndCallsHerToIt) {
+    const Vec3 floor = ahead(5);
+    SceneObject& trap = game.scene().instantiate(game.parts().traps.ironTrap, {floor + axis::up * 0.4f});
+    sendHerAway();
+    take(Item::oldShotgun);
+    take(Item::ammo);
+    game.run(1.5_s);  // it lands
+    brain().vormaHearObject = false;
+
+    ASSERT_TRUE(game.pilot.lookAt(trap.position()));
+    press("ShootButton");
+    game.run(0.1_s);
+    auto& snap = trap.get<house::BearTrap>();
+    EXPECT_TRUE(snap.beartrapOn);
+    EXPECT_FLOAT_EQ(std::round(snap.timer), 10);
+    EXPECT_TRUE(trap.get<ClipAnimation>().isPlaying("Beartrap"));
+    EXPECT_TRUE(brain().vormaHearObject);
+    EXPECT_EQ(trap.tag(), "beartrap") << "a shot trap is spent, not holding anyone";
+}
+
+TEST_F(Armoury, AShotAtTheKitchensGasBottleBlowsItUpUnderHer) {
+    SceneObject& can = game.scene().named("GasCan");
+    const Vec3 beside = can.position() + Vec3(-1, 0, -1.5f);
+    game.standAt(can.position() + Vec3(0, 0, -8));
+    game.run(0.5_s);
+    her().setPose({beside});
+    brain().target = game.scene().create("Errand", {beside + Vec3(-2, 0, 0)});
+    take(Item::oldShotgun);
+    take(Item::ammo);
+
+    ASSERT_TRUE(game.pilot.lookAt(can.position() + axis::up * 0.6f));
+    press("ShootButton");
+    game.run(1_s);
+    EXPECT_TRUE(can.get<house::explode>().explosion->isOn());
+    EXPECT_TRUE(brain().hitByGun) << "the blast put her down";
+    EXPECT_FALSE(game.parts().gameController->get<daycycle::endDay>().enDayStart) << "he stood clear of it";
+}
+
 TEST_F(Armoury, ABoltLoadsFliesSticksInHerAndIsLeftLyingToLoadAgain) {
     take(Item::armborst);
     EXPECT_FALSE(showing("ArrowButton"));
@@ -244,7 +277,7 @@ TEST_F(Armoury, ABoltLoadsFliesSticksInHerAndIsLeftLyingToLoadAgain) {
     ASSERT_TRUE(lying);
     EXPECT_LT(glm::distance(lying->position() * Vec3(1, 0, 1), her().position() * Vec3(1, 0, 1)), 1.5f);
     game.run(1.5_s);
-    expectHerDown(brain().vormaRagdoll);
+    expectHerDown();
 
     ASSERT_TRUE(game.pilot.walkTo(lying->position() - flatForward() * 1.5f));
     ASSERT_TRUE(game.pilot.lookAt(lying->position()));
