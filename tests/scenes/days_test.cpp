@@ -8,6 +8,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "player/body/controller.h"
 #include "player/items/inventory.h"
+#include "player/items/item_table.h"
 #include "playing/game.h"
 #include "scenes/items/items.h"
 
@@ -26,9 +27,9 @@ public:
     Camera& camera() const { return parts().player.camera->get<Camera>(); }
 
     /// She steps up behind his back, and does the rest herself.
-    void bringVorma() {
+    void bringVorma(float behind = 1.4f) {
         SceneObject& vorma = *parts().vorma.root;
-        vorma.setPosition(pilot.feet() - body().forward() * 1.4f);
+        vorma.setPosition(pilot.feet() - body().forward() * behind);
         vorma.setRotation(body().rotation());
     }
 
@@ -113,6 +114,49 @@ TEST(Days, DeathsThatComeTogetherOrWhileTheDayEndsCostOneDay) {
         game.expectWorkingControls();
     }
     EXPECT_NE(game.days().doorRoom2->tag(), "innerdoorLocked") << "not in practice";
+}
+
+TEST(Days, ACaptureWhileCrouchingOrArmedCostsOneDayAndEveryButtonComesBack) {
+    struct Case {
+        const char* name;
+        std::vector<Item> held;        ///< picked up in this order before she comes
+        const char* button = nullptr;  ///< the weapon's button, which must show again once it is taken up again
+        bool crouching = false;
+    };
+    for (const Case& state :
+         {Case{"crouching", {}, nullptr, true}, Case{"shotgun", {Item::oldShotgun, Item::ammo}, "ShootButton"},
+          Case{"crossbow", {Item::armborst, Item::arrow}, "ArrowButton"},
+          Case{"spray", {Item::pepperspray}, "SprayButton", true}}) {
+        SCOPED_TRACE(state.name);
+        Days game({{keys::difficulty, int(Difficulty::normal)}});  // in practice she neither sees nor strikes
+        // Loading leaves the weapon in his hand, so a take that loads is judged by the hand.
+        for (const Item item : state.held) ASSERT_TRUE(game.take(item) || game.isHolding());
+        if (state.crouching) {
+            ASSERT_TRUE(game.pilot.setCrouching(true));
+        }
+
+        game.bringVorma(3.5f);  // from right behind she would look over a crouching head
+        ASSERT_TRUE(game.runUntil([&] { return game.capture().vormaTakePlayer; }, 5_s));
+        ASSERT_TRUE(game.reachDay(2));
+        game.wake();
+        game.run(9_s);
+        EXPECT_EQ(game.days().daysCounter, 2);
+        EXPECT_FALSE(game.isHolding());
+        EXPECT_FALSE(game.pilot.isCrouching());
+        for (const char* button : {"ShootButton", "ArrowButton", "SprayButton"}) {
+            EXPECT_FALSE(game.scene().findByName(button)) << button << " shows with nothing in his hand";
+        }
+        game.expectWorkingControls();
+
+        if (!state.button) continue;
+        // What he dropped lies about the spot where fresh ones are laid; take it out of the way.
+        for (const Item item : state.held) {
+            for (const auto& dropped : game.scene().findAllByTag(player::kindOf(item).tag)) dropped->destroy();
+        }
+        ASSERT_TRUE(game.pilot.stepTo(game.parts().house.playerStart.position));
+        for (const Item item : state.held) ASSERT_TRUE(game.take(item) || game.isHolding());
+        EXPECT_TRUE(game.pilot.press(state.button)) << "the weapon works again";
+    }
 }
 
 TEST(Days, TheWholePaintingBuysASixthDayAndNoMore) {
