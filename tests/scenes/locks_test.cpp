@@ -46,10 +46,11 @@ public:
         return hands.playerTaken;
     }
 
-    /// What the player's look finds from a few steps before `spot`.
-    bool canSee(const Pose& spot) {
+    /// What the player's look finds from a few steps before `spot`, in front of the box that `door` closes. A spot on
+    /// the floor of a box lies across it.
+    bool canSee(const Pose& spot, const SceneObject& door) {
         const Vec3 target = spot.apply({0, 0.1f, 0});
-        Vec3 eye = spot.apply({0, 0, 3});
+        Vec3 eye = target + door.parent()->forward() * 3.0f;
         eye.y = std::floor(target.y / 6) * 6 + 2.5f;
         const auto hit = physics().linecast(eye, target, ~layerBit(layers::player));
         return !hit || player::itemTagged(hit->collider->tag());
@@ -140,12 +141,15 @@ TEST(KeyedLocks, EachKeepsWhatItGuardsUntilItsKeyIsUsed) {
     LockedHouse game(Difficulty::practice);
     const auto& locks = game.locks;
     const auto& spots = locks.spots;
-    const Pose inside[] = {spots.safeShelf, spots.safeFloor, spots.weaponShelf, spots.weaponCabinetFloor};
-    for (const Pose& spot : inside) EXPECT_FALSE(game.canSee(spot));
+    const std::pair<Pose, const SceneObject*> inside[] = {{spots.safeShelf, &*locks.safeDoor},
+                                                          {spots.safeFloor, &*locks.safeDoor},
+                                                          {spots.weaponShelf, &*locks.weaponCabinetDoor},
+                                                          {spots.weaponCabinetFloor, &*locks.weaponCabinetDoor}};
+    for (const auto& [spot, door] : inside) EXPECT_FALSE(game.canSee(spot, *door));
     game.use(*locks.safeDoor, Item::safeKey);
     game.use(*locks.weaponCabinetDoor, Item::weaponKey);
     game.run(3_s);
-    for (const Pose& spot : inside) EXPECT_TRUE(game.canSee(spot)) << spot.position.y;
+    for (const auto& [spot, door] : inside) EXPECT_TRUE(game.canSee(spot, *door)) << spot.position.y;
 
     const auto walksThrough = [&](scenes::Way way) {
         const scenes::Opening& doorway = scenes::opening(way);

@@ -7,6 +7,8 @@ namespace art {
 namespace {
 
 constexpr float leafThickness = 0.06f, fridgeDoorThickness = 0.16f, leafSwing = 100, leafGap = 0.008f;
+/// How far a leaf's solid reaches over the carcass round the opening, and back into it.
+constexpr float leafLap = 0.03f, leafSunk = 0.014f;
 
 // Leaves are modelled about their middle, with the hinge toward +x and their back at z = 0.
 
@@ -62,7 +64,9 @@ void lockerDoor(const Shape& shape, Vec2 size, const LeafLook&) {
     bowHandle(steel.tinted(0.4f).at({0.12f - size.x / 2, 0, 0.04f}, {0, 0, 90}), 0.3f, 0.018f);
 }
 
-MovingPart leaf(Vec3 hingePlace, Vec2 size, Hinge hinge, const LeafLook& look) {
+/// `cover` is the part of the front that the leaf's solid closes, in the carcass's coordinates; in depth it reaches
+/// from a little inside the carcass to the leaf's face.
+MovingPart leaf(Vec3 hingePlace, Vec2 size, Hinge hinge, const LeafLook& look, Bounds cover) {
     const float side = hinge == Hinge::left ? 1.0f : -1.0f;
     const Vec3 middle{-side * size.x / 2, size.y / 2, 0};
     const Vec3 extent{size, look.style == LeafStyle::enamelled ? fridgeDoorThickness : leafThickness};
@@ -70,7 +74,10 @@ MovingPart leaf(Vec3 hingePlace, Vec2 size, Hinge hinge, const LeafLook& look) {
         constexpr std::array makers{woodenLeaf, woodenLeaf, fridgeDoor, lockerDoor};
         makers[std::size_t(look.style)](shape.at(middle).scaled({side, 1, 1}), size, look);
     };
-    const Prop prop{build, extent, {Bounds::around(middle + Vec3(0, 0, extent.z / 2), extent)}};
+    cover = {cover.min - hingePlace, cover.max - hingePlace};
+    cover.min.z = -leafSunk;
+    cover.max.z = extent.z;
+    const Prop prop{build, extent, {cover}};
     const std::string name = fmt::format("furniture/leaf_{}_{}_{}_{:.2f}x{:.2f}_{:.2f}", int(look.style),
                                          int(look.finish), int(hinge), size.x, size.y, look.grip);
     return {.mesh = model(name, prop), .prop = prop, .rest = {hingePlace}, .swing = side * leafSwing};
@@ -152,7 +159,11 @@ std::vector<MovingPart> leavesOver(const Bounds& front, int count, Hinge single,
         const Hinge hinge = count == 1 ? single : Hinge(i % 2);
         const float middle = front.max.x - pitch * (float(i) + 0.5f);
         const float x = middle + (hinge == Hinge::left ? size.x : -size.x) / 2;
-        leaves.push_back(leaf({x, front.min.y, front.min.z + 0.004f}, size, hinge, look));
+        // The solid closes the gaps in which the leaf swings, which a ray would slip through: it takes the whole of
+        // its share of the front, overlaps its neighbour and laps over the carcass round the opening.
+        const Bounds cover{{middle - pitch / 2 - (i + 1 == count ? leafLap : leafGap), front.min.y - leafLap, 0},
+                           {middle + pitch / 2 + (i == 0 ? leafLap : leafGap), front.max.y + leafLap, 0}};
+        leaves.push_back(leaf({x, front.min.y, front.min.z + 0.004f}, size, hinge, look, cover));
         leaves.back().spot = {middle, ledge.y, ledge.z};
         if (count > 2) leaves.back().swing *= 0.8f;  // or neighbours would swing through each other
     }

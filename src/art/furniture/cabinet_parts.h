@@ -31,7 +31,8 @@ struct LeafLook {
     float grip = 0.5f;  ///< how far up the leaf its handle is, from 0 to 1
 };
 
-/// Where items lie behind leaves.
+/// Where items lie behind leaves: far enough back that the target of what lies there, which may be 0.8 long, stays
+/// behind the leaf.
 struct Ledge {
     float y, z;
 };

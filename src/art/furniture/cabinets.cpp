@@ -110,6 +110,11 @@ Cabinet wardrobe(const Wardrobe& wardrobe) {
             wood.rod({width / 2 - x, 3.18f, -0.1f}, {width / 2 - x, 3.36f, -0.1f}, 0.01f, 3);
         }
     })};
+    // The face frame round the leaf is solid too, or a ray could slip past the leaf's edge.
+    constexpr float frameBack = depth / 2 - 0.02f, frameFront = depth / 2 + 0.04f, frameTop = 3.64f;
+    cabinet.carcass.solids.push_back({{-width / 2, floor, frameBack}, {stile - width / 2, frameTop, frameFront}});
+    cabinet.carcass.solids.push_back({{width / 2 - stile, floor, frameBack}, {width / 2, frameTop, frameFront}});
+    cabinet.carcass.solids.push_back({{-width / 2, 3.56f, frameBack}, {width / 2, frameTop, frameFront}});
     const Bounds front{{-width / 2 + stile, floor + 0.01f, depth / 2}, {width / 2 - stile, floor + opening, depth / 2}};
     cabinet.leaves =
         leavesOver(front, wardrobe.leaves, wardrobe.hinge, {wardrobe.finish, LeafStyle::panelled}, {floor, 0});
@@ -154,9 +159,14 @@ Cabinet kitchenCounter(const KitchenCounter& counter) {
                 wood.box({bayCentre(i), 1.235f, depth / 2}, {bay - 0.08f, 0.33f, 0.1f}, 0.02f, face::back);
         }
     })};
+    // Between the bays above the rail, a board that stands a little proud, so that nothing is seen past the drawers.
+    for (int i = 1; i < counter.bays; ++i) {
+        const float x = bayCentre(i) + bay / 2;
+        cabinet.carcass.solids.push_back({{x - 0.07f, rail, -depth / 2}, {x + 0.07f, top - 0.06f, depth / 2 + 0.02f}});
+    }
     const Bounds front{{-width / 2 + 0.03f, plinth + 0.02f, depth / 2}, {width / 2 - 0.03f, rail - 0.04f, depth / 2}};
     cabinet.leaves = leavesOver(front, counter.bays, Hinge::left, {counter.finish, LeafStyle::panelled, 0.8f},
-                                {plinth + boardThickness, 0.24f});
+                                {plinth + boardThickness, 0.04f});
     for (int i = 0; counter.drawers && i < counter.bays; ++i) {
         cabinet.drawers.push_back(
             drawer({bayCentre(i), rail, depth / 2}, {bay - 0.15f, 0.29f, depth - 0.1f}, counter.finish));
@@ -177,7 +187,7 @@ Cabinet wallCupboard(const WallCupboard& cupboard) {
     })};
     const Bounds front{{-width / 2 + 0.03f, 0.02f, depth}, {width / 2 - 0.03f, top - 0.15f, depth}};
     cabinet.leaves = leavesOver(front, cupboard.leaves, Hinge::left, {cupboard.finish, LeafStyle::panelled, 0.22f},
-                                {boardThickness, 0.4f});
+                                {boardThickness, 0.33f});
     return cabinet;
 }
 

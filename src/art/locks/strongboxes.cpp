@@ -46,7 +46,8 @@ struct Hollow {
                 std::move(door),
                 {-mouth().x / 2, floor(), size.z},
                 {mouth(), thickness},
-                {{0, shelf, size.z * 0.52f}, {0, floor() + 0.01f, size.z * 0.58f}}};
+                {{{0, shelf, size.z * 0.52f}},
+                 {{0, floor() + 0.01f, (wall + size.z) / 2}, platform::fromEuler({0, 90, 0})}}};
     }
 };
 

@@ -12,7 +12,9 @@ struct Strongbox {
     /// Its origin is at the foot of its hinges, and it reaches toward +x.
     platform::MeshRecipe door;
     Vec3 hinge, doorSize;
-    std::vector<Vec3> shelves;  ///< the middle of each, the handiest first
+    /// The middle of each, the handiest first. The floor's lies across the box, which is wider than it is deep, so that
+    /// a long thing lies inside it.
+    std::vector<platform::Pose> shelves;
 };
 
 /// Cast iron, in bottle green with gold lines.

@@ -26,14 +26,15 @@ using namespace rigging;
 namespace model = art::car;
 namespace clips = art::car::clips;
 
-/// They leave open the engine bay, the boot, and the way from the loose door to the glove compartment.
+/// They leave open the engine bay, the boot, and the way from the loose door to the glove compartment. Where the
+/// bonnet and the boot lid close, they reach up to meet them.
 const Bounds hull[] = {
     {{-1.36f, 0, -3.55f}, {1.36f, 0.95f, 3.55f}},    {{-1.36f, 0.95f, -2.1f}, {1.36f, 2.35f, -0.3f}},
     {{-1.36f, 0.95f, -0.3f}, {0.2f, 2.35f, 1.35f}},  {{0.2f, 1.52f, 0.82f}, {1.3f, 2.0f, 1.35f}},
-    {{0.2f, 2.25f, -0.3f}, {1.1f, 2.35f, 0.8f}},     {{-1.36f, 0.95f, 1.28f}, {1.36f, 1.48f, 1.4f}},
-    {{1.02f, 0.95f, 1.4f}, {1.36f, 1.38f, 3.55f}},   {{-1.36f, 0.95f, 1.4f}, {-1.02f, 1.38f, 3.55f}},
+    {{0.2f, 2.25f, -0.3f}, {1.1f, 2.35f, 0.8f}},     {{-1.36f, 0.95f, 1.28f}, {1.36f, 1.53f, 1.4f}},
+    {{1.02f, 0.95f, 1.4f}, {1.36f, 1.47f, 3.55f}},   {{-1.36f, 0.95f, 1.4f}, {-1.02f, 1.47f, 3.55f}},
     {{1.02f, 0.95f, -3.55f}, {1.36f, 1.45f, -2.1f}}, {{-1.36f, 0.95f, -3.55f}, {-1.02f, 1.45f, -2.1f}},
-    {{-1.02f, 0.95f, 3.42f}, {1.02f, 1.3f, 3.55f}},  {{-1.02f, 0.95f, -3.55f}, {1.02f, 1.3f, -3.45f}},
+    {{-1.02f, 0.95f, 3.42f}, {1.02f, 1.47f, 3.55f}}, {{-1.02f, 0.95f, -3.55f}, {1.02f, 1.36f, -3.45f}},
 };
 
 /// She finds her way round the car while it stands. On the move it does not push her aside, but hits her.
@@ -102,21 +103,25 @@ void addLids(CarParts& parts) {
     SceneObject& car = *parts.car;
     parts.bonnet = addHinged(car, "MotorhuvCar", model::bonnet(), model::bonnetHinge);
     makeSheddable(*parts.bonnet, motions::bonnet.closedTag, 12);
-    fitLid<openCloseMotorhuv>(*parts.bonnet, -62, {{-1, -0.08f, 0}, {1, 0.06f, 2.15f}}, sounds::bonnetOpen(),
-                              sounds::bonnetClose());
+    fitLid<openCloseMotorhuv>(*parts.bonnet, -62, {{-1.04f, -0.08f, -0.04f}, {1.04f, 0.06f, 2.15f}},
+                              sounds::bonnetOpen(), sounds::bonnetClose());
 
     parts.bootLid = addHinged(car, "BootLid", model::bootLid(), model::bootHinge);
     makeSheddable(*parts.bootLid, "bakluckaLocked", 9);
-    fitLid<openCloseBaklucka>(*parts.bootLid, 70, {{-1, -0.2f, -1.45f}, {1, 0.06f, 0}}, sounds::bootOpen(),
+    // Like the bonnet, it laps over the sides, the tail and the cabin's back, so that no ray slips in under its edges.
+    fitLid<openCloseBaklucka>(*parts.bootLid, 70, {{-1.04f, -0.2f, -1.45f}, {1.04f, 0.06f, 0.06f}}, sounds::bootOpen(),
                               sounds::bootClose());
     parts.bootSpot = car.addChild("BootSpot", {{0, 1, -2.8f}, fromEuler({0, 90, 0})});
 
     parts.gloveLid = addHinged(car, "GloveLid", model::gloveLid(), model::gloveHinge);
-    makeTarget(*parts.gloveLid, "handskfack", {0.8f, 0.34f, 0.06f}, {0, 0.15f, -0.01f});
+    // Wider, taller and thicker than the lid, so that it laps over the dashboard and the sides of the compartment, and
+    // covers the front of the target of what lies inside, which is deeper than the compartment.
+    makeTarget(*parts.gloveLid, "handskfack", {0.86f, 0.37f, 0.08f}, {-0.02f, 0.165f, -0.02f});
     addClips(*parts.gloveLid, {{"handskfackOpen", clips::lid(-100, true)}});
     parts.gloveSpot = car.addChild("GloveSpot", {model::gloveHinge + Vec3(-0.05f, 0, 0.2f), fromEuler({0, 90, 0})});
-    // The compartment's outer side, so that nothing in it is taken past the closed lid.
+    // The compartment's outer side and its floor, so that nothing in it is taken past the closed lid.
     car.add<BoxCollider>(Vec3(0.3f, 0.57f, 0.44f), Vec3(1.15f, 1.235f, 1.06f));
+    car.add<BoxCollider>(Vec3(0.84f, 0.25f, 0.54f), Vec3(0.6f, 1.075f, 1.05f));
 }
 
 void addLooseParts(CarParts& parts) {

@@ -27,7 +27,9 @@ StrongboxParts addStrongbox(Room& room, const Pose& wall, const Strongbox& box, 
     constexpr float clearOfSkirting = 0.1f, openDegrees = -112;
     Scene& scene = room.object().scene();
     const Pose pose = room.put(box.carcass, wall * Pose{{0, 0, clearOfSkirting}});
-    const Bounds leaf = art::standing(box.doorSize, {box.doorSize.x / 2, 0, 0});
+    // Its solid laps over the rim of the mouth, so that no ray slips round its edges.
+    constexpr float lap = 0.03f;
+    const Bounds leaf = art::standing(box.doorSize + Vec3(2 * lap, 2 * lap, 0), {box.doorSize.x / 2, -lap, 0});
     SceneObject& door = addLeaf(scene, "StrongboxDoor", pose * Pose{box.hinge}, box.door, {&leaf, 1});
     door.setTag(kind.tag);
     // It swings out at whoever has unlocked it, and must neither shove him nor stand in anybody's way afterwards.
@@ -40,7 +42,7 @@ StrongboxParts addStrongbox(Room& room, const Pose& wall, const Strongbox& box, 
         door.get<ClipAnimation>().play(kind.clip);
         letSettle(app);
     };
-    return {door, pose * Pose{box.shelves[0]}, pose * Pose{box.shelves[1]}};
+    return {door, pose * box.shelves[0], pose * box.shelves[1]};
 }
 
 /// On a chain across the doorway.

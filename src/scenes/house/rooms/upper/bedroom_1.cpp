@@ -50,7 +50,8 @@ void addStorage(Room& room, HouseParts& parts) {
     room.place(tiledStove(), {1.15f, 1.15f, 45});
     room.place(firewood(3), {2.9f, 0.55f});
     room.place(lantern(glow::flame.times(0.35f)), {2.9f, 1.9f});
-    room.place(rockingChair(), {4, 5.2f, -30});
+    // Clear of the wardrobe's open leaf, so that nobody is shut in between them.
+    room.place(rockingChair(), {4, 5.6f, -30});
 }
 
 /// The loft's floor is rotten above the south end, and has been leaking for years.
