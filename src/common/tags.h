@@ -8,6 +8,7 @@ namespace common {
 namespace tags {
 inline constexpr std::string_view player = "Player";
 inline constexpr std::string_view vorma = "vorma";
+inline constexpr std::string_view spider = "Spider";
 inline constexpr std::string_view floor = "golv";
 inline constexpr std::string_view gravel = "grus";
 inline constexpr std::string_view water = "water";

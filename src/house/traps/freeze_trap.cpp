@@ -7,11 +7,6 @@
 #include "player/frost_overlay.h"
 
 namespace house {
-namespace {
-
-constexpr std::string_view spiderTag = "Spider";
-
-}  // namespace
 
 void freezeTrap::onStart() {
     Vorma = findByName(names::vorma);
@@ -32,7 +27,7 @@ void freezeTrap::onTriggerEnter(Collider& other) {
         spring();
         Vorma->get<antagonist::EnemyAIVorma>().freeze = true;
         fire();
-    } else if (tag == tags::player || tag == spiderTag) {
+    } else if (tag == tags::player || tag == tags::spider) {
         spring();
         get<PhysicsBody>().setKinematic(true);
         fire();

@@ -25,11 +25,11 @@ constexpr float pauseOver = 100;
 std::span<const shootGun::Strike> shootGun::strikes() {
     static constexpr Strike table[] = {
         {tags::vorma, &shootGun::hitVorma},
-        {"beartrap", &shootGun::hitBearTrap},
+        {house::armedTrap, &shootGun::hitBearTrap},
         {"shootbutton", &shootGun::hitSpiderHatch},
         {"spidernest", &shootGun::hitSpiderNest},
-        {"Spider", &shootGun::hitSpider},
-        {"gascan", &shootGun::hitGascan},
+        {tags::spider, &shootGun::hitSpider},
+        {house::gasCanTag, &shootGun::hitGascan},
         {"rat1", &shootGun::hitRat1},
         {"rat2", &shootGun::hitRat2},
         {"burdoor", &shootGun::hitCage},
