@@ -23,6 +23,9 @@ public:
     Ref<SceneObject> soundHolder;
 
     void onFrame() override;
+    /// A press that found nothing to aim at is forgotten when the bow is put away, or it would go off by itself when
+    /// next loaded.
+    void onDisable() override { shooting = false; }
 
 private:
     void loose(Vec3 target);
