@@ -300,6 +300,26 @@ TEST_F(Armoury, ABoltLoosedAtHerFromCloseByStrikesHer) {
     EXPECT_TRUE(brain().hitByArrow);
 }
 
+TEST_F(Armoury, ABoltInHerAsSheFreezesIsStillLeftLyingToLoadAgain) {
+    take(Item::armborst);
+    take(Item::arrow);
+    putHerAhead(8);
+    brain().freeze = true;  // the freeze trap has her; her statue stands in her place 2.5 s on
+    game.run(1_s);
+    ASSERT_TRUE(game.pilot.lookAt(chestOf()));
+    press("ArrowButton");
+    game.frame();
+    const Ref<SceneObject> bolt = game.scene().findByName("ArrowInFlight(Clone)");
+    ASSERT_TRUE(bolt);
+    ASSERT_TRUE(game.runUntil([&] { return bolt->get<arrowHit>().noMoreHit; }, 1_s));
+    ASSERT_TRUE(game.runUntil([&] { return !game.parts().vorma.body->isActive(); }, 2_s)) << "no statue";
+    game.run(2_s);
+    EXPECT_FALSE(bolt) << "it stays hidden in her body";
+    const Ref<SceneObject> lying = game.scene().findByName("arrow(Clone)");
+    ASSERT_TRUE(lying) << "the crossbow has lost its bolt";
+    EXPECT_LT(glm::distance(lying->position() * Vec3(1, 0, 1), her().position() * Vec3(1, 0, 1)), 1.5f);
+}
+
 TEST_F(Armoury, AShotOrABoltEndsTheRageOfAKilledCreatureWhileSheLiesDown) {
     const auto& music = game.parts().vorma.teddyMusic->get<daycycle::fadeUpDownTeddyMusic>();
     const Color& eyes = brain().vormaEyeColor->get<MeshRenderer>().material().color;
