@@ -2,10 +2,12 @@
 
 #include "antagonist/creatures/crow.h"
 #include "antagonist/creatures/rats.h"
+#include "antagonist/restart.h"
 #include "antagonist/spider/spider.h"
 #include "art/sounds/weapons.h"
 #include "daycycle/day_end.h"
 #include "daycycle/morning.h"
+#include "daycycle/sound/music.h"
 #include "house/mechanisms/slide_plate.h"
 #include "house/traps/bear_trap.h"
 #include "house/traps/hazards.h"
@@ -298,6 +300,63 @@ TEST_F(Armoury, ABoltLoosedAtHerFromCloseByStrikesHer) {
     EXPECT_TRUE(brain().hitByArrow);
 }
 
+TEST_F(Armoury, ABoltInHerAsSheFreezesIsStillLeftLyingToLoadAgain) {
+    take(Item::armborst);
+    take(Item::arrow);
+    putHerAhead(8);
+    brain().freeze = true;  // the freeze trap has her; her statue stands in her place 2.5 s on
+    game.run(1_s);
+    ASSERT_TRUE(game.pilot.lookAt(chestOf()));
+    press("ArrowButton");
+    game.frame();
+    const Ref<SceneObject> bolt = game.scene().findByName("ArrowInFlight(Clone)");
+    ASSERT_TRUE(bolt);
+    ASSERT_TRUE(game.runUntil([&] { return bolt->get<arrowHit>().noMoreHit; }, 1_s));
+    ASSERT_TRUE(game.runUntil([&] { return !game.parts().vorma.body->isActive(); }, 2_s)) << "no statue";
+    game.run(2_s);
+    EXPECT_FALSE(bolt) << "it stays hidden in her body";
+    const Ref<SceneObject> lying = game.scene().findByName("arrow(Clone)");
+    ASSERT_TRUE(lying) << "the crossbow has lost its bolt";
+    EXPECT_LT(glm::distance(lying->position() * Vec3(1, 0, 1), her().position() * Vec3(1, 0, 1)), 1.5f);
+}
+
+TEST_F(Armoury, AShotOrABoltEndsTheRageOfAKilledCreatureWhileSheLiesDown) {
+    const auto& music = game.parts().vorma.teddyMusic->get<daycycle::fadeUpDownTeddyMusic>();
+    const Color& eyes = brain().vormaEyeColor->get<MeshRenderer>().material().color;
+    const struct {
+        Item weapon, load;
+        std::string_view button;
+    } weapons[] = {{Item::oldShotgun, Item::ammo, "ShootButton"}, {Item::armborst, Item::arrow, "ArrowButton"}};
+    for (const auto& row : weapons) {
+        SCOPED_TRACE(row.button);
+        take(row.weapon);
+        take(row.load);
+        putHerAhead(7);
+        brain().playerHaveTeddy = brain().spiderIsDead = true;  // as after the crow was shot
+        game.run(0.1_s);
+        ASSERT_TRUE(music.startFade);
+        ASSERT_GT(eyes.r, eyes.g + 0.1f) << "her eyes are not red";
+
+        ASSERT_TRUE(game.pilot.lookAt(chestOf()));
+        press(row.button);
+        ASSERT_TRUE(game.runUntil([&] { return brain().ragdollSpawn; }, 1_s));
+        EXPECT_FALSE(brain().playerHaveTeddy || brain().spiderIsDead);
+        game.run(7.5_s);
+        EXPECT_FALSE(music.startFade) << "the rage music plays on over her fallen body";
+        EXPECT_NEAR(eyes.r, eyes.g, 0.01f) << "her eyes stay red";
+
+        // She gets up at once, and what she left is cleared out of the next weapon's way.
+        auto& restart = game.parts().gameController->get<antagonist::vormaRestart>();
+        restart.startTimer = true;
+        restart.timerCount = 0;
+        game.frame();
+        for (const char* figure : {"VormaRagdoll(Clone)", "VormaForceRagdoll(Clone)"}) {
+            if (SceneObject* left = game.scene().findByName(figure)) left->destroy();
+        }
+        game.run(0.1_s);
+    }
+}
+
 TEST_F(Armoury, AimedAtTheSkyTheCrossbowWaitsForSomethingToAimAt) {
     const Bounds yard = planOf(RoomId::yard).bounds();
     game.standAt({(yard.min.x + yard.max.x) / 2, yard.min.y, (yard.min.z + yard.max.z) / 2});
@@ -310,6 +369,26 @@ TEST_F(Armoury, AimedAtTheSkyTheCrossbowWaitsForSomethingToAimAt) {
     ASSERT_TRUE(game.pilot.lookAt(game.pilot.feet() + flatForward() * 4.0f));
     game.run(0.1_s);
     EXPECT_TRUE(game.scene().findByName("ArrowInFlight(Clone)"));
+
+    // A press at the sky is forgotten once the bow is put down: loaded again, it waits for the next press.
+    take(Item::arrow);
+    ASSERT_TRUE(game.pilot.lookAt(game.pilot.eye() + Vec3(0, 10, -4)));
+    press("ArrowButton");
+    game.run(0.1_s);
+    press("DropButton");
+    game.run(0.5_s);
+    game.standAt(game.pilot.feet() - flatForward() * 3.0f);  // clear of the bow and the bolt that he dropped
+    ASSERT_TRUE(game.pilot.lookAt(game.pilot.feet() + flatForward() * 4.0f));
+    take(Item::armborst);
+    take(Item::arrow);
+    EXPECT_TRUE(showing("ArrowButton")) << "it went off by itself as it was loaded";
+    ASSERT_TRUE(game.pilot.lookAt(game.pilot.feet() + flatForward() * 4.0f));
+    game.run(0.3_s);
+    EXPECT_TRUE(inventory.haveArrow) << "it went off by itself";
+    press("ArrowButton");
+    game.run(0.1_s);
+    EXPECT_FALSE(inventory.haveArrow || showing("ArrowButton"));
+    EXPECT_EQ(timesSounding(game, art::sounds::crossbowShoot()), 1);
 }
 
 TEST_F(Armoury, ABoltThatHasLainAWhileDoesNothingToHer) {

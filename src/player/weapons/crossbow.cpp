@@ -45,27 +45,30 @@ TimedRoutine arrowHit::blunt() {
 
 void arrowHit::onTriggerEnter(Collider& other) {
     if (timer || other.tag() != tags::vorma || std::exchange(noMoreHit, true)) return;
-    startRoutine(stickInto(other.self()));
-}
-
-/// It keeps pointing the way that it flew, sunk into her, and goes where she goes until it drops.
-TimedRoutine arrowHit::stickInto(Ref<SceneObject> her) {
     auto& brain = Vorma->get<antagonist::EnemyAIVorma>();
     brain.hitByArrow = true;
     endRage(brain);
+    stickInto(other.self());
+    brain.startRoutine(dropLater(self(), arrow));
+}
 
+/// It keeps pointing the way that it flew, sunk into her, and goes where she goes until it drops.
+void arrowHit::stickInto(SceneObject& her) {
     get<PhysicsBody>().setKinematic(true);
     self().translate(axis::forward * depth);
     for (Collider* collider : self().allInTree<Collider>()) {
         collider->setEnabled(false);
         collider->remove();
     }
-    self().setParent(&*her);
+    self().setParent(&her);
     setEnabled(false);
+}
 
+TimedRoutine arrowHit::dropLater(Ref<SceneObject> bolt, ObjectTemplate lying) {
     co_await seconds(stuckSeconds);
-    instantiate(arrow, self().pose());
-    self().destroy();
+    if (!bolt) co_return;
+    bolt->scene().instantiate(lying, bolt->pose());
+    bolt->destroy();
 }
 
 }  // namespace player

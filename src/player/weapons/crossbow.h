@@ -23,6 +23,9 @@ public:
     Ref<SceneObject> soundHolder;
 
     void onFrame() override;
+    /// A press that found nothing to aim at is forgotten when the bow is put away, or it would go off by itself when
+    /// next loaded.
+    void onDisable() override { shooting = false; }
 
 private:
     void loose(Vec3 target);
@@ -56,7 +59,10 @@ public:
 
 private:
     TimedRoutine blunt();
-    TimedRoutine stickInto(Ref<SceneObject> her);
+    void stickInto(SceneObject& her);
+    /// Seen out by her brain rather than by the bolt, which is hidden with her body when a statue or a ragdoll takes
+    /// her place within those two seconds, and would then never drop.
+    static TimedRoutine dropLater(Ref<SceneObject> bolt, ObjectTemplate lying);
 };
 
 }  // namespace player

@@ -84,6 +84,14 @@ void addWeaponViews(Scene& scene, const GameParts& parts) {
         stage.parts.player.camera->findDescendant("ShootRay")->get<shootGun>().shooting = true;
         pass(app, 0.12f);
     };
+    // Aimed at her back, down the hall: her shot ragdoll is thrown away from him.
+    sideView(scene, "shot-at-her", eye + Vec3(-3.5f, 0, 3), eye + Vec3(0, -1, 7)).prepare = [stage](Application& app) {
+        stage.set(app, Item::oldShotgun);
+        stage.putHer(6);
+        pass(app, 0.05f);
+        stage.parts.player.camera->findDescendant("ShootRay")->get<shootGun>().shooting = true;
+        pass(app, 0.5f);
+    };
     handsView(parts, "crossbow").prepare = [stage](Application& app) { stage.set(app, Item::armborst); };
     handsView(parts, "crossbow-loosed").prepare = [stage](Application& app) {
         stage.set(app, Item::armborst);
