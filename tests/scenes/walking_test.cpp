@@ -3,6 +3,7 @@
 #include <set>
 
 #include "art/sounds/body.h"
+#include "daycycle/morning.h"
 #include "daycycle/sound/ambience.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
@@ -20,8 +21,10 @@ protected:
     Walk() {
         pilot.afterFrame = [this, last = pilot.feet()]() mutable {
             const Vec3 feet = pilot.feet();
-            const bool wasThere = std::exchange(bodyWasOn_, game.parts().player.body->isActive());
-            if (wasThere && glm::distance(last, feet) > 1) trouble_.insert("jumped to " + where());
+            // Only a move while he is out and about is a jump: the day's end puts him to bed unseen.
+            const bool isThere = game.parts().player.body->isActive();
+            const bool wasThere = std::exchange(bodyWasOn_, isThere);
+            if (wasThere && isThere && glm::distance(last, feet) > 1) trouble_.insert("jumped to " + where());
             last = feet;
             const auto room = game.room();
             const auto holdsHim = [&](const Opening& way) {
@@ -170,6 +173,15 @@ TEST_F(Walk, TheBrokenGableIsFatalButItsLipIsNot) {
 
     pilot.stepTo(gable.apply({0, 0, 2}));
     EXPECT_TRUE(pilot.waitUntil([&] { return controller.forwardSpeed == 0; }, 2_s));
+
+    // The fall costs that day and no more, and he wakes able to do everything.
+    const auto& days = game.parts().gameController->get<daycycle::startNewDay>();
+    ASSERT_TRUE(pilot.waitUntil([&] { return days.daysCounter == 2 && game.parts().hud.crosshair->isOn(); }, 45_s));
+    pilot.wait(9_s);
+    EXPECT_EQ(days.daysCounter, 2);
+    EXPECT_TRUE(pilot.setCrouching(true) && pilot.isCrouching());
+    EXPECT_TRUE(pilot.setCrouching(false));
+    EXPECT_TRUE(pilot.walkTo(opening(Way::boxRoomDoor).faceIn(RoomId::corridor).apply({0, 0, 1.5f}))) << where();
 }
 
 TEST(GameScene, HasNoUnsetReference) {
