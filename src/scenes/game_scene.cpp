@@ -13,6 +13,7 @@
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/open_action.h"
+#include "scenes/house/wiring/slide_plate.h"
 #include "scenes/house/wiring/startles.h"
 #include "scenes/house/wiring/yard_window.h"
 #include "scenes/hud/pause_panel.h"
@@ -57,6 +58,7 @@ GameParts buildGame(platform::Scene& scene) {
     wireCar(scene, parts);
     parts.hiding = addHidingPlaces(scene, parts);
     wireWeapons(scene, parts);
+    addSlidePlate(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

@@ -8,7 +8,6 @@
 #include "daycycle/day_end.h"
 #include "daycycle/morning.h"
 #include "daycycle/sound/music.h"
-#include "house/mechanisms/slide_plate.h"
 #include "house/traps/bear_trap.h"
 #include "house/traps/hazards.h"
 #include "platform/physics/physics_body.h"
@@ -163,9 +162,7 @@ TEST_F(Armoury, AShotPushesWhatItHitsAndStrikesItByItsTag) {
     gun.crowEatDead = stand("crowEatDead");
     gun.crowBurDead->setActive(false);
     gun.crowEatDead->setActive(false);
-    SceneObject& plate = stand("Skjutplatta");
-    plate.add<house::SkjutplattaDoor>();
-    gun.Skjutplatta = plate;
+    const SceneObject& steelDoor = *game.parts().house.doors.at(Way::steelDoor);  // the real lock's
 
     const auto rigCan = [](SceneObject& can) {
         can.add<MeshRenderer>();
@@ -187,7 +184,7 @@ TEST_F(Armoury, AShotPushesWhatItHitsAndStrikesItByItsTag) {
          [&](SceneObject&) { return spiderScript.huntPlayer; }},
         {"rat2", {}, [&](SceneObject&) { return gun.rat2->get<antagonist::ratController>().Waittimer == 100; }},
         {"burdoor", {}, [&](SceneObject&) { return crow.get<antagonist::CrowControl>().shootInBur; }},
-        {"skjutplatta", {}, [&](SceneObject&) { return plate.get<house::SkjutplattaDoor>().doorUnlocked; }},
+        {"skjutplatta", {}, [&](SceneObject&) { return steelDoor.tag() == "innerdoorClosed"; }},
         {"gascan", {}, [&](SceneObject&) { return !gun.shootingOnGascan; }},  // the fuel can, which is only pushed
         {"gascan", rigCan, [&](SceneObject& t) { return gun.shootingOnGascan && explosionOf(t).isOn(); }},
         {"gascan", rigCan, [&](SceneObject& t) { return !explosionOf(t).isOn(); }},  // only the first goes up

@@ -86,6 +86,15 @@ SoundRecipe rustyMetalWrench() {
     });
 }
 
+SoundRecipe slidePlateUnlock() {
+    return effect("mechanism/slide_plate_unlock", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 1, strike(dice, metal(640, 0.25f), 0.9f)},
+                    {0.12f, 0.5f, scrape(dice, metal(1050, 0.1f), 0.4f, {1, 0.6f, 0.2f})},
+                    {0.45f, 0.8f, latch(dice, 540)},
+                    {0.5f, 0.5f, strike(dice, metal(310, 0.12f))}});
+    });
+}
+
 SoundRecipe heaterSwitch() {
     return effect("mechanism/heater_switch", plain, rooms::timber, [](Random& dice) {
         return mix({{0, 0.3f, scrape(dice, metal(800, 0.04f), 0.08f)},

@@ -23,6 +23,8 @@ platform::SoundRecipe bookshelfSlide();
 platform::SoundRecipe garageDoorOpen();
 /// Rusted sheet metal is tugged and complains: the broken car door, the padlocked garage. 1.5 s.
 platform::SoundRecipe rustyMetalWrench();
+/// The steel door's lock is struck: the plate rings, scrapes down its rails, and the bolt is drawn. 0.9 s.
+platform::SoundRecipe slidePlateUnlock();
 /// A heavy electric switch is thrown. 0.6 s.
 platform::SoundRecipe heaterSwitch();
 /// The wooden bar swings down into its irons. 1.6 s.
