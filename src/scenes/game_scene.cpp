@@ -13,6 +13,7 @@
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/open_action.h"
+#include "scenes/house/wiring/remote_lock.h"
 #include "scenes/house/wiring/slide_plate.h"
 #include "scenes/house/wiring/startles.h"
 #include "scenes/house/wiring/yard_window.h"
@@ -59,6 +60,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.hiding = addHidingPlaces(scene, parts);
     wireWeapons(scene, parts);
     addSlidePlate(scene, parts);
+    addRemoteLock(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

@@ -168,6 +168,15 @@ SoundRecipe remoteClick() {
     });
 }
 
+SoundRecipe remoteLockOpens() {
+    return effect("mechanism/remote_lock_opens", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.7f, latch(dice, 1900)},
+                    {0.02f, 0.2f, hum(0.12f, 60, 1800, {1, 0.5f, 0})},
+                    {0.12f, 1, bounce(dice, metal(720, 0.12f), 0.05f)},
+                    {0.2f, 0.3f, sine(0.1f, 1600)}});
+    });
+}
+
 SoundRecipe iceBreak() {
     return effect("mechanism/ice_break", loud, rooms::timber, [](Random& dice) {
         return mix({{0, 0.6f, creak(dice, glass(420, 0.05f), 0.22f, {25, 110}, {0.4f, 1})},

@@ -41,6 +41,8 @@ platform::SoundRecipe floorGivesWay();
 platform::SoundRecipe picturePiecePlaced();
 /// The remote control's button, and its chirp. 0.3 s.
 platform::SoundRecipe remoteClick();
+/// A relay clacks in the remote lock and its bolt snaps back. 0.7 s.
+platform::SoundRecipe remoteLockOpens();
 /// A shell of ice cracks and falls away. 1.1 s.
 platform::SoundRecipe iceBreak();
 /// A bear trap springs. 0.9 s.

@@ -26,11 +26,11 @@ std::vector<platform::SoundRecipe> all() {
           fridgeDoor(), kitchenCabinetDoor(), glassCabinetDoor(), drawerOut(), drawerIn(), lockerBang(), lockerOpen(),
           bootOpen(), bootClose(), bootLocked(), bonnetOpen(), bonnetClose()});
 
-    list({microwaveDoor(),      fingersInFan(),     guillotineDrop(),  guillotineChop(),   hiddenButton(),
-          secretDoorSlide(),    bookshelfSlide(),   garageDoorOpen(),  rustyMetalWrench(), heaterSwitch(),
-          saunaBar(),           crowAttack(),       cageDoor(),        gratingDrag(),      floorGivesWay(),
-          picturePiecePlaced(), remoteClick(),      iceBreak(),        bearTrapSnap(),     bearTrapSet(),
-          generatorStart(),     generatorRunning(), slidePlateUnlock()});
+    list({microwaveDoor(),      fingersInFan(),     guillotineDrop(),   guillotineChop(),   hiddenButton(),
+          secretDoorSlide(),    bookshelfSlide(),   garageDoorOpen(),   rustyMetalWrench(), heaterSwitch(),
+          saunaBar(),           crowAttack(),       cageDoor(),         gratingDrag(),      floorGivesWay(),
+          picturePiecePlaced(), remoteClick(),      iceBreak(),         bearTrapSnap(),     bearTrapSet(),
+          generatorStart(),     generatorRunning(), slidePlateUnlock(), remoteLockOpens()});
     list({steamHiss(), saunaBarKnockedOff()});
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});
