@@ -16,6 +16,7 @@
 #include "scenes/house/wiring/remote_lock.h"
 #include "scenes/house/wiring/slide_plate.h"
 #include "scenes/house/wiring/startles.h"
+#include "scenes/house/wiring/tunnel_hatch.h"
 #include "scenes/house/wiring/yard_window.h"
 #include "scenes/hud/pause_panel.h"
 #include "scenes/weapons/weapons.h"
@@ -61,6 +62,7 @@ GameParts buildGame(platform::Scene& scene) {
     wireWeapons(scene, parts);
     addSlidePlate(scene, parts);
     addRemoteLock(scene, parts);
+    addTunnelHatch(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

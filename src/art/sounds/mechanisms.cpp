@@ -177,6 +177,16 @@ SoundRecipe remoteLockOpens() {
     });
 }
 
+SoundRecipe tunnelHatchSwings() {
+    return effect("mechanism/tunnel_hatch_swings", plain, rooms::tunnel, [](Random& dice) {
+        return mix({{0, 0.6f, strike(dice, wood(170, 0.1f))},
+                    {0.05f, 0.7f, creak(dice, metal(460, 0.08f), 0.75f, {60, 190, 120})},
+                    {0.1f, 0.4f, creak(dice, wood(240, 0.06f), 0.6f, {30, 90})},
+                    {0.85f, 1, bounce(dice, wood(130, 0.2f), 0.1f)},
+                    {0.9f, 0.3f, crackle(dice, 0.4f, 90, 1800)}});
+    });
+}
+
 SoundRecipe iceBreak() {
     return effect("mechanism/ice_break", loud, rooms::timber, [](Random& dice) {
         return mix({{0, 0.6f, creak(dice, glass(420, 0.05f), 0.22f, {25, 110}, {0.4f, 1})},

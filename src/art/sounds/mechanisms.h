@@ -43,6 +43,8 @@ platform::SoundRecipe picturePiecePlaced();
 platform::SoundRecipe remoteClick();
 /// A relay clacks in the remote lock and its bolt snaps back. 0.7 s.
 platform::SoundRecipe remoteLockOpens();
+/// The tunnel's hatch is shoved in: its hinges shriek, and it knocks against the vault. 1.4 s.
+platform::SoundRecipe tunnelHatchSwings();
 /// A shell of ice cracks and falls away. 1.1 s.
 platform::SoundRecipe iceBreak();
 /// A bear trap springs. 0.9 s.

@@ -30,7 +30,7 @@ std::vector<platform::SoundRecipe> all() {
           secretDoorSlide(),    bookshelfSlide(),   garageDoorOpen(),   rustyMetalWrench(), heaterSwitch(),
           saunaBar(),           crowAttack(),       cageDoor(),         gratingDrag(),      floorGivesWay(),
           picturePiecePlaced(), remoteClick(),      iceBreak(),         bearTrapSnap(),     bearTrapSet(),
-          generatorStart(),     generatorRunning(), slidePlateUnlock(), remoteLockOpens()});
+          generatorStart(),     generatorRunning(), slidePlateUnlock(), remoteLockOpens(),  tunnelHatchSwings()});
     list({steamHiss(), saunaBarKnockedOff()});
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});
