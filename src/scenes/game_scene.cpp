@@ -14,6 +14,7 @@
 #include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/open_action.h"
 #include "scenes/house/wiring/remote_lock.h"
+#include "scenes/house/wiring/screw_plates.h"
 #include "scenes/house/wiring/slide_plate.h"
 #include "scenes/house/wiring/startles.h"
 #include "scenes/house/wiring/tunnel_hatch.h"
@@ -63,6 +64,7 @@ GameParts buildGame(platform::Scene& scene) {
     addSlidePlate(scene, parts);
     addRemoteLock(scene, parts);
     addTunnelHatch(scene, parts);
+    addScrewPlates(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

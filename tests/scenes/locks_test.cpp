@@ -87,6 +87,11 @@ TEST(ExitDoor, EveryLockComesOffByHandAndTheKeyEndsTheGame) {
     }
     EXPECT_LT(locks.planks[1]->get<Collider>().bounds().size().x, 1) << "it should hang beside the door";
 
+    // The lever is behind the yard's four-screw plate.
+    for (const char* screw : {"screwout1", "screwout2", "screwout3", "screwout4"}) {
+        game.use(*game.scene().findAllByTag(screw).at(0), Item::screwdriver);
+    }
+    game.run(3_s);
     game.use(*locks.lever);
     EXPECT_EQ(game.door.counter, 8);
     ASSERT_TRUE(game.turnKey());
