@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "art/sounds/mechanisms.h"
 #include "platform/physics/physics_body.h"
 #include "player/items/inventory.h"
 #include "playing/game.h"
@@ -65,7 +66,9 @@ TEST(ScrewPlates, TheScrewsComeOutInAnyOrderAndTheLastDropsThePlateUncoveringWha
         for (const std::string_view tag : row.screws) {
             const std::string name = fmt::format("Screw-{}", tag);
             ASSERT_TRUE(pressPickUpAt(game, plate.findDescendant(name)->position())) << tag;
-            game.run(0.5_s);
+            game.run(0.1_s);
+            EXPECT_EQ(timesSounding(game, art::sounds::screwTurnsOut()), 1);
+            game.run(0.4_s);
             EXPECT_TRUE(plate.findDescendant(name)) << "it is gone before it has turned out";
             EXPECT_TRUE(body.isKinematic());
             game.run(0.4_s);

@@ -30,6 +30,7 @@ platform::MeshRecipe screw() {
 platform::ClipRecipe screwTurnsOut() {
     return {"screw_plate/screw_turns_out", [] {
                 platform::ClipData clip{.length = 0.8f};
+                clip.events.push_back({0, std::string(screwBites)});
                 return clip.pose(screwHead, [](float time) {
                     const float share = glm::smoothstep(0.0f, 0.8f, time);
                     return platform::Pose{{0, 0, 0.16f * share}, platform::fromEuler({0, 0, -1080 * share})};

@@ -187,6 +187,14 @@ SoundRecipe tunnelHatchSwings() {
     });
 }
 
+SoundRecipe screwTurnsOut() {
+    return effect("mechanism/screw_turns_out", soft, rooms::close, [](Random& dice) {
+        return mix({{0, 0.8f, creak(dice, metal(1350, 0.04f), 0.3f, {18, 40}, {1, 0.7f, 0})},
+                    {0.05f, 0.6f, ratchet(dice, metal(2100, 0.02f), 0.6f, {14, 9}, {0.8f, 1, 0.5f})},
+                    {0.62f, 0.5f, strike(dice, metal(1700, 0.05f), 0.9f)}});
+    });
+}
+
 SoundRecipe iceBreak() {
     return effect("mechanism/ice_break", loud, rooms::timber, [](Random& dice) {
         return mix({{0, 0.6f, creak(dice, glass(420, 0.05f), 0.22f, {25, 110}, {0.4f, 1})},

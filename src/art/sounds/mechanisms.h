@@ -43,8 +43,10 @@ platform::SoundRecipe picturePiecePlaced();
 platform::SoundRecipe remoteClick();
 /// A relay clacks in the remote lock and its bolt snaps back. 0.7 s.
 platform::SoundRecipe remoteLockOpens();
-/// The tunnel's hatch is shoved in: its hinges shriek, and it knocks against the vault. 1.4 s.
+/// The tunnel's hatch is shoved in: its hinges shriek, and it knocks against the vault. 3.9 s with the echo.
 platform::SoundRecipe tunnelHatchSwings();
+/// A rusted screw grinds round and out of its plate. 0.75 s.
+platform::SoundRecipe screwTurnsOut();
 /// A shell of ice cracks and falls away. 1.1 s.
 platform::SoundRecipe iceBreak();
 /// A bear trap springs. 0.9 s.

@@ -30,7 +30,8 @@ std::vector<platform::SoundRecipe> all() {
           secretDoorSlide(),    bookshelfSlide(),   garageDoorOpen(),   rustyMetalWrench(), heaterSwitch(),
           saunaBar(),           crowAttack(),       cageDoor(),         gratingDrag(),      floorGivesWay(),
           picturePiecePlaced(), remoteClick(),      iceBreak(),         bearTrapSnap(),     bearTrapSet(),
-          generatorStart(),     generatorRunning(), slidePlateUnlock(), remoteLockOpens(),  tunnelHatchSwings()});
+          generatorStart(),     generatorRunning(), slidePlateUnlock(), remoteLockOpens(),  tunnelHatchSwings(),
+          screwTurnsOut()});
     list({steamHiss(), saunaBarKnockedOff()});
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/mechanisms/screw_plates.h"
+#include "art/sounds/mechanisms.h"
 #include "house/mechanisms/screw_plates.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/mesh_renderer.h"
@@ -42,7 +43,12 @@ SceneObject& addScrew(SceneObject& plate, Vec2 at, std::string_view tag, std::st
     screw.setLayer(layers::seenOnly);
     screw.add<BoxCollider>(Vec3(0.22f, 0.22f, 0.1f), Vec3(0, 0, 0.03f));
     screw.addChild(screwHead).add<MeshRenderer>(plate.scene().load(art::screwPlate::screw()));
-    screw.add<ClipAnimation>().addClip(std::string(clip), plate.scene().load(screwTurnsOut()));
+    auto& turning = screw.add<ClipAnimation>();
+    turning.addClip(std::string(clip), plate.scene().load(screwTurnsOut()));
+    auto& sound = screw.add<AudioPlayer>();
+    turning.onEvent(
+        std::string(screwBites),
+        [sound = Ref(sound), grind = plate.scene().load(art::sounds::screwTurnsOut())] { sound->playOneShot(grind); });
     return screw;
 }
 
