@@ -17,7 +17,7 @@ platform::SoundRecipe doorRattle(DoorVoice voice);
 /// A key turns and the door swings open. About 1.7 s.
 platform::SoundRecipe doorUnlock(DoorVoice voice);
 
-/// The cell's barred door swings to and slams into its post: a clang, and the bars ringing after it. 2.2 s.
+/// The cell's barred door swings to and slams into its post 0.85 s in: a clang, and the bars ringing after it. 2.2 s.
 platform::SoundRecipe cellDoorSlam();
 /// A door is broken off its hinges. 1.2 s.
 platform::SoundRecipe doorSmash();

@@ -138,6 +138,10 @@ void addViews(const Room& cell, const Pose& gap, const CellParts& rig) {
     };
     view("room-cell-door-open", {1.2f, 2.4f, 2.6f}, {5.2f, 1.6f, 7});
     view("room-cell-camera", {7.4f, 2.6f, 7.6f}, {5.9f, 4, 9.9f});
+    view("room-cell-camera-smashed", {7.4f, 2.6f, 7.6f}, {5.9f, 4, 9.9f}).prepare = [rig](Application&) {
+        rig.camera->setActive(false);
+        rig.brokenCamera->setActive(true);
+    };
     view("room-cell-door-shut", {2.2f, 2.3f, 5.2f}, {4.6f, 1.8f, 7.4f}).prepare = [rig, run](Application& app) {
         rig.door->get<ClipAnimation>().play(prisonDoorOpenClose::closeClip);
         rig.lamp->get<house::camLampBlink>().startBlink = true;
@@ -183,6 +187,7 @@ CellParts addCell(Scene& scene, GameParts& parts) {
     rig.bolt1 = addBolt(root, post, 1, boltHeights[0]);
     rig.bolt2 = addBolt(root, post, 2, boltHeights[1]);
     rig.camera = addCamera(root, attic.cellCamera, hands);
+    rig.brokenCamera = hands.kameraBroken;
     rig.lamp = addLamp(root, attic.alarmLamp);
 
     // The bars stop bodies and rays as the room built them. Over the door, the trap's undoing hands the lintel from

@@ -12,6 +12,7 @@ struct CellParts {
     Object door;          ///< "prisonDoor", carrying prisonDoorOpenClose; it stands open
     Object bolt1, bolt2;  ///< "Sprint1" and "Sprint2", on the latch post
     Object camera;        ///< tagged "camera", for the hammer
+    Object brokenCamera;  ///< off until the hammer has been at it
     Object seen;          ///< the camera's view over the cell, carrying cameraSeeTrigger
     Object lamp;          ///< "Kameralampa", carrying camLampBlink
     Object doorway;       ///< outside the shut door, carrying her vormaClosePrisondoor; off until it shuts
