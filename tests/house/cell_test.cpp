@@ -2,6 +2,8 @@
 
 #include "antagonist/vorma.h"
 #include "art/sounds/items.h"
+#include "daycycle/day_end.h"
+#include "daycycle/morning.h"
 #include "house/cell_alarm.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/mesh_renderer.h"
@@ -108,6 +110,7 @@ TEST_P(BoltsDrawn, BothBoltsDropTheDoorAndFreeHim) {
     game.run(0.1_s);
     EXPECT_TRUE(watcher.sprint1Bort);
     EXPECT_EQ(cell.bolt1->tag(), untagged);
+    EXPECT_EQ(timesSounding(game, art::sounds::boltDrawn()), 1);
     const Ref<SceneObject> first = cell.bolt1;
     ASSERT_TRUE(game.runUntil([&] { return !first->get<PhysicsBody>().isKinematic(); }, 1.2_s));
     ASSERT_TRUE(draw(*cell.bolt2, side));
@@ -131,6 +134,26 @@ TEST_P(BoltsDrawn, BothBoltsDropTheDoorAndFreeHim) {
 
 INSTANTIATE_TEST_SUITE_P(Cell, BoltsDrawn, testing::Values(false, true),
                          [](const auto& side) { return side.param ? "FromOutside" : "FromInside"; });
+
+TEST_F(Cell, ACaptureInsideLeavesTheDoorShutAndItsBoltsToBeDrawnFromTheLanding) {
+    walkIn();
+    auto& end = game.parts().gameController->get<daycycle::endDay>();
+    end.startRoutine(end.EndDay());
+    const auto& days = game.parts().gameController->get<daycycle::startNewDay>();
+    ASSERT_TRUE(game.runUntil([&] { return days.daysCounter == 2 && game.parts().hud.crosshair->isOn(); }, 45_s));
+    EXPECT_FALSE(her().playerInPrison);
+    EXPECT_FALSE(cell.seen->isActive());
+    EXPECT_FALSE(cell.doorway->isActive());
+    EXPECT_EQ(door->tag(), untagged);  // no longer rattled
+    EXPECT_FALSE(watcher.DoorOpen);
+
+    game.standAt(outside() + gap().apply({0, 0, 1}) - gap().position);
+    for (const SceneObject* bolt : {&*cell.bolt1, &*cell.bolt2}) {
+        ASSERT_TRUE(draw(*bolt, -1)) << bolt->name();
+        game.run(1.2_s);
+    }
+    ASSERT_TRUE(game.runUntil([&] { return !door->get<PhysicsBody>().isKinematic(); }, 2.5_s));
+}
 
 TEST_F(Cell, AfterHalfAMinuteOnlyTheBoltsStillInGlint) {
     walkIn();

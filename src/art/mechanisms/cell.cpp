@@ -135,6 +135,7 @@ platform::TextureRecipe alarmDome(bool lit) {
 
 ClipRecipe boltDrawn() {
     return clip("bolt_drawn", 0.9f, [](ClipData& data) {
+        data.events.push_back({0.05f, std::string(boltGrates)});
         data.move(boltBar, [](float time) {
             const float jerk = 0.04f * glm::sin(time * 40) * (1 - glm::smoothstep(0.0f, 0.3f, time));
             return Vec3(boltThrow * glm::smoothstep(0.15f, 0.8f, time) + jerk * 0.2f, 0, 0);

@@ -25,7 +25,8 @@ platform::MeshRecipe smashedCamera();
 platform::MeshRecipe alarmLamp();
 platform::TextureRecipe alarmDome(bool lit);
 
-/// The bar is worked back out of its staple.
+/// The bar is worked back out of its staple. It grates from the event `boltGrates` on.
+inline constexpr std::string_view boltGrates = "Grates";
 platform::ClipRecipe boltDrawn();
 
 }  // namespace art::cell

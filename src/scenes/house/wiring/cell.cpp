@@ -75,7 +75,11 @@ SceneObject& addBolt(SceneObject& root, const Pose& post, int number, float heig
     bolt.add<PhysicsBody>().setKinematic(true);
     SceneObject& bar = bolt.addChild(art::cell::boltBar);
     bar.add<MeshRenderer>(scene.load(art::cell::boltRod()));
-    bolt.add<ClipAnimation>().addClip("sprintAnim", scene.load(art::cell::boltDrawn()));
+    auto& clips = bolt.add<ClipAnimation>();
+    clips.addClip("sprintAnim", scene.load(art::cell::boltDrawn()));
+    auto& voice = bolt.add<AudioPlayer>();
+    voice.clip = scene.load(art::sounds::boltDrawn());
+    clips.onEvent(std::string(art::cell::boltGrates), [voice = Ref(voice)] { voice->play(); });
 
     SceneObject& sparkle = root.addChild("Sparkle" + digit, bolt.pose() * Pose{{0.1f, 0, 0.1f}});
     sparkle.add<ParticleSystem>(glint);
