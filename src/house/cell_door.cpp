@@ -101,7 +101,8 @@ void prisonDoorOpenClose::onTriggerEnter(Collider& other) {
 
 void prisonDoorOpenClose::letVormaIn(Collider& other) {
     auto& brain = vorma->get<antagonist::EnemyAIVorma>();
-    if (other.tag() != tags::vorma || doorFree || doorOpenAgain) return;
+    // Not while it stands open, where she would swing it shut and open again, and take the trap away unsprung.
+    if (other.tag() != tags::vorma || DoorOpen || doorFree || doorOpenAgain) return;
     if (!brain.seePlayer && !brain.vormaIsFollow && !brain.vormaHearObject) return;
     doorOpenAgain = true;
     get<ClipAnimation>().play(openClip);

@@ -198,6 +198,14 @@ protected:
 };
 
 TEST_F(CellWithHer, SheOpensTheDoorOnlyWhenSheComesHuntingAndOnlyOnce) {
+    // Hunting past it while it stands open, she leaves it and the camera be.
+    her().vormaHearObject = true;
+    putHerAt(gap().apply({0, 0, -0.8f}));
+    game.run(0.3_s);
+    EXPECT_FALSE(watcher.doorOpenAgain);
+    EXPECT_TRUE(cell.seen->isActive());
+
+    putHerAt(outside() + gap().apply({0, 0, -3}) - gap().position);
     walkIn();
     putHerAt(outside());
     her().seePlayer = her().vormaIsFollow = her().vormaHearObject = false;
