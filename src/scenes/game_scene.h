@@ -8,6 +8,7 @@
 #include "scenes/house/locks/locks.h"
 #include "scenes/house/puzzle/layout.h"
 #include "scenes/house/traps/bear_traps.h"
+#include "scenes/house/wiring/cell.h"
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/soundscape.h"
@@ -25,6 +26,7 @@ struct GameParts {
     VormaParts vorma{};
     NoiseParts noises{};
     GuillotineParts guillotine{};
+    CellParts cell{};
     SaunaParts sauna{};
     CreakingFloors creakingFloors{};
     LockParts locks{};

@@ -81,6 +81,16 @@ SoundRecipe doorUnlock(DoorVoice voice) {
     return doorSound(voice, "unlock", unlocking);
 }
 
+SoundRecipe cellDoorSlam() {
+    return effect("door/cell_door_slam", violent, rooms::stairwell, [](Random& dice) {
+        return mix({{0, 0.35f, creak(dice, metal(420, 0.1f), 0.85f, {40, 120, 240})},
+                    {0.85f, 1, slam(dice, metal(160, 0.45f), 0.9f)},
+                    {0.86f, 0.8f, strike(dice, metal(520, 0.7f), 0.9f)},
+                    {0.88f, 0.5f, rattle(dice, metal(1240, 0.5f), 1.2f, {30, 8}, {1, 0.3f, 0})},
+                    {0.9f, 0.3f, strike(dice, metal(1870, 0.9f), 0.6f)}});
+    });
+}
+
 SoundRecipe doorSmash() {
     return effect("door/smash", violent, rooms::timber, [](Random& dice) {
         return mix({{0, 1, slam(dice, wood(85, 0.3f), 0.8f)},

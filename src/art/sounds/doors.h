@@ -17,6 +17,8 @@ platform::SoundRecipe doorRattle(DoorVoice voice);
 /// A key turns and the door swings open. About 1.7 s.
 platform::SoundRecipe doorUnlock(DoorVoice voice);
 
+/// The cell's barred door swings to and slams into its post 0.85 s in: a clang, and the bars ringing after it. 2.2 s.
+platform::SoundRecipe cellDoorSlam();
 /// A door is broken off its hinges. 1.2 s.
 platform::SoundRecipe doorSmash();
 /// The front door gives at last, and the night comes in. 5.4 s.

@@ -115,6 +115,15 @@ SoundRecipe cameraAlarm() {
     });
 }
 
+SoundRecipe alarmBeep() {
+    return effect("item/alarm_beep", loud, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.4f, strike(dice, metal(1760, 0.4f), 0.9f)},
+                    {0, 1, hum(0.26f, 1760, 0.8f, {0, 1, 1, 1, 0.9f, 0})},
+                    {0, 0.5f, sine(0.26f, 2640, {0, 1, 1, 0.8f, 0})},
+                    {0, 0.3f, sine(0.05f, 3520, {1, 0})}});
+    });
+}
+
 SoundRecipe batteryPlaced() {
     return effect("item/battery_placed", plain, rooms::timber, [](Random& dice) {
         return mix({{0, 0.4f, scrape(dice, metal(640, 0.05f), 0.2f)},

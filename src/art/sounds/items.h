@@ -33,6 +33,8 @@ platform::SoundRecipe weaponCabinetOpens();
 platform::SoundRecipe cameraSmashed();
 /// An electric bell that rings in bursts. Loop, 2 s.
 platform::SoundRecipe cameraAlarm();
+/// The alarm lamp's beep: a hard electronic tone, struck and cut off. 0.3 s.
+platform::SoundRecipe alarmBeep();
 /// A battery is pushed into its holder, and current flows. 1.2 s.
 platform::SoundRecipe batteryPlaced();
 /// A lever is hauled over its ratchet. 0.9 s.

@@ -26,6 +26,8 @@ std::vector<platform::SoundRecipe> all() {
           fridgeDoor(), kitchenCabinetDoor(), glassCabinetDoor(), drawerOut(), drawerIn(), lockerBang(), lockerOpen(),
           bootOpen(), bootClose(), bootLocked(), bonnetOpen(), bonnetClose()});
 
+    list({cellDoorSlam(), alarmBeep()});
+
     list({microwaveDoor(),      fingersInFan(),     guillotineDrop(),   guillotineChop(),   hiddenButton(),
           secretDoorSlide(),    bookshelfSlide(),   garageDoorOpen(),   rustyMetalWrench(), heaterSwitch(),
           saunaBar(),           crowAttack(),       cageDoor(),         gratingDrag(),      floorGivesWay(),

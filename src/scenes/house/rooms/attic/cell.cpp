@@ -10,7 +10,7 @@ using namespace art;
 using namespace art::materials;
 
 /// 10 by 10, under the pitched roof. Bars run north to south at x 4.5 with their door at z 7; the cell is the part east
-/// of them. The camera and alarm lamp hang inside it.
+/// of them. The camera and alarm lamp hang inside it, the camera within reach of its first steps.
 /// - North: doorway x 0.9 to 3.3 (landing).
 void furnishCell(Room& room, HouseParts& parts) {
     room.finish({.floor = atticPlanks(),
@@ -46,7 +46,7 @@ void furnishCell(Room& room, HouseParts& parts) {
     room.hang(hangingCobweb({2.6f, 1.3f}), {1.6f, 2.6f});
 
     attic.cellDoor = room.at({4.5f, 7, 90});
-    attic.cellCamera = room.poseOnWall(Wall::east, 8.6f, 4.6f);
+    attic.cellCamera = room.poseOnWall(Wall::north, 5.9f, 4.2f);
     attic.alarmLamp = room.poseOnWall(Wall::north, 7, 4.6f);
 }
 
