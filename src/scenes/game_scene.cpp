@@ -13,6 +13,7 @@
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/open_action.h"
+#include "scenes/house/wiring/painting_frame.h"
 #include "scenes/house/wiring/remote_lock.h"
 #include "scenes/house/wiring/screw_plates.h"
 #include "scenes/house/wiring/slide_plate.h"
@@ -66,6 +67,7 @@ GameParts buildGame(platform::Scene& scene) {
     addRemoteLock(scene, parts);
     addTunnelHatch(scene, parts);
     addScrewPlates(scene, parts);
+    addPaintingFrame(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

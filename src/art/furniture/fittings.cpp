@@ -154,6 +154,17 @@ Prop framedPicture(int painting, float size, bool gilt) {
             {opening + 2 * border, 0.1f}};
 }
 
+Prop emptyPictureFrame(Vec2 opening) {
+    const float border = 0.05f + opening.y * 0.06f;
+    return {[=](Shape& shape) {
+                const Shape moulded = shape.at({0, 0, 0.005f}).with(materials::brass(), rgb(0xb8a488));
+                frame(moulded, opening, border);
+                // The bare board that the picture was cut from, clear of the wall behind.
+                finished(shape, Finish::walnut).tinted(0.25f).slab({0, 0, 0.015f}, {opening + 2 * border, 0.02f});
+            },
+            {opening + 2 * border, 0.1f}};
+}
+
 Prop wallMirror(Vec2 size, Finish finish) {
     return {[=](Shape& shape) {
                 const Shape wood = finished(shape, finish);

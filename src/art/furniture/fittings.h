@@ -18,6 +18,8 @@ Prop rug(int number, Vec2 size = {4.5f, 3});
 // The origin of these is on the wall, behind their middle.
 /// One of materials::Painting, hung a little crooked; `size` is its longer side.
 Prop framedPicture(int painting, float size = 1.3f, bool gilt = true);
+/// A gilt frame round a bare, dark board: the picture has been cut out of it. `opening` is what the frame holds.
+Prop emptyPictureFrame(Vec2 opening);
 Prop wallMirror(Vec2 size = {1, 1.5f}, Finish finish = Finish::walnut);
 /// A rail of pegs. Hang it at 2.9: coats reach 2.0 down.
 Prop coatHooks(int pegs = 4, int coats = 2);
