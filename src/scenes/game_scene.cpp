@@ -16,6 +16,7 @@
 #include "scenes/house/wiring/painting_frame.h"
 #include "scenes/house/wiring/remote_lock.h"
 #include "scenes/house/wiring/screw_plates.h"
+#include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/slide_plate.h"
 #include "scenes/house/wiring/startles.h"
 #include "scenes/house/wiring/tunnel_hatch.h"
@@ -68,6 +69,7 @@ GameParts buildGame(platform::Scene& scene) {
     addTunnelHatch(scene, parts);
     addScrewPlates(scene, parts);
     addPaintingFrame(scene, parts);
+    addShotgunTable(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;
