@@ -11,6 +11,7 @@
 #include "scenes/house/traps/hazards.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
+#include "scenes/house/wiring/generator.h"
 #include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/open_action.h"
 #include "scenes/house/wiring/remote_lock.h"
@@ -66,6 +67,7 @@ GameParts buildGame(platform::Scene& scene) {
     addRemoteLock(scene, parts);
     addTunnelHatch(scene, parts);
     addScrewPlates(scene, parts);
+    addGenerator(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;
