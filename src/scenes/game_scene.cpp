@@ -17,6 +17,7 @@
 #include "scenes/house/wiring/remote_lock.h"
 #include "scenes/house/wiring/screw_plates.h"
 #include "scenes/house/wiring/slide_plate.h"
+#include "scenes/house/wiring/sliding_door.h"
 #include "scenes/house/wiring/startles.h"
 #include "scenes/house/wiring/tunnel_hatch.h"
 #include "scenes/house/wiring/yard_window.h"
@@ -68,6 +69,7 @@ GameParts buildGame(platform::Scene& scene) {
     addTunnelHatch(scene, parts);
     addScrewPlates(scene, parts);
     addGenerator(scene, parts);
+    addSlidingDoor(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;
