@@ -11,6 +11,7 @@
 #include "scenes/house/traps/hazards.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
+#include "scenes/house/wiring/generator.h"
 #include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/open_action.h"
 #include "scenes/house/wiring/painting_frame.h"
@@ -18,6 +19,7 @@
 #include "scenes/house/wiring/screw_plates.h"
 #include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/slide_plate.h"
+#include "scenes/house/wiring/sliding_door.h"
 #include "scenes/house/wiring/startles.h"
 #include "scenes/house/wiring/tunnel_hatch.h"
 #include "scenes/house/wiring/yard_window.h"
@@ -70,6 +72,8 @@ GameParts buildGame(platform::Scene& scene) {
     addScrewPlates(scene, parts);
     addPaintingFrame(scene, parts);
     addShotgunTable(scene, parts);
+    addGenerator(scene, parts);
+    addSlidingDoor(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

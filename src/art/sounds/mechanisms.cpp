@@ -195,6 +195,21 @@ SoundRecipe screwTurnsOut() {
     });
 }
 
+SoundRecipe pressurePlateClick() {
+    return effect("mechanism/pressure_plate_click", soft, rooms::stairwell, [](Random& dice) {
+        return mix(
+            {{0, 0.6f, scrape(dice, stone(180, 0.08f), 0.12f, {0.6f, 1, 0.3f})}, {0.1f, 0.9f, latch(dice, 620)}});
+    });
+}
+
+SoundRecipe stoneDoorSlide() {
+    return effect("mechanism/stone_door_slide", plain, rooms::stairwell, [](Random& dice) {
+        return mix({{0, 0.5f, strike(dice, stone(80, 0.3f), 0.3f)},
+                    {0.02f, 0.9f, scrape(dice, stone(70, 0.12f), 1.4f, {0.5f, 1, 0.9f, 1, 0.6f})},
+                    {0.1f, 0.3f, crackle(dice, 1.2f, 60, 2500)}});
+    });
+}
+
 SoundRecipe iceBreak() {
     return effect("mechanism/ice_break", loud, rooms::timber, [](Random& dice) {
         return mix({{0, 0.6f, creak(dice, glass(420, 0.05f), 0.22f, {25, 110}, {0.4f, 1})},

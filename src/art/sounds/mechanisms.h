@@ -57,5 +57,9 @@ platform::SoundRecipe bearTrapSet();
 platform::SoundRecipe generatorStart();
 /// The generator thumps away. Loop, 4 s.
 platform::SoundRecipe generatorRunning();
+/// A stone plate sinks a finger's breadth under a foot, and clicks. 0.9 s with the echo.
+platform::SoundRecipe pressurePlateClick();
+/// The old wing's stone door grinds along its groove from one end to the other. 2.2 s with the echo.
+platform::SoundRecipe stoneDoorSlide();
 
 }  // namespace art::sounds

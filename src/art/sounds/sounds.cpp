@@ -28,12 +28,12 @@ std::vector<platform::SoundRecipe> all() {
 
     list({cellDoorSlam(), alarmBeep()});
 
-    list({microwaveDoor(),      fingersInFan(),     guillotineDrop(),   guillotineChop(),   hiddenButton(),
-          secretDoorSlide(),    bookshelfSlide(),   garageDoorOpen(),   rustyMetalWrench(), heaterSwitch(),
-          saunaBar(),           crowAttack(),       cageDoor(),         gratingDrag(),      floorGivesWay(),
-          picturePiecePlaced(), remoteClick(),      iceBreak(),         bearTrapSnap(),     bearTrapSet(),
-          generatorStart(),     generatorRunning(), slidePlateUnlock(), remoteLockOpens(),  tunnelHatchSwings(),
-          screwTurnsOut()});
+    list({microwaveDoor(),      fingersInFan(),       guillotineDrop(),   guillotineChop(),   hiddenButton(),
+          secretDoorSlide(),    bookshelfSlide(),     garageDoorOpen(),   rustyMetalWrench(), heaterSwitch(),
+          saunaBar(),           crowAttack(),         cageDoor(),         gratingDrag(),      floorGivesWay(),
+          picturePiecePlaced(), remoteClick(),        iceBreak(),         bearTrapSnap(),     bearTrapSet(),
+          generatorStart(),     generatorRunning(),   slidePlateUnlock(), remoteLockOpens(),  tunnelHatchSwings(),
+          screwTurnsOut(),      pressurePlateClick(), stoneDoorSlide()});
     list({steamHiss(), saunaBarKnockedOff()});
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});
