@@ -186,47 +186,38 @@ TEST_F(Cell, TheHammerDisarmsTheCameraBeforeItHasSeenHim) {
 class CellWithHer : public Cell {
 protected:
     CellWithHer() : Cell(Difficulty::easy) {}
-
-    /// As her respawn puts her somewhere: off, moved and on again.
-    void putHerAt(Vec3 floor) {
-        SceneObject& root = *game.parts().vorma.root;
-        root.setActive(false);
-        root.setPosition(floor);
-        root.setActive(true);
-        game.run(0.1_s);
-    }
 };
 
 TEST_F(CellWithHer, SheOpensTheDoorOnlyWhenSheComesHuntingAndOnlyOnce) {
     // Hunting past it while it stands open, she leaves it and the camera be.
     her().vormaHearObject = true;
-    putHerAt(gap().apply({0, 0, -0.8f}));
+    game.putVormaAt(gap().apply({0, 0, -0.8f}));
     game.run(0.3_s);
     EXPECT_FALSE(watcher.doorOpenAgain);
     EXPECT_TRUE(cell.seen->isActive());
 
-    putHerAt(outside() + gap().apply({0, 0, -3}) - gap().position);
+    game.putVormaAt(outside() + gap().apply({0, 0, -3}) - gap().position);
     walkIn();
-    putHerAt(outside());
+    game.putVormaAt(outside());
     her().seePlayer = her().vormaIsFollow = her().vormaHearObject = false;
-    putHerAt(gap().apply({0, 0, -0.8f}));
+    game.putVormaAt(gap().apply({0, 0, -0.8f}));
     game.run(0.3_s);
     EXPECT_EQ(door->tag(), prisonDoorOpenClose::lockedTag);
 
-    putHerAt(outside());
+    game.putVormaAt(outside());
     her().vormaHearObject = true;
-    putHerAt(gap().apply({0, 0, -0.8f}));
+    game.putVormaAt(gap().apply({0, 0, -0.8f}));
     ASSERT_TRUE(game.runUntil([&] { return watcher.DoorOpen; }, 0.5_s));
     EXPECT_TRUE(watcher.doorOpenAgain);
     EXPECT_FALSE(her().playerInPrison);
     EXPECT_FALSE(cell.seen->isActive());
 
     // Shut again, it stays shut for her.
-    putHerAt(outside());
+    game.putVormaAt(outside());
     door->get<ClipAnimation>().play(prisonDoorOpenClose::closeClip);
     ASSERT_TRUE(game.runUntil([&] { return door->tag() == prisonDoorOpenClose::lockedTag; }, 1.5_s));
     her().vormaHearObject = true;
-    putHerAt(gap().apply({0, 0, -0.8f}));
+    game.putVormaAt(gap().apply({0, 0, -0.8f}));
     game.run(0.5_s);
     EXPECT_FALSE(watcher.DoorOpen);
 }

@@ -21,7 +21,7 @@ class Sauna : public testing::Test {
 protected:
     /// Off practice she is put in the sauna first, for she begins the day in the workshop.
     explicit Sauna(Difficulty difficulty = Difficulty::practice) : game({{keys::difficulty, int(difficulty)}}) {
-        if (difficulty != Difficulty::practice) putHerAt(inside().toWorld({5, 0, 3.2f}));
+        if (difficulty != Difficulty::practice) game.putVormaAt(inside().toWorld({5, 0, 3.2f}));
         game.standAt(workshop().toWorld({2.5f, 0, 4.3f}));
     }
 
@@ -41,14 +41,6 @@ protected:
         ASSERT_TRUE(game.runUntil([&] { return sauna.bar->tag() == house::sauna::barLowered; }, 1.5_s));
     }
 
-    /// As the day's end and her respawn put her somewhere: off, moved and on again.
-    void putHerAt(Vec3 floor) {
-        SceneObject& root = *game.parts().vorma.root;
-        root.setActive(false);
-        root.setPosition(floor);
-        root.setActive(true);
-        game.run(0.1_s);
-    }
     /// Until `condition` holds, she is kept standing where she is, as if she had nowhere better to go.
     [[nodiscard]] bool holdHerUntil(const std::function<bool()>& condition, float atMost) {
         const Vec3 place = her.self().position();
@@ -150,7 +142,7 @@ TEST_F(SaunaWithHer, ACaptureLeavesTheHeaterOnAndItsSteamShowsAgainWhenHeComesDo
 }
 
 TEST_F(SaunaWithHer, ColdItRelocksAfterTwentySecondsOpensThirtyLaterAndTheDoorKnocksTheBarOff) {
-    putHerAt(inside().toWorld({3, 0, 4}));  // out of reach of the door
+    game.putVormaAt(inside().toWorld({3, 0, 4}));  // out of reach of the door
     barDoor();
     EXPECT_TRUE(door().get<NavObstacle>().carving());
     EXPECT_NEAR(secondsUntil([&] { return door().tag() == "innerdoorLocked"; }, 25, true), 19, 0.2f);
@@ -188,7 +180,7 @@ TEST_F(SaunaWithHer, OutOfTheZoneWithTheBarDownSheStillCountsAsInsideAndTheCount
     const Pose threshold = opening(Way::saunaDoor).faceIn(RoomId::sauna);
     for (const bool barred : {true, false}) {
         SCOPED_TRACE(barred ? "barred" : "open");
-        putHerAt(inside().toWorld({5, 0, 3.2f}));
+        game.putVormaAt(inside().toWorld({5, 0, 3.2f}));
         ASSERT_TRUE(her.vormaInBastu);
         if (barred) barDoor();
         her.bastuTimer = 4;

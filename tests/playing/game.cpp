@@ -25,6 +25,14 @@ void Game::standAt(Vec3 floor) {
     run(0.1_s);
 }
 
+void Game::putVormaAt(Vec3 floor) {
+    SceneObject& root = *parts().vorma.root;
+    root.setActive(false);
+    root.setPosition(floor);
+    root.setActive(true);
+    run(0.1_s);
+}
+
 bool Game::crawlThrough(Way hole, RoomId from) {
     return driving::crawlThrough(pilot, hole, from);
 }

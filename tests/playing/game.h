@@ -23,6 +23,8 @@ public:
 
     /// Puts him on that spot of floor, to spare a test the walk.
     void standAt(Vec3 floor);
+    /// Puts her on that spot of floor as the day's end and her return do: off, moved and on again.
+    void putVormaAt(Vec3 floor);
 
     /// From the room `from` through a crawl hole, crouching, to a step beyond it. He stands up again if there is room.
     [[nodiscard]] bool crawlThrough(scenes::Way hole, scenes::RoomId from);
