@@ -11,9 +11,11 @@ namespace {
 struct Bolt {
     std::string_view name, tag, glintName;
     Ref<SceneObject> prisonDoorOpenClose::*glint;
+    bool prisonDoorOpenClose::*drawn;
 };
-constexpr Bolt bolts[]{{"Sprint1", "sprint1", "Sparkle1", &prisonDoorOpenClose::sparcle1},
-                       {"Sprint2", "sprint2", "Sparkle2", &prisonDoorOpenClose::sparcle2}};
+constexpr Bolt bolts[]{
+    {"Sprint1", "sprint1", "Sparkle1", &prisonDoorOpenClose::sparcle1, &prisonDoorOpenClose::sprint1Bort},
+    {"Sprint2", "sprint2", "Sparkle2", &prisonDoorOpenClose::sparcle2, &prisonDoorOpenClose::sprint2Bort}};
 
 }  // namespace
 
@@ -68,7 +70,10 @@ TimedRoutine prisonDoorOpenClose::timerDoorclosed() {
     DoorMoving = false;
     co_await seconds(glintSeconds);
     if (self().tag() != lockedTag) co_return;
-    forEachBolt([&](const Bolt& bolt) { (this->*bolt.glint)->setActive(true); });
+    // A bolt just drawn lies about for a few seconds, and its glint would stay on where it hung.
+    forEachBolt([&](const Bolt& bolt) {
+        if (!(this->*bolt.drawn)) (this->*bolt.glint)->setActive(true);
+    });
 }
 
 TimedRoutine prisonDoorOpenClose::doorLoose() {

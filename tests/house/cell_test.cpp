@@ -166,6 +166,31 @@ TEST_F(Cell, AfterHalfAMinuteOnlyTheBoltsStillInGlint) {
     EXPECT_FALSE(glint2->isActive());
 }
 
+TEST_F(Cell, ABoltDrawnJustBeforeTheHalfMinuteGlintsNoMoreAndAnOpenedDoorGlintsNot) {
+    walkIn();
+    const Ref<SceneObject> glint1 = watcher.sparcle1, glint2 = watcher.sparcle2;
+    game.run(27_s);
+    ASSERT_TRUE(draw(*cell.bolt2, 1));
+    game.run(4_s);  // past the half minute, with the drawn bolt still lying about
+    EXPECT_TRUE(glint1->isActive());
+    EXPECT_FALSE(glint2->isActive()) << "a glint where the bolt hung";
+    game.run(3_s);
+    EXPECT_FALSE(glint2->isActive());
+
+    // Shut again and opened within the half minute, the door draws no eye to its bolts.
+    game.standAt(outside());
+    door->get<ClipAnimation>().play(prisonDoorOpenClose::openClip);
+    ASSERT_TRUE(game.runUntil([&] { return watcher.DoorOpen; }, 0.5_s));
+    game.run(1.5_s);
+    EXPECT_FALSE(glint1->isActive());
+    door->get<ClipAnimation>().play(prisonDoorOpenClose::closeClip);
+    ASSERT_TRUE(game.runUntil([&] { return door->tag() == prisonDoorOpenClose::lockedTag; }, 1.5_s));
+    game.run(10_s);
+    door->get<ClipAnimation>().play(prisonDoorOpenClose::openClip);
+    game.run(25_s);
+    EXPECT_FALSE(glint1->isActive());
+}
+
 TEST_F(Cell, TheHammerDisarmsTheCameraBeforeItHasSeenHim) {
     // Just inside, where it does not yet see him.
     game.standAt(room().toWorld({5.1f, 0, 8.8f}));
