@@ -213,6 +213,19 @@ protected:
     CellWithHer() : Cell(Difficulty::easy) {}
 };
 
+TEST_F(CellWithHer, SheInTheCameraViewTakesHimForOutOfTheCellBeforeAndAfterTheTrap) {
+    const Vec3 watched = room().toWorld({7.8f, 0, 5});
+    for (const bool sprung : {false, true}) {
+        SCOPED_TRACE(sprung);
+        if (sprung) walkIn();
+        her().playerInPrison = true;
+        game.putVormaAt(watched);
+        ASSERT_TRUE(game.runUntil([&] { return !her().playerInPrison; }, 0.5_s));
+        game.putVormaAt(outside() + gap().apply({0, 0, -4}) - gap().position);
+        game.run(0.2_s);
+    }
+}
+
 TEST_F(CellWithHer, SheOpensTheDoorOnlyWhenSheComesHuntingAndOnlyOnce) {
     // Hunting past it while it stands open, she leaves it and the camera be.
     her().vormaHearObject = true;
