@@ -28,13 +28,6 @@ constexpr std::array<Piece, 4> pieces{{
 
 }  // namespace
 
-void tavelbitTrigger::onStart() {
-    const auto& day = gameController->get<daycycle::startNewDay>();
-    for (const Piece& piece : pieces) {
-        if (day.*piece.placed) (this->*piece.inFrame)->setActive(true);
-    }
-}
-
 void tavelbitTrigger::onTriggerStay(Collider& other) {
     if (!isPlayer(other)) return;
     auto& inventory = gameController->get<InventoryController>();

@@ -16,8 +16,6 @@ public:
     Ref<SceneObject> dropObjectButton, mittenRing;
     Ref<SceneObject> soundHolder;  ///< carries the house's one-shots
 
-    /// The frame shows what was placed on earlier days: the house is built anew each morning.
-    void onStart() override;
     void onTriggerStay(Collider& other) override;
 };
 
