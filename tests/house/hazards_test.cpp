@@ -252,6 +252,48 @@ TEST(LoftFloor, GivesWayUnderHimOnceAndTheLaidPlankBridgesIt) {
     EXPECT_EQ(game.room(), RoomId::lumberLoft);
 }
 
+TEST(LoftFloor, AtTheHoleAPlankLyingLooseIsHintedOnceAndTheGhostShowsOnlyWhileHeHoldsOne) {
+    Hazards game(Difficulty::practice);
+    const Bounds hole = opening(Way::loftHole).box;
+    const Vec3 lip{hole.centre().x, hole.max.y, hole.min.z - 1.2f};
+    const Vec3 back{hole.centre().x, hole.max.y, hole.min.z - 4};
+    auto& zone = game.scene().named("PlacePlankTrigger").get<player::placePlanka>();
+    auto& inventory = game.parts().gameController->get<player::InventoryController>();
+    const auto hinted = [&] { return inventory.MaybeUsePlanksText->isActive(); };
+    const auto walkUp = [&] {
+        game.standAt(back);
+        game.run(3.5_s);  // and any hint has gone
+        game.standAt(lip);
+        game.run(0.1_s);
+    };
+    zone.holeOpen = true;
+
+    walkUp();
+    EXPECT_FALSE(hinted()) << "no plank lies about";
+    game.standAt(back);
+    game.give(Item::planka);
+    game.run(0.2_s);
+    ASSERT_TRUE(game.pilot.press("DropButton"));
+    for (const bool first : {true, false}) {
+        walkUp();
+        EXPECT_EQ(hinted(), first);
+    }
+
+    game.give(Item::planka);
+    game.run(0.1_s);
+    EXPECT_TRUE(zone.highlightPlanka->isActive());
+    EXPECT_TRUE(zone.PlaceButton->isActive());
+    ASSERT_TRUE(game.pilot.press("DropButton"));
+    game.run(0.1_s);
+    EXPECT_FALSE(zone.highlightPlanka->isActive());
+    EXPECT_FALSE(inventory.plankaHighlighted);
+    if (zone.PlaceButton->isActive()) {
+        EXPECT_TRUE(game.pilot.press("PlacePlankButton"));
+    }
+    game.run(0.2_s);
+    EXPECT_FALSE(game.scene().named("PlankaHole").isActive());
+}
+
 TEST(Tripwire, RingsTheBellAndCallsHerEachTimeHeWalksThrough) {
     Hazards game(Difficulty::practice);
     const Pose& wire = game.parts().house.attic.tripwire;
