@@ -2,10 +2,12 @@
 
 #include "antagonist/noise.h"
 #include "art/mechanisms/guillotine.h"
+#include "art/sounds/mechanisms.h"
 #include "player/items/inventory.h"
 #include "playing/game.h"
 #include "scenes/items/items.h"
 
+using house::giljotinTrigger;
 using player::Item;
 
 namespace {
@@ -58,6 +60,42 @@ TEST_F(Guillotine, EveryStrokeIsHeardAndTheLeverWaitsForTheBlade) {
         EXPECT_TRUE(isNear(blade.localPosition(), art::guillotine::bladeRaised));
     }
     EXPECT_FALSE(parts.insideMelon->isActive());
+}
+
+/// What a stroke finds of the noise markers decides what it leaves, whether it sounds its chop, and how soon the lever
+/// can be pulled again.
+TEST_F(Guillotine, AStrokeSupersedesALiveMarkerClearsAnOldOneAndIsArmedAgainLaterAfterSuperseding) {
+    using antagonist::liveMarker, antagonist::supersededMarker;
+    const struct {
+        std::string_view found;
+        bool leavesMarker, chops;
+        float armedAfter;
+    } cases[] = {{"", true, true, 1.6f}, {liveMarker, true, false, 2.1f}, {supersededMarker, false, false, 1.6f}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.found);
+        for (const auto name : {liveMarker, supersededMarker}) {
+            if (SceneObject* marker = game.scene().findByName(name)) marker->destroy();
+        }
+        game.run(0.1_s);
+        if (!row.found.empty()) {
+            game.add([&](Scene& scene) -> SceneObject& { return scene.create(std::string(row.found), {}); });
+        }
+        auto& brain = *game.parts().vorma.brain;
+        brain.vormaHearObject = false;
+        ASSERT_TRUE(pullLever());
+        ASSERT_TRUE(game.runUntil([&] { return brain.vormaHearObject; }, 1.5_s));
+        EXPECT_EQ(timesSounding(game, art::sounds::guillotineChop()), int(row.chops));
+        float armedAfter = 0;
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                armedAfter += game.frameLength;
+                return cutting.spak->tag() == giljotinTrigger::leverTag;
+            },
+            3_s));
+        EXPECT_NEAR(armedAfter, row.armedAfter, 0.05f);
+        EXPECT_EQ(bool(game.scene().findByName(liveMarker)), row.leavesMarker);
+        EXPECT_FALSE(game.scene().findByName(supersededMarker));
+    }
 }
 
 }  // namespace
