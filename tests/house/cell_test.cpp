@@ -207,6 +207,21 @@ TEST_F(Cell, TheHammerDisarmsTheCameraBeforeItHasSeenHim) {
     EXPECT_FALSE(shutIn());
 }
 
+TEST_F(Cell, TheHammerOnlyBreaksTheCameraOnceItHasShutHimIn) {
+    walkIn();
+    game.give(player::Item::hammare);
+    game.run(0.8_s);
+    ASSERT_TRUE(game.pilot.lookAt(cell.camera->pose().apply({0, -0.1f, 0.4f})));
+    ASSERT_TRUE(game.pilot.press("PickUpButton"));
+    game.run(0.2_s);
+    EXPECT_FALSE(cell.camera->isActive());
+    EXPECT_TRUE(cell.brokenCamera->isActive());
+    EXPECT_TRUE(cell.seen->isActive());
+    EXPECT_TRUE(game.scene().findByName("GallerColliders"));
+    EXPECT_FALSE(game.scene().named("Galler").get<Collider>().enabled());
+    EXPECT_TRUE(shutIn());
+}
+
 /// Off practice, so that she is about.
 class CellWithHer : public Cell {
 protected:
