@@ -67,11 +67,11 @@ void buildWorks(const Shape& shape) {
         // A child's painted ring round each axle, as big as the wheel that belongs there.
         paint.tube(arc(onBoard + Vec3(0, 0, 0.004f), Vec2(radius + 0.03f), 0, 360, 28), 0.012f, 3);
     }
-    // The guide that keeps the bolt to the board.
+    // The strap that keeps the bolt to the board, fixed on the side away from the teeth that pass under it.
     const Vec3 guide{boltRest.x + boltFace + boltWidth / 2, 1.95f, front};
-    iron.tube({guide + Vec3(-0.075f, 0, 0), guide + Vec3(-0.075f, 0, 0.17f), guide + Vec3(0.075f, 0, 0.17f),
-               guide + Vec3(0.075f, 0, 0)},
-              0.018f, 4);
+    const float reach = boltRest.z - front + wheelThickness + 0.03f;
+    iron.box(guide + Vec3(0, 0, reach), {boltWidth + 0.06f, 0.06f, 0.02f}, 0.005f);
+    iron.box(guide + Vec3(boltWidth / 2 + 0.02f, 0, reach / 2), {0.02f, 0.06f, reach}, 0.005f);
     // The clockwork's winding square, long since without its key.
     iron.rod({-0.78f, 2.6f, front}, {-0.78f, 2.6f, front + 0.06f}, 0.035f, 4, true);
 }
@@ -122,6 +122,9 @@ platform::MeshRecipe leaf() {
             }
         }
         knob(white.at({leafSize.x - 0.14f, leafSize.y / 2, 0.02f}), 0.06f);
+        for (const float y : {0.25f, leafSize.y - 0.25f}) {
+            red.tinted(0.8f).box({leafSize.x / 2, y, -leafSize.z + 0.005f}, {leafSize.x - 0.2f, 0.16f, 0.03f}, 0.01f);
+        }
 
         const Shape iron = shape.with(materials::iron());
         for (const float y : {0.18f, leafSize.y - 0.18f})

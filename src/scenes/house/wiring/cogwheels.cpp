@@ -56,15 +56,21 @@ void addVoice(SceneObject& cupboard) {
         });
 }
 
-void addViews(SceneObject& cupboard, const CogwheelParts& parts) {
-    const Pose eye{{1.9f, 2.4f, 4.2f}, lookRotation(Vec3(-1.9f, -0.9f, -3.4f))};
-    cupboard.addChild("View", eye).add<Viewpoint>("room-playhouse-hatch");
-    cupboard.addChild("View", eye).add<Viewpoint>("room-playhouse-hatch-open").prepare = [parts](Application& app) {
-        for (const auto& wheel : {largeWheelName, smallWheelName})
-            parts.cupboard->findDescendant(wheel)->setActive(true);
-        parts.cupboard->get<ClipAnimation>().play(std::string(openClip));
-        for (int frame = 0; frame < 150; ++frame) app.advance(0.02f);
+void addViews(SceneObject& cupboard) {
+    const auto view = [&](const std::string& name, const Pose& eye, float seconds) {
+        Viewpoint& viewpoint = cupboard.addChild("View", eye).add<Viewpoint>("room-playhouse-hatch" + name);
+        if (seconds == 0) return;
+        viewpoint.prepare = [works = Ref(cupboard), seconds](Application& app) {
+            for (const auto& wheel : {largeWheelName, smallWheelName}) works->findDescendant(wheel)->setActive(true);
+            works->get<ClipAnimation>().play(std::string(openClip));
+            for (float time = 0; time < seconds; time += 0.02f) app.advance(0.02f);
+        };
     };
+    const Pose room{{1.9f, 2.4f, 4.2f}, lookRotation(Vec3(-1.9f, -0.9f, -3.4f))};
+    view("", room, 0);
+    view("-open", room, 3);
+    // Close up, as the wheels turn and the bolt climbs.
+    view("-turning", {{0.1f, 2.2f, 2.2f}, lookRotation(Vec3(-0.1f, -0.05f, -1))}, 0.7f);
 }
 
 }  // namespace
@@ -83,7 +89,7 @@ CogwheelParts addCogwheelHatch(Scene& scene, GameParts& parts) {
     hands.kugg2inPlace = addWheel(root, smallWheelName, player::Item::kugg2, smallAxle, smallWheelPhase);
     hands.playHouseLucka = root;
     const CogwheelParts cogwheels{root, addAxles(root), root.addChild("BehindHatch", {{0, openingBottom, 0.5f}})};
-    addViews(root, cogwheels);
+    addViews(root);
     return cogwheels;
 }
 
