@@ -14,7 +14,7 @@ namespace {
 using namespace common;
 using namespace art::toyCupboard;
 
-constexpr std::string_view openClip = "openToyLock";
+constexpr std::string_view openClip = "openToyLock", hatchSpace = "BehindHatch";
 
 SceneObject& addPart(SceneObject& parent, std::string_view name, const MeshRecipe& mesh, const Pose& pose) {
     SceneObject& part = parent.addChild(name, pose);
@@ -63,6 +63,8 @@ void addViews(SceneObject& cupboard) {
         viewpoint.prepare = [works = Ref(cupboard), seconds](Application& app) {
             for (const auto& wheel : {largeWheelName, smallWheelName}) works->findDescendant(wheel)->setActive(true);
             works->get<ClipAnimation>().play(std::string(openClip));
+            // Whatever a layout lays behind the hatch.
+            for (SceneObject* laid : works->findDescendant(hatchSpace)->children()) laid->setActive(true);
             for (float time = 0; time < seconds; time += 0.02f) app.advance(0.02f);
         };
     };
@@ -88,7 +90,7 @@ CogwheelParts addCogwheelHatch(Scene& scene, GameParts& parts) {
     hands.kugg1inPlace = addWheel(root, largeWheelName, player::Item::kugg1, largeAxle, 0);
     hands.kugg2inPlace = addWheel(root, smallWheelName, player::Item::kugg2, smallAxle, smallWheelPhase);
     hands.playHouseLucka = root;
-    const CogwheelParts cogwheels{root, addAxles(root), root.addChild("BehindHatch", {{0, openingBottom, 0.5f}})};
+    const CogwheelParts cogwheels{root, addAxles(root), root.addChild(hatchSpace, {{0, openingBottom, 0.5f}})};
     addViews(root);
     return cogwheels;
 }
