@@ -15,7 +15,8 @@ constexpr float gearing = 12.0f / 9.0f;
 constexpr float boltRise = 0.48f;
 /// Its teeth are spaced as the small wheel's are round its pitch circle, so that the two mesh.
 constexpr float boltLength = 0.92f, toothPitch = 2 * platform::pi * smallPitch / 9;
-/// The bolt's body, right of its teeth; its teeth are as deep as the wheels' and take up the rest.
+/// Across the bolt from the small wheel's pitch line: where its body begins, its body's width, and how far its teeth
+/// reach back toward the wheel, as deep as the wheels' own.
 constexpr float boltFace = 0.0464f, boltWidth = 0.12f, teethDepth = 0.09f;
 constexpr float wheelThickness = 0.08f;
 constexpr float swungDegrees = 100, settledDegrees = 96;
