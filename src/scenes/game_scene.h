@@ -9,6 +9,7 @@
 #include "scenes/house/puzzle/layout.h"
 #include "scenes/house/traps/bear_traps.h"
 #include "scenes/house/wiring/cell.h"
+#include "scenes/house/wiring/cogwheels.h"
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/soundscape.h"
@@ -26,6 +27,7 @@ struct GameParts {
     VormaParts vorma{};
     NoiseParts noises{};
     GuillotineParts guillotine{};
+    CogwheelParts cogwheels{};
     CellParts cell{};
     SaunaParts sauna{};
     CreakingFloors creakingFloors{};

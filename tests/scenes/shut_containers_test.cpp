@@ -39,6 +39,7 @@ std::vector<Container> containers(const GameParts& parts) {
         {"on the weapon cabinet's floor", at.weaponCabinetFloor},
         {"in the boot", at.boot},
         {"in the glove box", at.gloveBox},
+        {"behind the toy cupboard's hatch", at.behindToyHatch},
     };
     for (int i = 1; i <= 3; ++i) {
         all.push_back({fmt::format("in bedside drawer {}", i), at.bedsideDrawer(i)});
@@ -186,6 +187,7 @@ protected:
         game.parts().locks.safeDoor->get<ClipAnimation>().play("safeDoorOpen");
         game.parts().locks.weaponCabinetDoor->get<ClipAnimation>().play("VapenDoorOpen");
         game.parts().car.gloveLid->get<ClipAnimation>().play("handskfackOpen");
+        game.parts().cogwheels.cupboard->get<ClipAnimation>().play("openToyLock");
         game.run(3.5_s);
     }
 

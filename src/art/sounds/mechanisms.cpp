@@ -249,4 +249,15 @@ SoundRecipe generatorRunning() {
     });
 }
 
+SoundRecipe toyCupboardOpens() {
+    return effect("mechanism/toy_cupboard_opens", soft, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.5f, latch(dice, 1400)},
+                    {0.15f, 1, ratchet(dice, wood(520, 0.05f), 1.25f, {7, 10, 6}, {0.7f, 1, 0.8f})},
+                    {0.15f, 0.3f, creak(dice, wood(340, 0.04f), 1.2f, {45, 70, 40})},
+                    {1.38f, 0.8f, strike(dice, wood(610, 0.08f), 0.8f)},
+                    {1.45f, 0.35f, creak(dice, wood(260, 0.06f), 0.6f, {30, 110, 60}, {0.6f, 1, 0})},
+                    {2.1f, 0.9f, bounce(dice, wood(190, 0.14f), 0.09f, 0.6f)}});
+    });
+}
+
 }  // namespace art::sounds

@@ -61,5 +61,8 @@ platform::SoundRecipe generatorRunning();
 platform::SoundRecipe pressurePlateClick();
 /// The old wing's stone door grinds along its groove from one end to the other. 2.2 s with the echo.
 platform::SoundRecipe stoneDoorSlide();
+/// The toy cupboard's clockwork ratchets its wooden wheels round, the bolt clacks free at 1.4 s, and the hatch swings
+/// out and knocks against its stop at 2.1 s. 2.6 s.
+platform::SoundRecipe toyCupboardOpens();
 
 }  // namespace art::sounds

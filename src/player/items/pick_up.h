@@ -49,7 +49,9 @@ public:
     OptionalRef<SceneObject> fan, fanCollider, KabelVind, avklipptKabelVind, skruvPlatta, secretWall, bookInPlace;
 
     // The yard.
-    OptionalRef<SceneObject> skruvPlattaOutside, kugg1inPlace, kugg2inPlace, playHouseLucka;
+    OptionalRef<SceneObject> skruvPlattaOutside;
+    Ref<SceneObject> kugg1inPlace, kugg2inPlace;  ///< the cogwheels as seen mounted
+    Ref<SceneObject> playHouseLucka;              ///< the toy cupboard, whose clip "openToyLock" opens its hatch
     OptionalRef<SceneObject> brunnsvevInPlace, brunnsvevsHolder;
 
     // The guillotine.

@@ -69,6 +69,8 @@ std::vector<Method> methods() {
         {guillotine,    {apply("giljocutarea"), use("giljotinspak", 2)}},
         {boot,          {atTheCar(&Mechanic::openBoot)}},
         {gloveBox,      {atTheCar(&Mechanic::openGloveCompartment)}},
+        {largeCogwheel, {apply("stortkugg")}},
+        {cogwheelHatch, {apply("stortkugg", 2.6f)}},
     };
     // clang-format on
 }

@@ -19,7 +19,7 @@ Layout downTheHouse(const Spots& at) {
     return {
         {weaponKey,    at.bedsideDrawer(2)},
         {playhouseKey, at.weaponShelf},
-        {safeKey,      at.playhouseTable},
+        {safeKey,      at.behindToyHatch},
         {hanglockKey,  at.safeShelf},
         {melon,        at.safeFloor},
         {exitKey,      at.insideMelon},
@@ -33,6 +33,8 @@ Layout downTheHouse(const Spots& at) {
         {sparkplug,    at.chestDrawer(1)},
         {carbattery,   at.boot},
         {gascan,       at.yard.outhouseFloor},
+        {kugg1,        at.yard.bench},
+        {kugg2,        at.ground.kitchenCounter},
     };
 }
 
@@ -55,6 +57,8 @@ Layout upFromTheDrain(const Spots& at) {
         {sparkplug,    at.chestDrawer(3)},
         {carbattery,   at.cellar.saunaBench},
         {gascan,       at.cellar.coalCrawlFloor},
+        {kugg1,        at.yard.bench},
+        {kugg2,        at.attic.landingTable},
     };
 }
 
@@ -77,6 +81,8 @@ Layout inFromTheYard(const Spots& at) {
         {sparkplug,    at.inside.wallCupboard},
         {carbattery,   at.oldWing.hallTable},
         {gascan,       at.upper.bedroom2Floor},
+        {kugg1,        at.yard.choppingBlock},
+        {kugg2,        at.cellar.workbench},
     };
 }
 
@@ -99,6 +105,8 @@ Layout roofAndCellar(const Spots& at) {
         {sparkplug,    at.insideMelon},
         {carbattery,   at.inside.underCounter},
         {gascan,       at.yard.cart},
+        {kugg1,        at.yard.bench},
+        {kugg2,        at.ground.pantryShelf},
     };
 }
 
@@ -121,6 +129,8 @@ Layout underHerNose(const Spots& at) {
         {sparkplug,    at.inside.hallCabinet},
         {carbattery,   at.yard.choppingBlock},
         {gascan,       at.cellar.tunnelCrate},
+        {kugg1,        at.yard.bench},
+        {kugg2,        at.cellar.storeTable},
     };
 }
 

@@ -30,6 +30,9 @@ std::span<const LockRule> lockRules() {
         {guillotine,    "guillotine",     Item::melon},
         {boot,          "boot",           Item::carKey},
         {gloveBox,      "glove box"},
+        // The hatch takes both wheels, in either order; the large one is put on first here.
+        {largeCogwheel, "large cogwheel", Item::kugg1,        {playhouse}},
+        {cogwheelHatch, "cogwheel hatch", Item::kugg2,        {largeCogwheel}},
     };
     // clang-format on
     return rules;

@@ -14,7 +14,7 @@ struct YardParts {
     platform::Pose guillotine;      ///< on the ground, its front to the well; 4 by 5 is bare
     platform::Pose coffin;          ///< on the ground under its middle, lying north; one comes out on its east
     platform::Pose fourScrewPlate;  ///< on the wall, over the middle of the lever's niche
-    platform::Pose playhouseHatch;  ///< on the playhouse's wall, behind its middle; 3.4 wide is bare
+    platform::Pose playhouseHatch;  ///< at the foot of the playhouse's wall; 3.4 wide and 1.2 deep are bare
 
     /// Where items may lie: on the surface itself.
     struct Spots {

@@ -32,7 +32,7 @@ Prop teaParty() {
 
 }  // namespace
 
-/// 6.5 by 6, 4.6 high. The cogwheel hatch goes on the west wall.
+/// 6.5 by 6, 4.6 high. The toy cupboard with the cogwheel hatch stands against the west wall.
 /// - East: door z 3 to 5.4 (yard; swings in).
 void furnishPlayhouse(Room& room, HouseParts& parts) {
     room.finish({.floor = wornBoards(),
@@ -53,7 +53,7 @@ void furnishPlayhouse(Room& room, HouseParts& parts) {
     room.onWall(Wall::east, 1.5f, 2.5f, wallStain(Stain::handprints, {1.3f, 1.3f}));
     room.hang(fringedPendant(glow::cold.times(0.14f), 1.1f, rgb(0x8890a8)), {1.7f, 3.2f});
     room.hang(ceilingWeb(), {0, 0});
-    yard.playhouseHatch = room.poseOnWall(Wall::west, 3, 2);
+    yard.playhouseHatch = room.poseOnWall(Wall::west, 3, 0);
     room.view("tea-party", {3.4f, 2.3f, 4.6f}, {4, 1.5f, 0.5f});
 }
 
