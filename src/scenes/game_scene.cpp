@@ -58,6 +58,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.traps = addBearTraps(scene, parts);
     addKeyedLocks(scene, parts);
     parts.guillotine = addGuillotine(scene, parts);
+    parts.well = addWell(scene, parts);
     parts.cell = addCell(scene, parts);
     addMicrowave(scene, parts);
     addLocker(scene, parts);

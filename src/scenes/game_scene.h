@@ -12,6 +12,7 @@
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/soundscape.h"
+#include "scenes/house/wiring/well.h"
 #include "scenes/player/player_rig.h"
 
 namespace scenes {
@@ -28,6 +29,7 @@ struct GameParts {
     GuillotineParts guillotine{};
     CellParts cell{};
     SaunaParts sauna{};
+    WellParts well{};
     CreakingFloors creakingFloors{};
     LockParts locks{};
     CarParts car{};

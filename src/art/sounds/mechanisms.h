@@ -61,5 +61,8 @@ platform::SoundRecipe generatorRunning();
 platform::SoundRecipe pressurePlateClick();
 /// The old wing's stone door grinds along its groove from one end to the other. 2.2 s with the echo.
 platform::SoundRecipe stoneDoorSlide();
+/// The well's winch is cranked: the axle groans in its wooden bearings, the rope creaks as it winds on. Loop, 3.6 s,
+/// one turn of the crank.
+platform::SoundRecipe winchCreak();
 
 }  // namespace art::sounds
