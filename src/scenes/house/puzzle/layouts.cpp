@@ -22,7 +22,8 @@ Layout downTheHouse(const Spots& at) {
         {safeKey,      at.playhouseTable},
         {hanglockKey,  at.safeShelf},
         {melon,        at.safeFloor},
-        {exitKey,      at.insideMelon},
+        {brunnsvev,    at.insideMelon},
+        {exitKey,      at.wellBucket},
         {hammare,      at.cellar.workbench},
         {avbitare,     at.inside.underSink},
         {screwdriver,  at.attic.sewingTable},
@@ -47,6 +48,7 @@ Layout upFromTheDrain(const Spots& at) {
         {avbitare,     at.oldWing.parlourTable},
         {hanglockKey,  at.gloveBox},
         {screwdriver,  at.inside.kitchenDrawer},
+        {brunnsvev,    at.yard.bench},
 
         {melon,        at.ground.kitchenCounter},
         {carKey,       at.insideMelon},
@@ -70,6 +72,7 @@ Layout inFromTheYard(const Spots& at) {
         {hanglockKey,  at.yard.outhouseSeat},
         {exitKey,      at.upper.duct},
         {screwdriver,  at.cellar.garageBench},
+        {brunnsvev,    at.yard.choppingBlock},
 
         {carKey,       at.safeFloor},
         {topplock,     at.yard.bench},
@@ -91,6 +94,7 @@ Layout roofAndCellar(const Spots& at) {
         {hammare,      at.boot},
         {avbitare,     at.upper.crawlSpace},
         {screwdriver,  at.safeFloor},
+        {brunnsvev,    at.yard.bench},
 
         {carKey,       at.wardrobe(2)},
         {topplock,     at.attic.loftCrate},
@@ -114,6 +118,7 @@ Layout underHerNose(const Spots& at) {
         {hanglockKey,  at.inside.diningCabinet},
         {exitKey,      at.wardrobe(3)},
         {screwdriver,  at.ground.parlourTable},
+        {brunnsvev,    at.yard.bench},
 
         {carKey,       at.chestDrawer(2)},
         {topplock,     at.ground.backPassageBench},

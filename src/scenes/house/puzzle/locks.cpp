@@ -30,6 +30,8 @@ std::span<const LockRule> lockRules() {
         {guillotine,    "guillotine",     Item::melon},
         {boot,          "boot",           Item::carKey},
         {gloveBox,      "glove box"},
+
+        {well,          "well",           Item::brunnsvev},
     };
     // clang-format on
     return rules;

@@ -32,6 +32,7 @@ struct Spots {
     Spot insideMelon        {parts.guillotine.insideMelon,         Lock::guillotine};
     Spot boot               {parts.car.bootSpot,                   Lock::boot};
     Spot gloveBox           {parts.car.gloveSpot,                  Lock::gloveBox};
+    Spot wellBucket         {parts.well.bucketSpot,                Lock::well};
     // clang-format on
 };
 
