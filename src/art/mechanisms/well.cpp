@@ -105,15 +105,18 @@ platform::MeshRecipe crank() {
 
 platform::MeshRecipe bucket() {
     return model("well/bucket", [](Shape& shape) {
-        finished(shape, Finish::weathered)
-            .varied(0.3f)
-            .lathe({{0.22f, 0}, {0.27f, 0.4f}, {0.245f, 0.4f}, {0.2f, bucketFloor}, {0, bucketFloor}}, 12);
+        const Shape wood = finished(shape, Finish::weathered);
+        constexpr int staves = 14;
+        for (int stave = 0; stave < staves; ++stave) {
+            wood.varied(0.35f)
+                .turned({0, 360.0f * float(stave) / staves, 0})
+                .bar({0, 0, 0.21f}, {0, 0.4f, 0.255f}, {0.107f, 0.025f});
+        }
+        wood.tinted(0.6f).cylinder(Vec3(0), 0.212f, bucketFloor, 12);
         const Shape iron = shape.with(rust());
-        for (const auto& [y, radius] : {std::pair{0.06f, 0.228f}, std::pair{0.34f, 0.264f}})
-            iron.at({0, y, 0}, {90, 0, 0}).tube(arc(Vec3(0), Vec2(radius), 0, 360, 12), 0.014f, 4);
+        for (const auto& [y, radius] : {std::pair{0.06f, 0.232f}, std::pair{0.34f, 0.264f}})
+            iron.at({0, y, 0}, {90, 0, 0}).tube(arc(Vec3(0), Vec2(radius), 0, 360, 14), 0.014f, 4);
         iron.tube(arc({0, 0.36f, 0}, Vec2(0.275f, bailTop - 0.36f), 0, 180, 8), 0.012f, 4);
-        // A wet dark line where the water stood.
-        shape.with(plain(), rgb(0x1c2420)).lathe({{0.221f, 0.22f}, {0.2165f, 0.12f}}, 12);
     });
 }
 
