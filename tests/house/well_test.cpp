@@ -1,5 +1,6 @@
 #include "house/mechanisms/well.h"
 
+#include "antagonist/vorma.h"
 #include "art/mechanisms/well.h"
 #include "art/sounds/mechanisms.h"
 #include "daycycle/day_end.h"
@@ -9,6 +10,7 @@
 #include "playing/game.h"
 #include "scenes/items/items.h"
 
+using namespace common;
 using player::Item;
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 /// The real house, with the player in the yard at the well's front corner, where he sees the crank and into the mouth.
 class Well : public testing::Test {
 protected:
-    Well() {
+    explicit Well(Difficulty difficulty = Difficulty::practice) : game({{keys::difficulty, int(difficulty)}}) {
         game.standAt(well.winch->pose().apply({1.6f, 0, 1.6f}));
         for (SceneObject* laid : well.bucketSpot->children()) laid->setActive(false);  // this run's own
         key = scenes::layItem(*well.bucketSpot, Item::safeKey);
@@ -137,20 +139,33 @@ TEST_F(Well, LettingGoOrLookingAtTheGravelStopsCrankRopeAndCreakAtOnce) {
     EXPECT_NEAR(loadHeight() - stopped, 0.5f, 0.05f);
 }
 
-TEST_F(Well, ACaptureWhileHeCranksLeavesTheWellToBeWoundUpTheNextMorning) {
+/// On normal, where she walks and catches him.
+class WellWithHer : public Well {
+protected:
+    WellWithHer() : Well(Difficulty::normal) {}
+};
+
+TEST_F(WellWithHer, ACaptureWhileHeCranksLeavesTheWellToBeWoundUpTheNextMorning) {
     ASSERT_TRUE(fitCrank());
     ASSERT_TRUE(game.pilot.lookAt(crankAt()));
     ASSERT_TRUE(holdButton());
     game.run(2_s);
-    auto& end = game.parts().gameController->get<daycycle::endDay>();
-    end.startRoutine(end.EndDay());
+    SceneObject& body = *game.parts().player.body;
+    auto& her = *game.parts().vorma.brain;
+    her.self().setPosition(game.pilot.feet() - body.forward() * 1.4f);
+    her.self().setRotation(body.rotation());
     const auto& days = game.parts().gameController->get<daycycle::startNewDay>();
-    ASSERT_TRUE(game.runUntil([&] { return days.daysCounter == 2 && game.parts().hud.crosshair->isOn(); }, 45_s));
+    ASSERT_TRUE(game.runUntil([&] { return days.daysCounter == 2; }, 20_s)) << "she catches him at the crank";
+    const float caughtAt = loadHeight();
+    ASSERT_TRUE(game.runUntil([&] { return body.isOn() && her.enabled(); }, 25_s));
     thumbs.liftFinger();
     EXPECT_FALSE(well.button->isActive());
     EXPECT_EQ(creaks(), 0);
+    EXPECT_FLOAT_EQ(loadHeight(), caughtAt) << "nothing wound it on while he was away";
     EXPECT_FALSE(winch.noMoreVev);
     EXPECT_EQ(well.crank->tag(), house::playerVevar::crankTag);
+
+    game.parts().vorma.root->setActive(false);  // so that the morning's cranking goes undisturbed
 
     game.standAt(well.winch->pose().apply({1.6f, 0, 1.6f}));
     ASSERT_TRUE(game.pilot.lookAt(crankAt()));
