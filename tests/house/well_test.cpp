@@ -19,12 +19,12 @@ namespace {
 class Well : public testing::Test {
 protected:
     explicit Well(Difficulty difficulty = Difficulty::practice) : game({{keys::difficulty, int(difficulty)}}) {
-        game.standAt(well.winch->pose().apply({1.6f, 0, 1.6f}));
+        game.standAt(well.winch->pose().apply({2.4f, 0, 2.4f}));
         for (SceneObject* laid : well.bucketSpot->children()) laid->setActive(false);  // this run's own
         key = scenes::layItem(*well.bucketSpot, Item::safeKey);
     }
 
-    Vec3 crankAt() const { return well.winch->pose().apply(art::well::crankSocket + Vec3(0.15f, 0, 0)); }
+    Vec3 crankAt() const { return well.winch->pose().apply(art::well::crankSocket + Vec3(0.22f, 0, 0)); }
     [[nodiscard]] bool fitCrank() {
         game.give(Item::brunnsvev);
         game.run(0.8_s);  // what he held falls out of the way
@@ -167,7 +167,7 @@ TEST_F(WellWithHer, ACaptureWhileHeCranksLeavesTheWellToBeWoundUpTheNextMorning)
 
     game.parts().vorma.root->setActive(false);  // so that the morning's cranking goes undisturbed
 
-    game.standAt(well.winch->pose().apply({1.6f, 0, 1.6f}));
+    game.standAt(well.winch->pose().apply({2.4f, 0, 2.4f}));
     ASSERT_TRUE(game.pilot.lookAt(crankAt()));
     ASSERT_TRUE(holdButton());
     ASSERT_TRUE(game.runUntil([&] { return winch.noMoreVev; }, 12_s));

@@ -9,7 +9,10 @@ namespace {
 using namespace materials;
 
 constexpr float ringOuter = 0.92f, ringInner = 0.62f, ringHeight = 0.86f;
+// As a real well's; what the header gives is scaled.
 constexpr float postX = 1.06f, postTop = 2.5f, ridge = 3.05f, eaves = 0.95f;
+constexpr float axleHeight = axle.y / scale, drumR = drumRadius / scale, socketX = crankSocket.x / scale;
+constexpr float armLength = crankRadius / scale, floorY = bucketFloor / scale, bailY = bailTop / scale;
 constexpr Color ironRed = rgb(0x9a7860), gripRed = rgb(0xd05838);
 
 void buildRing(const Shape& shape) {
@@ -41,7 +44,7 @@ void buildFrame(const Shape& shape) {
         side.bar({0, 0.05f, 0.55f}, {0, 1.1f, 0.06f}, Vec2(0.1f, 0.09f));
         side.box({0, 0.06f, 0}, {0.22f, 0.12f, 1.25f}, 0.02f);
         // The axle's bearing: an iron strap round the post.
-        iron.at({0, axle.y, 0}).tube(arc(Vec3(0), Vec2(0.11f, 0.12f), 0, 360, 8), 0.02f, 4);
+        iron.at({0, axleHeight, 0}).tube(arc(Vec3(0), Vec2(0.11f, 0.12f), 0, 360, 8), 0.02f, 4);
     }
     wood.box({0, postTop + 0.06f, 0}, {2 * postX + 0.4f, 0.14f, 0.14f}, 0.02f);
     const Shape roof = shape.with(shingles()).varied(0.15f);
@@ -73,55 +76,59 @@ Prop frame() {
         solid.solids.push_back(standing({wall, ringHeight + 0.06f, 2 * ringOuter}, {side, 0, 0}));
     }
     for (const float side : {-postX, postX}) solid.solids.push_back(standing({0.2f, postTop, 0.2f}, {side, 0, 0}));
-    return solid;
+    return solid.scaled(scale);
 }
 
 platform::MeshRecipe drum() {
-    return model("well/drum", [](Shape& shape) {
-        const Shape wood = finished(shape, Finish::weathered);
-        wood.rod({0, 0, -postX + 0.1f}, {0, 0, postX - 0.1f}, drumRadius, 10, true);
+    return model("well/drum", [](Shape& built) {
+        const Shape shape = built.scaled(scale), wood = finished(shape, Finish::weathered);
+        wood.rod({0, 0, -postX + 0.1f}, {0, 0, postX - 0.1f}, drumR, 10, true);
         for (const float end : {-postX + 0.12f, postX - 0.12f})
-            wood.rod({0, 0, end - 0.03f}, {0, 0, end + 0.03f}, drumRadius + 0.05f, 10, true);
-        shape.with(iron()).rod({0, 0, -postX - 0.1f}, {0, 0, crankSocket.x + 0.02f}, 0.035f, 8, true);
+            wood.rod({0, 0, end - 0.03f}, {0, 0, end + 0.03f}, drumR + 0.05f, 10, true);
+        shape.with(iron()).rod({0, 0, -postX - 0.1f}, {0, 0, socketX + 0.02f}, 0.035f, 8, true);
         // The rope, wound on in a few turns where it leaves the drum.
         const Shape coil = shape.with(materials::rope());
         for (int turn = 0; turn < 9; ++turn) {
             const float z = -0.16f + 0.04f * float(turn);
-            coil.at({0, 0, z}).tube(arc(Vec3(0), Vec2(drumRadius + 0.02f), 0, 360, 10), 0.022f, 4);
+            coil.at({0, 0, z}).tube(arc(Vec3(0), Vec2(drumR + 0.02f), 0, 360, 10), 0.022f, 4);
         }
     });
 }
 
 platform::MeshRecipe crank() {
-    return model("well/crank", [](Shape& shape) {
+    return model("well/crank", [](Shape& built) {
+        const Shape shape = built.scaled(scale);
         const Shape iron = shape.with(rust()).tinted(ironRed);
         iron.box({0, 0, 0.05f}, {0.12f, 0.12f, 0.12f}, 0.02f);
-        iron.tube({{0, 0, 0.08f}, {0, -crankRadius + 0.05f, 0.08f}, {0, -crankRadius, 0.12f}}, 0.032f, 6);
+        iron.tube({{0, 0, 0.08f}, {0, -armLength + 0.05f, 0.08f}, {0, -armLength, 0.12f}}, 0.032f, 6);
         shape.with(paleWood(), gripRed)
-            .at({0, -crankRadius, 0.12f}, {90, 0, 0})
+            .at({0, -armLength, 0.12f}, {90, 0, 0})
             .lathe({{0, 0}, {0.05f, 0.01f}, {0.062f, 0.12f}, {0.042f, 0.29f}, {0.056f, 0.32f}, {0, 0.33f}});
     });
 }
 
 platform::MeshRecipe bucket() {
-    return model("well/bucket", [](Shape& shape) {
+    return model("well/bucket", [](Shape& built) {
+        const Shape shape = built.scaled(scale);
         const Shape wood = finished(shape, Finish::weathered);
         constexpr int staves = 14;
         for (int stave = 0; stave < staves; ++stave) {
             wood.varied(0.35f)
                 .turned({0, 360.0f * float(stave) / staves, 0})
-                .bar({0, 0, 0.21f}, {0, 0.4f, 0.255f}, {0.107f, 0.025f});
+                .bar({0, 0, 0.21f}, {0, 0.3f, 0.245f}, {0.104f, 0.025f});
         }
-        wood.tinted(0.6f).cylinder(Vec3(0), 0.212f, bucketFloor, 12);
+        wood.tinted(0.6f).cylinder(Vec3(0), 0.212f, floorY, 12);
         const Shape iron = shape.with(rust());
-        for (const auto& [y, radius] : {std::pair{0.06f, 0.232f}, std::pair{0.34f, 0.264f}})
+        for (const auto& [y, radius] : {std::pair{0.05f, 0.23f}, std::pair{0.25f, 0.254f}})
             iron.at({0, y, 0}, {90, 0, 0}).tube(arc(Vec3(0), Vec2(radius), 0, 360, 14), 0.014f, 4);
-        iron.tube(arc({0, 0.36f, 0}, Vec2(0.275f, bailTop - 0.36f), 0, 180, 8), 0.012f, 4);
+        iron.tube(arc({0, 0.27f, 0}, Vec2(0.262f, bailY - 0.27f), 0, 180, 8), 0.012f, 4);
     });
 }
 
 platform::MeshRecipe rope() {
-    return model("well/rope", [](Shape& shape) { shape.with(materials::rope()).rod({0, 0, 0}, {0, 1, 0}, 0.022f, 5); });
+    return model("well/rope", [](Shape& shape) {
+        shape.with(materials::rope()).rod({0, 0, 0}, {0, 1, 0}, 0.022f * scale, 5);
+    });
 }
 
 }  // namespace art::well

@@ -6,7 +6,9 @@
 #include "house/mechanisms/well.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/viewpoint.h"
+#include "player/body/look.h"
 #include "player/items/pick_up.h"
+#include "scenes/days/day_cycle.h"
 #include "scenes/game_scene.h"
 #include "scenes/hud/widgets.h"
 
@@ -44,11 +46,11 @@ void addCrank(SceneObject& root, WellParts& well) {
     const Pose socket{crankSocket, fromEuler({0, 90, 0})};
     well.crankPlace = root.addChild("CrankPlace", socket);
     makeTarget(*well.crankPlace, "brunn");
-    well.crankPlace->add<BoxCollider>(Vec3(0.3f, 0.3f, 0.4f), Vec3(0, 0, 0.12f));
+    well.crankPlace->add<BoxCollider>(Vec3(0.45f, 0.45f, 0.6f), Vec3(0, 0, 0.18f));
 
     well.crank = addPart(root, "Crank", crank(), socket);
     makeTarget(*well.crank, playerVevar::crankTag);
-    well.crank->add<SphereCollider>(crankRadius + 0.06f, Vec3(0, 0, 0.2f));
+    well.crank->add<SphereCollider>(crankRadius + 0.09f, Vec3(0, 0, 0.3f));
     well.crank->setActive(false);
 }
 
@@ -82,7 +84,7 @@ void addCreak(SceneObject& root, WellParts& well) {
 void addStop(SceneObject& root, const WellParts& well) {
     SceneObject& top = root.addChild("RopeStop", {hoistedKnot + Vec3(0, 0.1f, 0)});
     top.setStatic(true);
-    top.add<BoxCollider>(Vec3(0.3f, 0.14f, 0.3f)).setTrigger();
+    top.add<BoxCollider>(Vec3(0.45f, 0.14f, 0.45f)).setTrigger();
     auto& stop = top.add<house::stopRopeTrigger>();
     stop.vevaHolder = root;
     stop.vev = well.crank;
@@ -100,15 +102,34 @@ void addButton(const GameParts& parts, WellParts& well) {
 
 void addViews(SceneObject& root, const WellParts& well) {
     const auto from = [](Vec3 eye, Vec3 toward) { return Pose{eye, lookRotation(toward - eye)}; };
-    root.addChild("View", from({2.1f, 2.4f, 2.1f}, {0.2f, 1, 0.1f})).add<Viewpoint>("room-yard-well");
+    root.addChild("View", from({3.2f, 3.6f, 3.2f}, {0.3f, 1.5f, 0.15f})).add<Viewpoint>("room-yard-well");
     // As he sees it when he has wound it up, from beside the crank.
-    const Pose beside = from({1.5f, 1.75f, 1.2f}, {0, 1.1f, drumRadius});
+    const Pose beside = from({2.25f, 2.6f, 1.8f}, {0, 1.65f, drumRadius});
     root.addChild("View", beside).add<Viewpoint>("room-yard-well-hoisted").prepare = [well](Application& app) {
         well.crankPlace->get<Collider>().setEnabled(false);
         well.crank->setActive(true);
         well.rope->setLocalPosition(well.hoisted);
         for (SceneObject* laid : well.bucketSpot->children()) laid->setActive(true);
         app.advance(0.02f);
+    };
+}
+
+/// What he sees as he goes to wind it: the crank fitted, and the winch button by his right thumb.
+void addWinchView(const GameParts& parts, const WellParts& well) {
+    auto& view = parts.hud.root->addChild("WellView").add<Viewpoint>("screen-well-winch");
+    view.showsInterface = view.usesGameCamera = true;
+    const Ref<SceneObject> player = parts.player.body;
+    const Ref look = parts.player.camera->get<player::CameraFollowExample>();
+    view.prepare = [=](Application& app) {
+        sitThroughFirstMorning(app);
+        well.crankPlace->get<Collider>().setEnabled(false);
+        well.crank->setActive(true);
+        well.winch->get<playerVevar>().vevInPlace = true;
+        const Pose& stand = well.winch->pose();
+        const Vec3 feet = stand.apply({3.2f, 0, 1.4f}), toward = stand.apply(crankSocket) - feet;
+        player->setPose(standingOn({feet, lookRotation({toward.x, 0, toward.z})}));
+        look->rotationx = -3;
+        for (int frame = 0; frame < 10; ++frame) app.advance(0.02f);
     };
 }
 
@@ -127,6 +148,7 @@ WellParts addWell(Scene& scene, GameParts& parts) {
     addButton(parts, well);
     addStop(root, well);
     addViews(root, well);
+    addWinchView(parts, well);
 
     auto& winch = root.add<playerVevar>();
     winch.brunnsVevButton = well.button;
