@@ -3,7 +3,6 @@
 #include "antagonist/vorma.h"
 #include "art/mechanisms/well.h"
 #include "art/sounds/mechanisms.h"
-#include "daycycle/day_end.h"
 #include "daycycle/morning.h"
 #include "driving/thumbs.h"
 #include "player/items/inventory.h"
