@@ -59,6 +59,7 @@ GameParts buildGame(platform::Scene& scene) {
     addKeyedLocks(scene, parts);
     parts.guillotine = addGuillotine(scene, parts);
     parts.cogwheels = addCogwheelHatch(scene, parts);
+    parts.well = addWell(scene, parts);
     parts.cell = addCell(scene, parts);
     addMicrowave(scene, parts);
     addLocker(scene, parts);

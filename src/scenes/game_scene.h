@@ -13,6 +13,7 @@
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/soundscape.h"
+#include "scenes/house/wiring/well.h"
 #include "scenes/player/player_rig.h"
 
 namespace scenes {
@@ -30,6 +31,7 @@ struct GameParts {
     CogwheelParts cogwheels{};
     CellParts cell{};
     SaunaParts sauna{};
+    WellParts well{};
     CreakingFloors creakingFloors{};
     LockParts locks{};
     CarParts car{};

@@ -188,6 +188,7 @@ protected:
         game.parts().locks.weaponCabinetDoor->get<ClipAnimation>().play("VapenDoorOpen");
         game.parts().car.gloveLid->get<ClipAnimation>().play("handskfackOpen");
         game.parts().cogwheels.cupboard->get<ClipAnimation>().play("openToyLock");
+        game.parts().well.rope->setLocalPosition(game.parts().well.hoisted);
         game.run(3.5_s);
     }
 
@@ -216,6 +217,12 @@ TEST_F(ShutContainers, NoRayOfTheHandsFindsAnItemPastAShutDoorOrLidButEachOneOnc
     for (const auto& place : {car.headPlace, car.batteryPlace, car.plugPlace}) {
         hidden.push_back({"under the bonnet", &*place, engine});
     }
+
+    // The bucket hangs down the well until it is wound up.
+    const puzzle::Spots at{game.parts()};
+    const std::vector<Vec3> well = fan.eyesAround(game.parts().well.winch->position());
+    EXPECT_GT(well.size(), 20u) << "round the well";
+    for (SceneObject* item : itemsAt(at.wellBucket)) hidden.push_back({"in the well's bucket", item, well});
 
     const auto look = [&](bool open) {
         for (const auto& [where, item, eyes] : hidden) {

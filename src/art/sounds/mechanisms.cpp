@@ -210,6 +210,20 @@ SoundRecipe stoneDoorSlide() {
     });
 }
 
+SoundRecipe winchCreak() {
+    return effectLoop("mechanism/winch_creak", plain, rooms::close, 3.6f, [](Random& dice) {
+        const float seconds = 3.6f + bedOverlap;
+        // The axle sticks hardest where the handle comes over the top and he leans on it, and runs freer on the way
+        // down.
+        const Curve lean{40, 95, 150, 80, 45, 100, 150, 75, 40, 95};
+        const Curve strain{0.5f, 1, 0.9f, 0.5f, 0.45f, 1, 0.95f, 0.5f, 0.5f, 1};
+        return bed(mix({{0, 1, creak(dice, wood(135, 0.13f), seconds, lean, strain)},
+                        {0, 0.35f, creak(dice, wood(310, 0.06f), seconds, lean.times(2.6f), strain)},
+                        {0, 0.25f, scrape(dice, wood(520, 0.04f), seconds, {0.5f, 0.8f, 0.6f, 0.8f, 0.5f})},
+                        {0, 0.15f, ratchet(dice, metal(900, 0.03f), seconds, 2.2f, 0.7f)}}));
+    });
+}
+
 SoundRecipe iceBreak() {
     return effect("mechanism/ice_break", loud, rooms::timber, [](Random& dice) {
         return mix({{0, 0.6f, creak(dice, glass(420, 0.05f), 0.22f, {25, 110}, {0.4f, 1})},

@@ -64,5 +64,8 @@ platform::SoundRecipe stoneDoorSlide();
 /// The toy cupboard's clockwork ratchets its wooden wheels round, the bolt clacks free at 1.4 s, and the hatch swings
 /// out and knocks against its stop at 2.1 s. 2.6 s.
 platform::SoundRecipe toyCupboardOpens();
+/// The well's winch is cranked: the axle groans in its wooden bearings, the rope creaks as it winds on. Loop, 3.6 s,
+/// one turn of the crank.
+platform::SoundRecipe winchCreak();
 
 }  // namespace art::sounds

@@ -33,7 +33,8 @@ std::vector<platform::SoundRecipe> all() {
           saunaBar(),           crowAttack(),         cageDoor(),         gratingDrag(),      floorGivesWay(),
           picturePiecePlaced(), remoteClick(),        iceBreak(),         bearTrapSnap(),     bearTrapSet(),
           generatorStart(),     generatorRunning(),   slidePlateUnlock(), remoteLockOpens(),  tunnelHatchSwings(),
-          screwTurnsOut(),      pressurePlateClick(), stoneDoorSlide(),   toyCupboardOpens()});
+          screwTurnsOut(),      pressurePlateClick(), stoneDoorSlide(),   toyCupboardOpens(),
+          winchCreak()});
     list({steamHiss(), saunaBarKnockedOff()});
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});

@@ -1,5 +1,6 @@
 #include "driving/bot.h"
 #include "driving/car.h"
+#include "house/mechanisms/well.h"
 
 // How each lock is worked. What it needs is in scenes/house/puzzle/locks.cpp; where to stand, the bot finds out.
 namespace driving {
@@ -27,6 +28,18 @@ Step apply(std::string_view tag, float secondsAfter = 0.3f) {
 /// With the use button.
 Step use(std::string_view tag, float secondsAfter) {
     return onEach(tag, useButton, 0, secondsAfter);
+}
+
+/// Fits the crank unless it is on already, then winds until the bucket is up and the crank no longer answers.
+Step windUpTheWell() {
+    return [](Bot& bot) {
+        const scenes::WellParts& well = bot.parts.well;
+        if (!well.crank->isActive() && !apply("brunn", 0.5f)(bot)) return false;
+        for (int turns = 0; turns < 8 && well.crank->tag() == house::playerVevar::crankTag; ++turns) {
+            if (!bot.touch(*well.crank, "WinchButton", 3)) return false;
+        }
+        return well.crank->tag() != house::playerVevar::crankTag;
+    };
 }
 
 Step atTheCar(bool (Mechanic::*job)()) {
@@ -71,6 +84,8 @@ std::vector<Method> methods() {
         {gloveBox,      {atTheCar(&Mechanic::openGloveCompartment)}},
         {largeCogwheel, {apply("stortkugg")}},
         {cogwheelHatch, {apply("stortkugg", 2.6f)}},
+
+        {well,          {windUpTheWell()}},
     };
     // clang-format on
 }

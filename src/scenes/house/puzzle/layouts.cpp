@@ -22,7 +22,8 @@ Layout downTheHouse(const Spots& at) {
         {safeKey,      at.behindToyHatch},
         {hanglockKey,  at.safeShelf},
         {melon,        at.safeFloor},
-        {exitKey,      at.insideMelon},
+        {brunnsvev,    at.insideMelon},
+        {exitKey,      at.wellBucket},
         {hammare,      at.cellar.workbench},
         {avbitare,     at.inside.underSink},
         {screwdriver,  at.attic.sewingTable},
@@ -49,6 +50,7 @@ Layout upFromTheDrain(const Spots& at) {
         {avbitare,     at.oldWing.parlourTable},
         {hanglockKey,  at.gloveBox},
         {screwdriver,  at.inside.kitchenDrawer},
+        {brunnsvev,    at.yard.cart},
 
         {melon,        at.ground.kitchenCounter},
         {carKey,       at.insideMelon},
@@ -74,6 +76,7 @@ Layout inFromTheYard(const Spots& at) {
         {hanglockKey,  at.yard.outhouseSeat},
         {exitKey,      at.upper.duct},
         {screwdriver,  at.cellar.garageBench},
+        {brunnsvev,    at.yard.outhouseFloor},
 
         {carKey,       at.safeFloor},
         {topplock,     at.yard.bench},
@@ -97,6 +100,7 @@ Layout roofAndCellar(const Spots& at) {
         {hammare,      at.boot},
         {avbitare,     at.upper.crawlSpace},
         {screwdriver,  at.safeFloor},
+        {brunnsvev,    at.yard.outhouseSeat},
 
         {carKey,       at.wardrobe(2)},
         {topplock,     at.attic.loftCrate},
@@ -122,6 +126,7 @@ Layout underHerNose(const Spots& at) {
         {hanglockKey,  at.inside.diningCabinet},
         {exitKey,      at.wardrobe(3)},
         {screwdriver,  at.ground.parlourTable},
+        {brunnsvev,    at.yard.cart},
 
         {carKey,       at.chestDrawer(2)},
         {topplock,     at.ground.backPassageBench},

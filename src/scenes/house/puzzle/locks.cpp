@@ -33,6 +33,8 @@ std::span<const LockRule> lockRules() {
         // The hatch takes both wheels, in either order; the large one is put on first here.
         {largeCogwheel, "large cogwheel", Item::kugg1,        {playhouse}},
         {cogwheelHatch, "cogwheel hatch", Item::kugg2,        {largeCogwheel}},
+
+        {well,          "well",           Item::brunnsvev},
     };
     // clang-format on
     return rules;

@@ -33,6 +33,7 @@ struct Spots {
     Spot boot               {parts.car.bootSpot,                   Lock::boot};
     Spot gloveBox           {parts.car.gloveSpot,                  Lock::gloveBox};
     Spot behindToyHatch     {parts.cogwheels.behindHatch,          Lock::cogwheelHatch};
+    Spot wellBucket         {parts.well.bucketSpot,                Lock::well};
     // clang-format on
 };
 
