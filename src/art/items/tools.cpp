@@ -113,14 +113,14 @@ Prop wrench() {
 
 Prop crowbar() {
     const auto build = [](Shape& pen) {
-        const Shape flat = metal(lying(pen, 0.026f), 0x7a2418);
+        const Shape flat = metal(lying(pen, 0.032f), 0x5c2219);
         flat.tube(curve({{0, -0.5f, 0},
                          {0, 0.38f, 0},
                          {0.03f, 0.5f, 0},
                          {0.1f, 0.55f, 0},
                          {0.16f, 0.5f, 0},
                          {0.17f, 0.42f, 0}}),
-                  0.024f, 6);
+                  0.03f, 6);
         // The flattened claw, split at its tip.
         for (const float x : {-0.018f, 0.018f}) {
             metal(flat, 0x5a5048)

@@ -39,7 +39,6 @@ RandomPlaceParts addRandomPlaces(Scene& scene, GameParts& parts) {
     const auto& cellar = parts.house.cellar.spots;
     const auto& ground = parts.house.ground.spots;
     const auto& upper = parts.house.upper.spots;
-    const auto& oldWing = parts.house.oldWing.spots;
 
     SceneObject& root = scene.create("RandomPlaces");
     RandomPlaceParts places;
@@ -54,9 +53,7 @@ RandomPlaceParts addRandomPlaces(Scene& scene, GameParts& parts) {
     std::tie(keys.keyPlace1, keys.keyPlace2, keys.keyPlace3) = std::tie(places.keys[0], places.keys[1], places.keys[2]);
 
     // The crowbar is no item: it only lies about, somewhere else on each visit.
-    const auto crowbars =
-        addPlaces<3>(root, "kofotPlace",
-                     {cellar.storeShelf, upper.bedroom3Crate, oldWing.parlourStool * Pose{{}, fromEuler({0, 35, 0})}});
+    const auto crowbars = addPlaces<3>(root, "kofotPlace", {cellar.storeShelf, upper.bedroom3Crate, cellar.crowTable});
     const auto mesh = scene.load(art::items::itemMesh("crowbar", art::items::crowbar()));
     for (const auto& place : crowbars) place->addChild("Crowbar").add<MeshRenderer>(mesh);
     auto& crowbar = root.add<RandomKofotPlace>();
