@@ -170,9 +170,14 @@ TEST(Layouts, EachCanBeSolvedWithEveryCodeNoteBatteryAndRandomSpotThatCanComeWit
     }
 }
 
-TEST(Layouts, EveryRandomSpotIsInReachWithNothingUnlocked) {
+TEST(Layouts, OneOfEachSetOfRandomSpotsShowsAndEveryOneIsInReachWithNothingUnlocked) {
     Game game;
     const auto& places = game.parts().randomPlaces;
+    const auto showing = [](const auto& set) {
+        return std::ranges::count_if(set, [](const Ref<SceneObject>& place) { return place->isActive(); });
+    };
+    EXPECT_EQ(showing(places.cans), 1);
+    EXPECT_EQ(showing(places.keys), 1);
     const auto reachable = [&](SceneObject& holder, Item probe) {
         holder.setActive(true);
         SceneObject& item = game.add([&](Scene&) -> SceneObject& { return scenes::layItem(holder, probe); });
