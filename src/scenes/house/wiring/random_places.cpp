@@ -24,12 +24,17 @@ std::array<Ref<SceneObject>, count> addPlaces(SceneObject& root, std::string_vie
     return places;
 }
 
-/// A look at each spot from above and in front, with the spot drawn.
+/// A look at each spot from above and in front, drawn, with whatever any layout lays there.
 void addViews(std::string_view name, std::span<const Ref<SceneObject>> places) {
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const Pose eye = places[i]->pose() * Pose{{0, 1.6f, 2.4f}, lookRotation(Vec3(0, -1.5f, -2.4f))};
+        // From above, as spots face every way.
+        const Vec3 from = places[i]->position() + Vec3(0, 2.6f, 0.8f);
+        const Pose eye{from, lookRotation(places[i]->position() - from)};
         places[i]->scene().create("View", eye).add<Viewpoint>(fmt::format("{}-{}", name, i + 1)).prepare =
-            [place = places[i]](Application&) { place->setActive(true); };
+            [place = places[i]](Application&) {
+                place->setActive(true);
+                for (SceneObject* laid : place->children()) laid->setActive(true);
+            };
     }
 }
 
@@ -42,15 +47,18 @@ RandomPlaceParts addRandomPlaces(Scene& scene, GameParts& parts) {
 
     SceneObject& root = scene.create("RandomPlaces");
     RandomPlaceParts places;
-    places.cans =
-        addPlaces<4>(root, "dunkPlace", {cellar.garageShelf, cellar.crowCrate, cellar.storeBarrel, upper.boxRoomFloor});
+    places.cans = addPlaces<4>(root, "dunkPlace",
+                               {cellar.choppingBlock, cellar.crowCrate, cellar.storeBarrel, upper.boxRoomFloor});
     auto& cans = root.add<RandomDunkPlace>();
     std::tie(cans.dunkPlace1, cans.dunkPlace2, cans.dunkPlace3, cans.dunkPlace4) =
         std::tie(places.cans[0], places.cans[1], places.cans[2], places.cans[3]);
 
+    addViews("random-can", places.cans);
+
     places.keys = addPlaces<3>(root, "keyPlace", {ground.hallBench, upper.bedroom1Dresser, ground.studyDesk});
     auto& keys = root.add<RandomKeyPlace>();
     std::tie(keys.keyPlace1, keys.keyPlace2, keys.keyPlace3) = std::tie(places.keys[0], places.keys[1], places.keys[2]);
+    addViews("random-key", places.keys);
 
     // The crowbar is no item: it only lies about, somewhere else on each visit.
     const auto crowbars = addPlaces<3>(root, "kofotPlace", {cellar.storeShelf, upper.bedroom3Crate, cellar.crowTable});
