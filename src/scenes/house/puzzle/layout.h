@@ -45,8 +45,8 @@ inline std::vector<Lock> prerequisites(const Layout& layout, Lock lock) {
 }
 
 /// Every lock that `goal` takes, itself last, in an order in which they can be done. Locks in `done` are left out, with
-/// all that only they need. Of the keys that do for a lock, the first that can be had is taken. None if some lock's
-/// keys all lie behind the locks that they open, or are nowhere.
+/// all that only they need. Of the keys that do for a lock, the first with which it can be done is taken. None if every
+/// key to some lock lies behind what it opens, or is nowhere.
 std::optional<std::vector<Lock>> solve(const Layout& layout, Lock goal, std::span<const Lock> done = {});
 
 /// The layout once each item lies at one spot, for every way that the house can draw them.
