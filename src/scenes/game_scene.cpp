@@ -17,7 +17,6 @@
 #include "scenes/house/wiring/painting_frame.h"
 #include "scenes/house/wiring/remote_lock.h"
 #include "scenes/house/wiring/screw_plates.h"
-#include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/slide_plate.h"
 #include "scenes/house/wiring/sliding_door.h"
 #include "scenes/house/wiring/startles.h"
@@ -73,10 +72,11 @@ GameParts buildGame(platform::Scene& scene) {
     addTunnelHatch(scene, parts);
     addScrewPlates(scene, parts);
     addPaintingFrame(scene, parts);
-    addShotgunTable(scene, parts);
+    parts.shotgunTable = addShotgunTable(scene, parts);
     addGenerator(scene, parts);
     addSlidingDoor(scene, parts);
     wireDoorReset(parts);
+    parts.randomPlaces = addRandomPlaces(scene, parts);
     layOutItems(scene, parts);
     return parts;
 }

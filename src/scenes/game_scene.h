@@ -11,7 +11,9 @@
 #include "scenes/house/wiring/cell.h"
 #include "scenes/house/wiring/cogwheels.h"
 #include "scenes/house/wiring/guillotine.h"
+#include "scenes/house/wiring/random_places.h"
 #include "scenes/house/wiring/sauna.h"
+#include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/soundscape.h"
 #include "scenes/house/wiring/well.h"
 #include "scenes/player/player_rig.h"
@@ -37,6 +39,8 @@ struct GameParts {
     CarParts car{};
     HidingParts hiding{};
     TrapParts traps{};
+    ShotgunTableParts shotgunTable{};
+    RandomPlaceParts randomPlaces{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

@@ -21,6 +21,8 @@ Prop wireCutters();
 Prop hammer();
 Prop screwdriver();
 Prop wrench();
+/// Lies about the house, but is not picked up.
+Prop crowbar();
 Prop plank();
 Prop wellCrank();
 Prop largeCogwheel();

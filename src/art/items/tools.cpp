@@ -111,6 +111,29 @@ Prop wrench() {
     return {build, {0.24f, 0.05f, 0.84f}};
 }
 
+Prop crowbar() {
+    const auto build = [](Shape& pen) {
+        const Shape flat = metal(lying(pen, 0.032f), 0x5c2219);
+        flat.tube(curve({{0, -0.5f, 0},
+                         {0, 0.38f, 0},
+                         {0.03f, 0.5f, 0},
+                         {0.1f, 0.55f, 0},
+                         {0.16f, 0.5f, 0},
+                         {0.17f, 0.42f, 0}}),
+                  0.03f, 6);
+        // The flattened claw, split at its tip.
+        for (const float x : {-0.018f, 0.018f}) {
+            metal(flat, 0x5a5048)
+                .extrude({{x - 0.014f, -0.6f},
+                          {x + 0.014f, -0.6f},
+                          {x * 0.5f + 0.016f, -0.48f},
+                          {x * 0.5f - 0.016f, -0.48f}},
+                         0.018f);
+        }
+    };
+    return {build, {0.24f, 0.06f, 1.22f}};
+}
+
 Prop plank() {
     const auto build = [](Shape& pen) {
         lying(wood(pen, 0xd8b888), 0.05f)

@@ -54,16 +54,35 @@ bool Bot::touch(SceneObject& target, std::string_view button, float seconds) {
     return false;
 }
 
-bool Bot::fetch(player::Item item) {
-    if (holds(item)) return true;
+SceneObject* Bot::lying(player::Item item) const {
     // A gas can that stands in the house bears the petrol can's tag, but is no item: the look passes through it.
     const auto tagged = scene().findAllByTag(player::kindOf(item).tag);
     const auto found = std::ranges::find_if(
         tagged, [](const Ref<SceneObject>& object) { return object->layer() != common::layers::shotOnly; });
-    SceneObject* lying = found == tagged.end() ? nullptr : found->pointer();
-    if (!lying || !touch(*lying, pickUpButton)) return false;
+    return found == tagged.end() ? nullptr : found->pointer();
+}
+
+bool Bot::fetch(player::Item item) {
+    if (holds(item)) return true;
+    SceneObject* found = lying(item);
+    if (!found || !touch(*found, pickUpButton)) return false;
     pilot.wait(fallSeconds);
     return holds(item);
+}
+
+bool Bot::isLoaded(player::Item weapon) const {
+    if (weapon == player::Item::armborst) return parts.gameController->get<player::InventoryController>().haveArrow;
+    return weapon == player::Item::oldShotgun && parts.player.body->get<player::PickUp>().oldShotgunLoaded;
+}
+
+bool Bot::load(player::Item weapon) {
+    if (!holds(weapon)) return false;
+    if (isLoaded(weapon)) return true;
+    const auto load = scenes::puzzle::loadOf(weapon);
+    SceneObject* found = load ? lying(*load) : nullptr;
+    if (!found || !touch(*found, pickUpButton)) return false;
+    pilot.wait(fallSeconds);
+    return isLoaded(weapon);
 }
 
 }  // namespace driving

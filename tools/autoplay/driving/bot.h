@@ -25,8 +25,15 @@ public:
     bool touch(SceneObject& target, std::string_view button, float seconds = 0);
     /// From wherever it lies now. What guards it must have been undone.
     bool fetch(player::Item item);
+    /// The weapon in his hand, from what lies about for it.
+    bool load(player::Item weapon);
+    bool isLoaded(player::Item weapon) const;
     /// With its key in his hand, and all that comes before it done.
     bool work(scenes::puzzle::Lock lock);
+
+private:
+    /// Where the first of that kind lies that can be picked up, if anywhere.
+    SceneObject* lying(player::Item item) const;
 };
 
 inline constexpr std::string_view pickUpButton = "PickUpButton", useButton = "UseButton";

@@ -1,13 +1,21 @@
 #include "driving/bot.h"
 #include "driving/car.h"
 #include "house/mechanisms/well.h"
+#include "house/doors/motions.h"
 
 // How each lock is worked. What it needs is in scenes/house/puzzle/locks.cpp; where to stand, the bot finds out.
 namespace driving {
 namespace {
 
+using player::Item;
+using scenes::RoomId;
+using scenes::Way;
 using scenes::puzzle::Lock;
 using Step = std::function<bool(Bot&)>;
+
+Vec3 onFloor(Vec3 point, RoomId room) {
+    return {point.x, scenes::planOf(room).floor(), point.z};
+}
 
 /// On everything that bears the tag. What has been dealt with has lost its tag, so a lock can be taken up half done.
 Step onEach(std::string_view tag, std::string_view button, float holdSeconds, float secondsAfter) {
@@ -49,6 +57,60 @@ Step atTheCar(bool (Mechanic::*job)()) {
     };
 }
 
+/// From a few strides before it, with the weapon in his hand loaded, and waits for the steel door's bolt to be drawn.
+Step shootTheSlidePlate() {
+    return [](Bot& bot) {
+        const Ref<SceneObject> steelDoor = bot.parts.house.doors.at(Way::steelDoor);
+        const auto unlocked = [&] { return steelDoor->tag() != house::lockedTags::steelDoor; };
+        const SceneObject* plate = bot.scene().named("SlidePlate").findDescendant("Plate");
+        if (unlocked()) return true;
+        const Item weapon = bot.holds(Item::armborst) ? Item::armborst : Item::oldShotgun;
+        if (!bot.load(weapon)) return false;
+        const Pose& wall = bot.parts.house.cellar.slidePlate;
+        if (!bot.goTo(onFloor(wall.apply({0, 0, 4}), RoomId::workshop)) || !bot.pilot.lookAt(plate->position())) {
+            return false;
+        }
+        return bot.pilot.press(weapon == Item::armborst ? "ArrowButton" : "ShootButton") &&
+               bot.pilot.waitUntil(unlocked, 2);
+    };
+}
+
+/// From close enough for the lock beside the linen room's door to hear it.
+Step pressTheRemote() {
+    return [](Bot& bot) {
+        const Ref<SceneObject> door = bot.parts.house.doors.at(Way::linenDoor);
+        const auto unlocked = [&] { return door->tag() != house::lockedTags::smallDoor; };
+        if (unlocked()) return true;
+        const Pose lock = bot.scene().named("RemoteLock").pose();
+        return bot.goTo(onFloor(lock.apply({0, 0, 2.5f}), RoomId::corridor)) && bot.pilot.press("UseRemoteButton") &&
+               bot.pilot.waitUntil(unlocked, 1);
+    };
+}
+
+/// Into the niche until the hatch swings out of his way, and back out.
+Step walkIntoTheHatch() {
+    return [](Bot& bot) {
+        const Pose& sill = bot.parts.house.cellar.tunnelHatch;
+        if (!bot.goTo(onFloor(sill.apply({0, 0, 2.5f}), RoomId::drainTunnel)) ||
+            !bot.pilot.stepTo(sill.apply({0, 0, -1})))
+            return false;
+        bot.pilot.wait(1.5f);
+        return bot.pilot.stepTo(sill.apply({0, 0, 2}));
+    };
+}
+
+/// Up to the workshop's table with the part in his hand, from whichever side he can reach.
+Step layOnTheTable(Item part) {
+    return [=](Bot& bot) {
+        const Pose& top = bot.parts.house.cellar.shotgunTable;
+        for (const float side : {1.3f, -1.3f}) {
+            if (!bot.holds(part)) break;
+            if (bot.goTo(onFloor(top.apply({0, 0, side}), RoomId::workshop))) bot.pilot.wait(0.3f);
+        }
+        return !bot.holds(part);
+    };
+}
+
 struct Method {
     Lock lock;
     std::vector<Step> steps;
@@ -86,6 +148,14 @@ std::vector<Method> methods() {
         {cogwheelHatch, {apply("stortkugg", 2.6f)}},
 
         {well,          {windUpTheWell()}},
+
+        {steelDoor,     {shootTheSlidePlate()}},
+        {remoteLock,    {pressTheRemote()}},
+        {kitchenPlate,  {apply("screw1"), apply("screw2", 2.2f)}},
+        {tunnelHatch,   {walkIntoTheHatch()}},
+        {firstGunPart,  {layOnTheTable(Item::gunDel1)}},
+        {secondGunPart, {layOnTheTable(Item::gunDel2)}},
+        {shotgunTable,  {layOnTheTable(Item::gunDel3)}},
     };
     // clang-format on
 }

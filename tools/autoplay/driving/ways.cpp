@@ -44,6 +44,8 @@ bool isBarred(const Opening& way, const Doors& doors) {
         case OpeningKind::oldDoor:
         case OpeningKind::oldLeftDoor: return true;
         case OpeningKind::innerDoor: return doors.at(way.way)->tag() == house::lockedTags::innerDoor;
+        case OpeningKind::steelDoor: return doors.at(way.way)->tag() == house::lockedTags::steelDoor;
+        case OpeningKind::smallDoor: return doors.at(way.way)->tag() == house::lockedTags::smallDoor;
         default: return false;
     }
 }

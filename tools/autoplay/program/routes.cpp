@@ -46,31 +46,48 @@ std::vector<Lock> absentLocks(const scenes::LockParts& locks) {
     return absent;
 }
 
-/// One that the item in his hand will do for, if any can be done now; or else the first.
-Lock nextOf(const std::vector<Lock>& left, const Bot& bot, const Layout& layout) {
+struct Next {
+    Lock lock;
+    std::optional<player::Item> key;
+};
+
+/// A lock whose key he holds, if one can be done now; or else the first that can, with the first key that will do.
+Next nextOf(const std::vector<Lock>& left, std::span<const Lock> finished, const Bot& bot, const Layout& layout) {
+    std::vector<Next> ready;
     for (const Lock lock : left) {
-        const std::vector<Lock> earlier = prerequisites(layout, lock);
-        const bool ready = std::ranges::find_first_of(earlier, left) == earlier.end();
-        if (const auto key = ruleOf(lock).key; ready && (!key || bot.holds(*key))) return lock;
+        for (const auto key : keysOf(ruleOf(lock))) {
+            if (key && !canBeHad(layout, *key)) continue;
+            const std::vector<Lock> earlier = prerequisites(layout, lock, key);
+            if (std::ranges::all_of(earlier, [&](Lock first) { return std::ranges::count(finished, first) > 0; }))
+                ready.push_back({lock, key});
+        }
     }
-    return left.front();
+    const auto inHand =
+        std::ranges::find_if(ready, [&](const Next& next) { return !next.key || bot.holds(*next.key); });
+    if (inHand != ready.end()) return *inHand;
+    return ready.empty() ? Next{left.front(), ruleOf(left.front()).key} : ready.front();
 }
 
 }  // namespace
 
-void escape(Bot& bot, const Layout& layout, Lock goal) {
+void escape(Bot& bot, const Layout& planned, Lock goal) {
     if (!awaitControls(bot)) return;
-    auto left = solve(layout, goal, absentLocks(bot.parts.locks));
+    // Where the house drew the spots of this run is known once it has loaded.
+    const Layout layout = asDrawn(planned);
+    std::vector<Lock> finished = absentLocks(bot.parts.locks);
+    auto left = solve(layout, goal, finished);
     if (!left) return say(bot, "the layout cannot be solved");
     while (!left->empty()) {
-        const LockRule& next = ruleOf(nextOf(*left, bot, layout));
-        const auto undo = [&] { return (!next.key || bot.fetch(*next.key)) && bot.work(next.lock); };
+        const auto [lock, key] = nextOf(*left, finished, bot, layout);
+        const LockRule& next = ruleOf(lock);
+        const auto undo = [&] { return (!key || bot.fetch(*key)) && bot.work(next.lock); };
         if (!persevere(bot, undo)) {
             return say(bot, fmt::format("gave up on the {}{}", next.name,
-                                        next.key && !bot.holds(*next.key) ? ", for want of its key" : ""));
+                                        key && !bot.holds(*key) ? ", for want of its key" : ""));
         }
         say(bot, next.name);
         std::erase(*left, next.lock);
+        finished.push_back(next.lock);
     }
     bot.pilot.wait(longestWait);
 }

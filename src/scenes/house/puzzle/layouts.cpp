@@ -24,7 +24,7 @@ Layout downTheHouse(const Spots& at) {
         {melon,        at.safeFloor},
         {brunnsvev,    at.insideMelon},
         {exitKey,      at.wellBucket},
-        {hammare,      at.cellar.workbench},
+        {hammare,      at.strongRoomTable},
         {avbitare,     at.inside.underSink},
         {screwdriver,  at.attic.sewingTable},
 
@@ -42,7 +42,7 @@ Layout downTheHouse(const Spots& at) {
 /// From the bottom up. The long chain begins with a wade through the drain.
 Layout upFromTheDrain(const Spots& at) {
     return {
-        {safeKey,      at.cellar.tunnelCrate},
+        {safeKey,      at.tunnelNiche},
         {weaponKey,    at.safeShelf},
         {playhouseKey, at.weaponShelf},
         {hammare,      at.playhouseTable},
@@ -58,7 +58,7 @@ Layout upFromTheDrain(const Spots& at) {
         {wrench,       at.upper.bathtub},
         {sparkplug,    at.chestDrawer(3)},
         {carbattery,   at.cellar.saunaBench},
-        {gascan,       at.cellar.coalCrawlFloor},
+        {gascan,       at.canPlaces()},
         {kugg1,        at.yard.bench},
         {kugg2,        at.attic.landingTable},
     };
@@ -73,8 +73,9 @@ Layout inFromTheYard(const Spots& at) {
         {weaponKey,    at.safeShelf},
         {avbitare,     at.weaponShelf},
         {hammare,      at.attic.loftCrate},
-        {hanglockKey,  at.yard.outhouseSeat},
-        {exitKey,      at.upper.duct},
+        {hanglockKey,  at.keyPlaces()},
+        {exitKey,      at.linenShelf},
+        {remote,       at.upper.bedroom2Table},
         {screwdriver,  at.cellar.garageBench},
         {brunnsvev,    at.yard.outhouseFloor},
 
@@ -98,7 +99,7 @@ Layout roofAndCellar(const Spots& at) {
         {hanglockKey,  at.weaponShelf},
         {exitKey,      at.oldWing.hallChest},
         {hammare,      at.boot},
-        {avbitare,     at.upper.crawlSpace},
+        {avbitare,     at.kitchenNiche},
         {screwdriver,  at.safeFloor},
         {brunnsvev,    at.yard.outhouseSeat},
 
@@ -117,7 +118,10 @@ Layout roofAndCellar(const Spots& at) {
 /// Under her nose. Most of it lies on the ground floor, where she walks most.
 Layout underHerNose(const Spots& at) {
     return {
-        {weaponKey,    at.inside.kitchenDrawer},
+        {weaponKey,    at.strongRoomShelf},
+        {gunDel1,      at.ground.studyMapTable},
+        {gunDel2,      at.upper.galleryTable},
+        {gunDel3,      at.upper.nurseryTable},
         {melon,        at.weaponShelf},
         {safeKey,      at.insideMelon},
         {playhouseKey, at.safeShelf},
@@ -144,6 +148,9 @@ Layout inEveryRun(const Spots& at) {
     return {
         {teddy,        at.playhouseFloor},
         {armborst,     at.weaponCabinetFloor},
+        {arrow,        at.weaponShelfEnd},
+        {oldShotgun,   at.shotgunOnTable},
+        {ammo,         at.shellsOnTable},
         {vas,          at.upper.corridorTable},
         {vas2,         at.ground.hallTable},
         {message,      at.upper.boxRoomLuggage},
@@ -152,9 +159,13 @@ Layout inEveryRun(const Spots& at) {
 }
 // clang-format on
 
-SceneObject& lay(Scene& scene, const puzzle::LaidItem& laid) {
-    const auto& [item, spot] = laid;
-    return spot.parent ? layItem(*spot.parent, item) : layItem(scene, item, spot.pose);
+/// At each of its spots, for an item whose spot the house draws.
+std::vector<Ref<SceneObject>> lay(Scene& scene, const puzzle::LaidItem& laid) {
+    std::vector<Ref<SceneObject>> copies;
+    for (const puzzle::Spot& spot : laid.spots) {
+        copies.emplace_back(spot.parent ? layItem(*spot.parent, laid.item) : layItem(scene, laid.item, spot.pose));
+    }
+    return copies;
 }
 
 }  // namespace
@@ -165,12 +176,17 @@ void layOutItems(Scene& scene, GameParts& parts) {
 
     parts.layouts = {downTheHouse(at), upFromTheDrain(at), inFromTheYard(at), roofAndCellar(at), underHerNose(at)};
     for (std::size_t i = 0; i < parts.layouts.size(); ++i) {
-        for (const auto& laid : parts.layouts[i]) days.OP[i].emplace_back(lay(scene, laid))->setActive(false);
+        for (const auto& laid : parts.layouts[i]) {
+            for (Ref<SceneObject>& copy : lay(scene, laid)) days.OP[i].emplace_back(copy)->setActive(false);
+        }
     }
-    for (const auto& laid : inEveryRun(at)) {
+    // What lies there in every run belongs to every layout as the puzzle sees it.
+    const Layout always = inEveryRun(at);
+    for (const auto& laid : always) {
         lay(scene, laid);
-        if (laid.item == teddy) days.TeddyPos = scene.create("TeddyPos", laid.spot.pose);
+        if (laid.item == teddy) days.TeddyPos = scene.create("TeddyPos", laid.spots.front().pose);
     }
+    for (Layout& layout : parts.layouts) layout.insert(layout.end(), always.begin(), always.end());
 }
 
 }  // namespace scenes

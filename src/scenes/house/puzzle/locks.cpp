@@ -35,9 +35,32 @@ std::span<const LockRule> lockRules() {
         {cogwheelHatch, "cogwheel hatch", Item::kugg2,        {largeCogwheel}},
 
         {well,          "well",           Item::brunnsvev},
+
+        {steelDoor,     "steel door",     Item::armborst,     {},                 Item::oldShotgun},
+        {remoteLock,    "remote lock",    Item::remote},
+        {kitchenPlate,  "kitchen plate",  Item::screwdriver},
+        {tunnelHatch,   "tunnel hatch"},
+        // The parts go onto the table in any order; the last one makes the whole shotgun.
+        {firstGunPart,  "first gun part", Item::gunDel1},
+        {secondGunPart, "second gun part", Item::gunDel2},
+        {shotgunTable,  "shotgun table",  Item::gunDel3,      {firstGunPart, secondGunPart}},
     };
     // clang-format on
     return rules;
+}
+
+std::vector<std::optional<Item>> keysOf(const LockRule& rule) {
+    std::vector<std::optional<Item>> keys{rule.key};
+    if (rule.orKey) keys.push_back(rule.orKey);
+    return keys;
+}
+
+std::optional<Item> loadOf(Item weapon) {
+    switch (weapon) {
+        case Item::armborst: return Item::arrow;
+        case Item::oldShotgun: return Item::ammo;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace scenes::puzzle

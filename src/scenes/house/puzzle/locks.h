@@ -19,15 +19,23 @@ enum class Lock {
     cylinderHead, headScrews, sparkPlug, carBattery, fuel, garagePort, drive,
     safe, weaponCabinet, playhouse, guillotine, boot, gloveBox, largeCogwheel, cogwheelHatch,
     well,
+    steelDoor, remoteLock, kitchenPlate, tunnelHatch, firstGunPart, secondGunPart, shotgunTable,
 };
 // clang-format on
 
 struct LockRule {
     Lock lock;
     std::string_view name;
-    std::optional<Item> key{};  ///< what has to be in the hand
-    std::vector<Lock> after{};  ///< what has to be done first, wherever the items lie
+    std::optional<Item> key{};    ///< what has to be in the hand
+    std::vector<Lock> after{};    ///< what has to be done first, wherever the items lie
+    std::optional<Item> orKey{};  ///< what does as well as the key
 };
+
+/// The key, then whatever does as well; one empty key for a lock that takes none.
+std::vector<std::optional<Item>> keysOf(const LockRule& rule);
+
+/// What a weapon has to be loaded with before it does anything.
+std::optional<Item> loadOf(Item weapon);
 
 /// In the order of Lock.
 std::span<const LockRule> lockRules();

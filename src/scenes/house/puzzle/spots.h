@@ -27,6 +27,7 @@ struct Spots {
     Spot safeFloor          {parts.locks.spots.safeFloor,          Lock::safe};
     Spot weaponShelf        {parts.locks.spots.weaponShelf,        Lock::weaponCabinet};
     Spot weaponCabinetFloor {parts.locks.spots.weaponCabinetFloor, Lock::weaponCabinet};
+    Spot weaponShelfEnd     {parts.locks.spots.weaponShelf * platform::Pose{{0.7f, 0, 0}}, Lock::weaponCabinet};
     Spot playhouseTable     {yard.teaTable,                        Lock::playhouse};
     Spot playhouseFloor     {yard.playhouseFloor,                  Lock::playhouse};
     Spot insideMelon        {parts.guillotine.insideMelon,         Lock::guillotine};
@@ -34,7 +35,19 @@ struct Spots {
     Spot gloveBox           {parts.car.gloveSpot,                  Lock::gloveBox};
     Spot behindToyHatch     {parts.cogwheels.behindHatch,          Lock::cogwheelHatch};
     Spot wellBucket         {parts.well.bucketSpot,                Lock::well};
+    Spot strongRoomTable    {cellar.strongRoomTable,               Lock::steelDoor};
+    Spot strongRoomShelf    {cellar.strongRoomShelf,               Lock::steelDoor};
+    Spot linenShelf         {upper.linenShelf,                     Lock::remoteLock};
+    Spot linenTable         {upper.linenTable,                     Lock::remoteLock};
+    Spot kitchenNiche       {ground.kitchenNiche,                  Lock::kitchenPlate};
+    Spot tunnelNiche        {cellar.tunnelNiche,                   Lock::tunnelHatch};
+    Spot shotgunOnTable     {parts.shotgunTable.gun,               Lock::shotgunTable};
+    Spot shellsOnTable      {parts.shotgunTable.shells,            Lock::shotgunTable};
     // clang-format on
+
+    /// One of them is drawn as the house loads.
+    std::vector<Spot> canPlaces() const { return {parts.randomPlaces.cans.begin(), parts.randomPlaces.cans.end()}; }
+    std::vector<Spot> keyPlaces() const { return {parts.randomPlaces.keys.begin(), parts.randomPlaces.keys.end()}; }
 };
 
 }  // namespace scenes::puzzle

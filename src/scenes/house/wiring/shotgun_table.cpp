@@ -38,7 +38,7 @@ void addViews(SceneObject& table, player::DeliverShotgunParts& zone) {
 
 }  // namespace
 
-void addShotgunTable(Scene& scene, GameParts& parts) {
+ShotgunTableParts addShotgunTable(Scene& scene, GameParts& parts) {
     const Pose& top = parts.house.cellar.shotgunTable;
     SceneObject& table = scene.create("ShotgunTable", top);
 
@@ -58,12 +58,13 @@ void addShotgunTable(Scene& scene, GameParts& parts) {
     zone.shotgunPart2Hand = inventory.gunDel2;
     zone.shotgunPart3Hand = inventory.gunDel3;
     zone.dropObjectButton = inventory.dropObjectButton;
-    zone.Shotgun = layItem(table, Item::oldShotgun, {{-0.2f, 0, 0}, fromEuler({0, 90, 0})});
+    zone.Shotgun = table.addChild("WholeShotgun", {{-0.2f, 0, 0}, fromEuler({0, 90, 0})});
     zone.Shotgun->setActive(false);
-    zone.moreAmmo = layItem(table, Item::ammo, {{0.9f, 0, 0.2f}, fromEuler({0, 20, 0})});
+    zone.moreAmmo = table.addChild("MoreShells", {{0.9f, 0, 0.2f}, fromEuler({0, 20, 0})});
     zone.moreAmmo->setActive(false);
     zone.placeObjectSound = scene.load(art::sounds::toolLands());
     addViews(table, zone);
+    return {zone.Shotgun, zone.moreAmmo};
 }
 
 }  // namespace scenes
