@@ -27,8 +27,17 @@ public:
     bool fetch(player::Item item);
     /// With its key in his hand, and all that comes before it done.
     bool work(scenes::puzzle::Lock lock);
+
+private:
+    /// Behind the cell's bars, with the door locked on him.
+    bool isShutIn() const;
+    /// Both bolts, from inside, and waits for the door to fall.
+    bool drawBolts();
+
+    bool drawingBolts_ = false;
 };
 
-inline constexpr std::string_view pickUpButton = "PickUpButton", useButton = "UseButton";
+inline constexpr std::string_view pickUpButton = "PickUpButton", useButton = "UseButton",
+                                  placePlankButton = "PlacePlankButton";
 
 }  // namespace driving

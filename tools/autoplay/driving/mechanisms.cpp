@@ -29,6 +29,16 @@ Step use(std::string_view tag, float secondsAfter) {
     return onEach(tag, useButton, 0, secondsAfter);
 }
 
+/// From the near lip of the loft's hole, with the button that shows there while he holds the plank.
+bool layPlank(Bot& bot) {
+    const SceneObject* lip = bot.scene().findByName("PlacePlankTrigger");
+    const Pose& hole = bot.parts.house.attic.loftHole;
+    if (!lip || !bot.goTo({lip->position().x, hole.position.y, lip->position().z})) return false;
+    if (!bot.pilot.waitUntil([&] { return bot.scene().findByName(placePlankButton) != nullptr; }, 1)) return false;
+    return bot.pilot.press(placePlankButton) &&
+           bot.pilot.waitUntil([&] { return !bot.holds(player::Item::planka); }, 1);
+}
+
 Step atTheCar(bool (Mechanic::*job)()) {
     return [=](Bot& bot) {
         Mechanic mechanic{bot.pilot, bot.parts.car};
@@ -69,6 +79,9 @@ std::vector<Method> methods() {
         {guillotine,    {apply("giljocutarea"), use("giljotinspak", 2)}},
         {boot,          {atTheCar(&Mechanic::openBoot)}},
         {gloveBox,      {atTheCar(&Mechanic::openGloveCompartment)}},
+        {cellPlanks,    {apply("plankavind", 0.8f)}},
+        {fan,           {apply("bluekabelvind", 1)}},
+        {plankBridge,   {layPlank}},
     };
     // clang-format on
 }

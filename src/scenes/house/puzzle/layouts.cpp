@@ -23,9 +23,10 @@ Layout downTheHouse(const Spots& at) {
         {hanglockKey,  at.safeShelf},
         {melon,        at.safeFloor},
         {exitKey,      at.insideMelon},
-        {hammare,      at.cellar.workbench},
-        {avbitare,     at.inside.underSink},
-        {screwdriver,  at.attic.sewingTable},
+        {hammare,      at.underFan},
+        {avbitare,     at.farTable},
+        {screwdriver,  at.cellStool},
+        {planka,       at.sparePlank},
 
         {carKey,       at.inside.deskDrawer},
         {topplock,     at.cellar.storeTable},
@@ -47,6 +48,7 @@ Layout upFromTheDrain(const Spots& at) {
         {avbitare,     at.oldWing.parlourTable},
         {hanglockKey,  at.gloveBox},
         {screwdriver,  at.inside.kitchenDrawer},
+        {planka,       at.sparePlank},
 
         {melon,        at.ground.kitchenCounter},
         {carKey,       at.insideMelon},
@@ -70,6 +72,7 @@ Layout inFromTheYard(const Spots& at) {
         {hanglockKey,  at.yard.outhouseSeat},
         {exitKey,      at.upper.duct},
         {screwdriver,  at.cellar.garageBench},
+        {planka,       at.sparePlank},
 
         {carKey,       at.safeFloor},
         {topplock,     at.yard.bench},
@@ -91,6 +94,7 @@ Layout roofAndCellar(const Spots& at) {
         {hammare,      at.boot},
         {avbitare,     at.upper.crawlSpace},
         {screwdriver,  at.safeFloor},
+        {planka,       at.sparePlank},
 
         {carKey,       at.wardrobe(2)},
         {topplock,     at.attic.loftCrate},
@@ -114,6 +118,7 @@ Layout underHerNose(const Spots& at) {
         {hanglockKey,  at.inside.diningCabinet},
         {exitKey,      at.wardrobe(3)},
         {screwdriver,  at.ground.parlourTable},
+        {planka,       at.sparePlank},
 
         {carKey,       at.chestDrawer(2)},
         {topplock,     at.ground.backPassageBench},

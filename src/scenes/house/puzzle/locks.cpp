@@ -30,6 +30,9 @@ std::span<const LockRule> lockRules() {
         {guillotine,    "guillotine",     Item::melon},
         {boot,          "boot",           Item::carKey},
         {gloveBox,      "glove box"},
+        {cellPlanks,    "cell planks",    Item::hammare},
+        {fan,           "fan",            Item::avbitare},
+        {plankBridge,   "plank bridge",   Item::planka},
     };
     // clang-format on
     return rules;

@@ -17,7 +17,7 @@ using player::Item;
 enum class Lock {
     hallCable, cellarCable, doorPlanks, doorBar, codePadlock, batteryLock, yardPlate, lever, exitDoor,
     cylinderHead, headScrews, sparkPlug, carBattery, fuel, garagePort, drive,
-    safe, weaponCabinet, playhouse, guillotine, boot, gloveBox,
+    safe, weaponCabinet, playhouse, guillotine, boot, gloveBox, cellPlanks, fan, plankBridge,
 };
 // clang-format on
 

@@ -32,6 +32,14 @@ struct Spots {
     Spot insideMelon        {parts.guillotine.insideMelon,         Lock::guillotine};
     Spot boot               {parts.car.bootSpot,                   Lock::boot};
     Spot gloveBox           {parts.car.gloveSpot,                  Lock::gloveBox};
+    Spot wardersTable       {attic.wardersTable,                   Lock::cellPlanks};
+    Spot cellStool          {attic.cellStool,                      Lock::cellPlanks};
+    Spot cellFloor          {attic.cellFloor,                      Lock::cellPlanks};
+    Spot underFan           {attic.underFan,                       Lock::fan};
+    Spot farTable           {attic.farTable,                       Lock::plankBridge};
+    Spot farFloor           {attic.farFloor,                       Lock::plankBridge};
+    /// In the open in the store, in every layout.
+    const Pose& sparePlank = parts.house.cellar.sparePlank;
     // clang-format on
 };
 
