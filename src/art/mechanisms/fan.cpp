@@ -38,9 +38,8 @@ Prop housing() {
         }
         shape.with(steel()).rod({0, 0, 0.5f}, {0, 0, hub.z}, 0.035f, 8, true);
         shape.with(enamel(), rgb(0x3a4236)).box(terminal, {0.14f, 0.12f, 0.12f}, 0.015f);
-        // A maker's plate, and the oil streak below the bearing.
+        // A maker's plate on the drum.
         shape.with(brass()).box({-0.16f, 0.16f, 0.4f}, {0.12f, 0.07f, 0.01f}, 0.004f);
-        shape.with(iron()).tinted(0.25f).box({0, -half + 0.09f, 0.35f}, {0.5f, 0.005f, 0.25f}, 0);
     };
     const float half = boxSize.x / 2, wall = 0.08f;
     const Bounds top = Bounds::around({0, half - wall / 2, boxSize.z / 2}, {boxSize.x, wall, boxSize.z});

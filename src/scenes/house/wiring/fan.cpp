@@ -80,6 +80,7 @@ void addViews(Scene& scene, const Pose& fan, const player::PickUp& hands) {
             .add<Viewpoint>(name, 65);
     };
     view("room-loft-fan-spinning", {1.2f, 0.3f, 4.2f}, {0.6f, -0.4f, 0});
+    view("room-loft-fan-close", {0.3f, 0.1f, 2.2f}, {0.2f, -0.8f, 0});
     // As the cutters leave it.
     view("room-loft-fan-stopped", {1.2f, 0.3f, 4.2f}, {0.6f, -0.4f, 0}).prepare =
         [blades = Ref<SceneObject>(hands.fan), guard = Ref<SceneObject>(hands.fanCollider),
