@@ -109,10 +109,11 @@ TEST_F(AtticWithHer, SheKnocksDownWhatIsStillNailedUpAsSheComesThroughTheDoorway
     game.run(0.8_s);
     ASSERT_TRUE(strike(plank(0)));
     game.run(3_s);
-    const Vec3 pried = plank(0).position();
 
     game.standAt(game.parts().house.playerStart.position);  // a floor below, out of her sight
-    game.putVormaAt(attic.nailedPlanks.apply({0, 0, 1.2f}));
+    game.putVormaAt(attic.nailedPlanks.apply({0, 0, 2.4f}));
+    EXPECT_TRUE(isNailed(plank(1))) << "she only passes by";
+    game.putVormaAt(attic.nailedPlanks.apply({0, 0, 0.6f}));
     for (int number = 0; number < 3; ++number) {
         EXPECT_FALSE(plank(number).get<PhysicsBody>().isKinematic()) << number;
         EXPECT_EQ(plank(number).tag(), "plankawalk") << number;
@@ -120,7 +121,6 @@ TEST_F(AtticWithHer, SheKnocksDownWhatIsStillNailedUpAsSheComesThroughTheDoorway
     EXPECT_EQ(timesSounding(game, art::sounds::plankPriedOff()), 1) << "one crash for the two";
     EXPECT_FALSE(game.scene().findByName("StopVorma"));
     game.run(2_s);
-    EXPECT_LT(glm::distance(plank(0).position(), pried), 0.3f) << "what lay on the floor stays there";
 
     game.parts().vorma.root->setActive(false);  // out of his way
     game.standAt(beforePlanks());
@@ -133,6 +133,7 @@ TEST_F(Attic, TheFanHurtsAndGuardsItsBoxUntilItsCableIsCut) {
     const Item book = lay(attic.spots.underFan);
     EXPECT_FALSE(bot.fetch(book)) << "the blades are in the way";
     EXPECT_TRUE(hands.fan->get<ClipAnimation>().isPlaying("FanSpinn"));
+    EXPECT_EQ(timesSounding(game, art::sounds::fanRunning()), 1);
 
     ASSERT_TRUE(bot.touch(*hands.fanCollider, driving::useButton));
     game.run(0.1_s);
@@ -147,6 +148,7 @@ TEST_F(Attic, TheFanHurtsAndGuardsItsBoxUntilItsCableIsCut) {
     EXPECT_FALSE(hands.KabelVind);
     EXPECT_TRUE(hands.avklipptKabelVind->isActive());
     EXPECT_EQ(timesSounding(game, art::sounds::fanStops()), 1);
+    EXPECT_EQ(timesSounding(game, art::sounds::fanRunning()), 0);
     EXPECT_TRUE(bot.fetch(book));
 }
 

@@ -63,10 +63,11 @@ SceneObject& nailPlank(Scene& scene, const Pose& doorway, int number) {
     return plank;
 }
 
-/// Either side of the doorway, so that the planks fall a step before she reaches them.
+/// Through the doorway, and a step out onto the landing, so that the planks fall just before she reaches them but not
+/// as she walks past.
 void addKnockZone(Scene& scene, const Pose& doorway, const std::array<Ref<SceneObject>, 3>& planks) {
-    SceneObject& zone = scene.create("StopVorma", doorway * Pose{{0, 1.6f, 0}});
-    zone.add<BoxCollider>(Vec3(3.4f, 3.2f, 4.4f)).setTrigger();
+    SceneObject& zone = scene.create("StopVorma", doorway * Pose{{0, 1.6f, -0.5f}});
+    zone.add<BoxCollider>(Vec3(3.4f, 3.2f, 3)).setTrigger();
     auto& knock = zone.add<antagonist::stopVorma>();
     knock.planka1 = planks[0];
     knock.planka2 = planks[1];
