@@ -149,6 +149,14 @@ TEST_F(Attic, TheFanHurtsAndGuardsItsBoxUntilItsCableIsCut) {
     EXPECT_TRUE(hands.avklipptKabelVind->isActive());
     EXPECT_EQ(timesSounding(game, art::sounds::fanStops()), 1);
     EXPECT_EQ(timesSounding(game, art::sounds::fanRunning()), 0);
+    const SceneObject& blades = *hands.fan->children().front();
+    const Quat cut = blades.localRotation();
+    game.run(0.3_s);
+    EXPECT_TRUE(blades.localRotation() != cut) << "they coast";
+    game.run(3_s);
+    const Quat still = blades.localRotation();
+    game.run(0.5_s);
+    EXPECT_TRUE(blades.localRotation() == still) << "and come to rest";
     EXPECT_TRUE(bot.fetch(book));
 }
 

@@ -17,26 +17,38 @@ using namespace hardware;
 
 constexpr std::string_view spinClip = "FanSpinn";
 
-/// Once the blades are stopped, the motor winds down with a last knock.
+/// Once its current is cut, the blades coast to a stop as the motor winds down with a last knock.
 class FanWindsDown : public ScriptComponent {
 public:
     SoundClip stopping;
+    Ref<SceneObject> blades;
 
     void onFrame() override {
         if (get<ClipAnimation>().isPlaying(spinClip)) return;
-        get<AudioPlayer>().playOneShot(stopping);
-        setEnabled(false);
+        if (!std::exchange(coasting_, true)) get<AudioPlayer>().playOneShot(stopping);
+        blades->rotateLocal(axis::forward, -turning_ * frameTime());
+        turning_ -= fullSpeed / coastSeconds * frameTime();
+        if (turning_ <= 0) setEnabled(false);
     }
+
+private:
+    /// Degrees a second, as the clip turns them.
+    static constexpr float fullSpeed = 1200, coastSeconds = 2.5f;
+    float turning_ = fullSpeed;
+    bool coasting_ = false;
 };
 
 SceneObject& addBlades(Scene& scene, const Pose& pose) {
     SceneObject& fan = scene.create("Fan", pose);
-    fan.addChild(art::fan::blades, {art::fan::hub}).add<MeshRenderer>(scene.load(art::fan::bladeSet()));
+    SceneObject& blades = fan.addChild(art::fan::blades, {art::fan::hub});
+    blades.add<MeshRenderer>(scene.load(art::fan::bladeSet()));
     auto& clips = fan.add<ClipAnimation>();
     clips.addClip(std::string(spinClip), scene.load(art::fan::spinning()));
     clips.play(spinClip);
     fan.add<AudioPlayer>();
-    fan.add<FanWindsDown>().stopping = scene.load(art::sounds::fanStops());
+    auto& windDown = fan.add<FanWindsDown>();
+    windDown.stopping = scene.load(art::sounds::fanStops());
+    windDown.blades = blades;
     return fan;
 }
 
@@ -90,7 +102,7 @@ void addViews(Scene& scene, const Pose& fan, const player::PickUp& hands) {
             guard->setActive(false);
             cable->destroy();
             ends->setActive(true);
-            for (int frame = 0; frame < 120; ++frame) app.advance(1.0f / 60);
+            for (int frame = 0; frame < 200; ++frame) app.advance(1.0f / 60);
         };
 }
 
