@@ -23,8 +23,8 @@ Layout downTheHouse(const Spots& at) {
         {hanglockKey,  at.safeShelf},
         {melon,        at.safeFloor},
         {exitKey,      at.insideMelon},
-        {hammare,      at.underFan},
-        {avbitare,     at.farTable},
+        {hammare,      at.cellar.workbench},
+        {avbitare,     at.inside.underSink},
         {screwdriver,  at.cellStool},
         {planka,       at.sparePlank},
 
@@ -68,7 +68,7 @@ Layout inFromTheYard(const Spots& at) {
         {safeKey,      at.playhouseTable},
         {weaponKey,    at.safeShelf},
         {avbitare,     at.weaponShelf},
-        {hammare,      at.attic.loftCrate},
+        {hammare,      at.underFan},
         {hanglockKey,  at.yard.outhouseSeat},
         {exitKey,      at.upper.duct},
         {screwdriver,  at.cellar.garageBench},
@@ -86,7 +86,7 @@ Layout inFromTheYard(const Spots& at) {
 /// The long stairs. It begins under the roof, and swings between the two ends of the house.
 Layout roofAndCellar(const Spots& at) {
     return {
-        {safeKey,      at.attic.landingTable},
+        {safeKey,      at.farTable},
         {playhouseKey, at.safeShelf},
         {weaponKey,    at.playhouseTable},
         {hanglockKey,  at.weaponShelf},
