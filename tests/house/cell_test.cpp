@@ -163,6 +163,15 @@ TEST_F(Cell, ACaptureInsideLeavesTheDoorShutAndItsBoltsToBeDrawnFromTheLanding) 
     EXPECT_TRUE(driving::Bot(game.pilot, game.parts()).fetch(player::Item::book));
 }
 
+TEST_F(Cell, ABotShutInDrawsTheBoltsByTouchWhereverHeIsGoing) {
+    walkIn();
+    driving::Bot bot{game.pilot, game.parts()};
+    ASSERT_TRUE(bot.goTo(outside()));
+    EXPECT_TRUE(watcher.sprint1Bort && watcher.sprint2Bort);
+    EXPECT_FALSE(her().playerInPrison);
+    EXPECT_LT(glm::distance(game.pilot.feet(), outside()), 1);
+}
+
 TEST_F(Cell, AfterHalfAMinuteOnlyTheBoltsStillInGlint) {
     walkIn();
     ASSERT_TRUE(draw(*cell.bolt2, 1));
