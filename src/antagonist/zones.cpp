@@ -33,18 +33,19 @@ void vormaClosePrisondoor::onTriggerEnter(Collider& other) {
 
 void stopVorma::onTriggerEnter(Collider& other) {
     if (other.tag() != tags::vorma) return;
-    knockDown("PlankaVind", planka1);
-    knockDown("PlankaVind2", planka2);
-    knockDown("PlankaVind3", planka3);
+    // One crash for all that come down together, not one on top of another.
+    const bool first = knockDown("PlankaVind", planka1), second = knockDown("PlankaVind2", planka2),
+               third = knockDown("PlankaVind3", planka3);
+    // Not from this zone's own source, which goes with it before a sound could be heard.
+    if (first || second || third) app().audio().playAtPoint(taBortPlanka, self().position());
     self().destroy();
 }
 
-void stopVorma::knockDown(std::string_view name, const Ref<SceneObject>& plank) {
-    if (!findByName(name)) return;
+bool stopVorma::knockDown(std::string_view name, const Ref<SceneObject>& plank) {
+    if (!findByName(name)) return false;
     plank->get<PhysicsBody>().setKinematic(false);
     plank->setTag("plankawalk");
-    // Not from this zone's own source, which goes with it before a sound could be heard.
-    app().audio().playAtPoint(taBortPlanka, self().position());
+    return true;
 }
 
 }  // namespace antagonist

@@ -35,7 +35,8 @@ public:
     void onTriggerEnter(Collider& other) override;
 
 private:
-    void knockDown(std::string_view name, const Ref<SceneObject>& plank);
+    /// False if no plank of that name is still there.
+    bool knockDown(std::string_view name, const Ref<SceneObject>& plank);
 };
 
 }  // namespace antagonist

@@ -10,9 +10,11 @@
 #include "scenes/house/puzzle/layouts.h"
 #include "scenes/house/traps/hazards.h"
 #include "scenes/house/wiring/drain_water.h"
+#include "scenes/house/wiring/fan.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/generator.h"
 #include "scenes/house/wiring/hands.h"
+#include "scenes/house/wiring/nailed_planks.h"
 #include "scenes/house/wiring/open_action.h"
 #include "scenes/house/wiring/painting_frame.h"
 #include "scenes/house/wiring/remote_lock.h"
@@ -60,6 +62,8 @@ GameParts buildGame(platform::Scene& scene) {
     parts.cogwheels = addCogwheelHatch(scene, parts);
     parts.well = addWell(scene, parts);
     parts.cell = addCell(scene, parts);
+    addNailedPlanks(scene, parts);
+    addFan(scene, parts);
     addMicrowave(scene, parts);
     addLocker(scene, parts);
     parts.sauna = addSauna(scene, parts);

@@ -4,11 +4,13 @@
 #include "art/sounds/items.h"
 #include "daycycle/day_end.h"
 #include "daycycle/morning.h"
+#include "driving/bot.h"
 #include "house/cell_alarm.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/items/pick_up.h"
 #include "playing/game.h"
+#include "scenes/items/items.h"
 
 using antagonist::EnemyAIVorma;
 using house::prisonDoorOpenClose;
@@ -136,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Cell, BoltsDrawn, testing::Values(false, true),
                          [](const auto& side) { return side.param ? "FromOutside" : "FromInside"; });
 
 TEST_F(Cell, ACaptureInsideLeavesTheDoorShutAndItsBoltsToBeDrawnFromTheLanding) {
+    const AtticParts& attic = game.parts().house.attic;
+    layItem(game.scene(), player::Item::book, attic.spots.wardersTable);
     walkIn();
     auto& end = game.parts().gameController->get<daycycle::endDay>();
     end.startRoutine(end.EndDay());
@@ -153,6 +157,19 @@ TEST_F(Cell, ACaptureInsideLeavesTheDoorShutAndItsBoltsToBeDrawnFromTheLanding) 
         game.run(1.2_s);
     }
     ASSERT_TRUE(game.runUntil([&] { return !door->get<PhysicsBody>().isKinematic(); }, 2.5_s));
+
+    // What lay on the warden's table is still to be had from the landing: the trap took the planks down.
+    game.standAt(attic.nailedPlanks.apply({0, 0, 2.6f}));
+    EXPECT_TRUE(driving::Bot(game.pilot, game.parts()).fetch(player::Item::book));
+}
+
+TEST_F(Cell, ABotShutInDrawsTheBoltsByTouchWhereverHeIsGoing) {
+    walkIn();
+    driving::Bot bot{game.pilot, game.parts()};
+    ASSERT_TRUE(bot.goTo(outside()));
+    EXPECT_TRUE(watcher.sprint1Bort && watcher.sprint2Bort);
+    EXPECT_FALSE(her().playerInPrison);
+    EXPECT_LT(glm::distance(game.pilot.feet(), outside()), 1);
 }
 
 TEST_F(Cell, AfterHalfAMinuteOnlyTheBoltsStillInGlint) {

@@ -21,6 +21,26 @@ SoundRecipe fingersInFan() {
     });
 }
 
+SoundRecipe fanRunning() {
+    return effectLoop("mechanism/fan_running", plain, rooms::timber, 3, [](Random& dice) {
+        const float seconds = 3 + bedOverlap;
+        return bed(mix({{0, 0.6f, hum(seconds, 50, 1400)},
+                        {0, 0.5f, ratchet(dice, wood(180, 0.08f), seconds, 13.3f)},
+                        {0, 0.35f, air(dice, seconds, 420, 1.2f, 1)},
+                        {0, 0.12f, ratchet(dice, metal(2300, 0.02f), seconds, 3.3f)}}));
+    });
+}
+
+SoundRecipe fanStops() {
+    return effect("mechanism/fan_stops", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.5f, crackle(dice, 0.25f, 300, 5200)},
+                    {0, 0.6f, hum(2.2f, {50, 38, 20, 6}, 1400, {1, 0.6f, 0.2f, 0})},
+                    {0, 0.5f, ratchet(dice, wood(180, 0.08f), 2.5f, {13.3f, 8, 3, 0.8f}, {1, 0.7f, 0.4f, 0})},
+                    {0, 0.35f, air(dice, 2.4f, {420, 260, 120}, 1.2f, {1, 0.5f, 0})},
+                    {2.5f, 0.4f, strike(dice, metal(520, 0.2f), 0.5f)}});
+    });
+}
+
 SoundRecipe guillotineDrop() {
     return effect("mechanism/guillotine_drop", loud, rooms::close, [](Random& dice) {
         return mix({{0, 0.25f, creak(dice, metal(410, 0.05f), 0.3f, {50, 160})},

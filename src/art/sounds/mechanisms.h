@@ -9,6 +9,10 @@ namespace art::sounds {
 platform::SoundRecipe microwaveDoor();
 /// The blades catch a hand. 1.0 s.
 platform::SoundRecipe fingersInFan();
+/// The loft's fan: its motor's hum, the blades' beat and a dry bearing. Loop, 3 s.
+platform::SoundRecipe fanRunning();
+/// The cut cable spits, and the fan winds down to a last knock at 2.5 s. 3.3 s with the echo.
+platform::SoundRecipe fanStops();
 /// The lever is pulled, the blade strikes at 0.9 s, and it is hauled up again. 2.5 s.
 platform::SoundRecipe guillotineDrop();
 /// The edge bites into the sodden block. 0.6 s.

@@ -25,7 +25,29 @@ bool Bot::hasControls() const {
 }
 
 bool Bot::goTo(Vec3 floor) {
+    if (isShutIn() && !drawBolts()) return false;
     return travelTo(pilot, parts.house.doors, floor);
+}
+
+bool Bot::isShutIn() const {
+    const Ref<SceneObject>& door = parts.cell.door;
+    if (drawingBolts_ || !door || door->tag() != "prisondoorlocked" || roomAt(pilot.feet()) != scenes::RoomId::cell)
+        return false;
+    const Pose& gap = parts.house.attic.cellDoor;
+    return glm::dot(pilot.feet() - gap.position, gap.rotation * axis::forward) > 0;
+}
+
+bool Bot::drawBolts() {
+    drawingBolts_ = true;
+    bool drawn = true;
+    for (const Ref<SceneObject>& bolt : {parts.cell.bolt1, parts.cell.bolt2}) {
+        // A bolt can be drawn from a second after the door has shut.
+        pilot.waitUntil([&] { return !bolt || bolt->tag() != "Untagged"; }, 2);
+        if (bolt && bolt->tag().starts_with("sprint")) drawn = drawn && touch(*bolt, pickUpButton);
+    }
+    drawingBolts_ = false;
+    const Ref<SceneObject>& door = parts.cell.door;
+    return drawn && pilot.waitUntil([&] { return !door || door->tag() != "prisondoorlocked"; }, 4);
 }
 
 bool Bot::touch(SceneObject& target, std::string_view button, float seconds) {

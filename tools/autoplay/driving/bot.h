@@ -34,8 +34,15 @@ public:
 private:
     /// Where the first of that kind lies that can be picked up, if anywhere.
     SceneObject* lying(player::Item item) const;
+    /// Behind the cell's bars, with the door locked on him.
+    bool isShutIn() const;
+    /// Both bolts, from inside, and waits for the door to fall.
+    bool drawBolts();
+
+    bool drawingBolts_ = false;
 };
 
-inline constexpr std::string_view pickUpButton = "PickUpButton", useButton = "UseButton";
+inline constexpr std::string_view pickUpButton = "PickUpButton", useButton = "UseButton",
+                                  placePlankButton = "PlacePlankButton";
 
 }  // namespace driving

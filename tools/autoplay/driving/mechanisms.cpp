@@ -50,6 +50,17 @@ Step windUpTheWell() {
     };
 }
 
+/// From the near lip of the loft's hole, with the button that shows there while he holds the plank.
+bool layPlank(Bot& bot) {
+    const SceneObject* lip = bot.scene().findByName("PlacePlankTrigger");
+    const Pose& hole = bot.parts.house.attic.loftHole;
+    if (!lip || !bot.goTo({lip->position().x, hole.position.y, lip->position().z})) return false;
+    if (!bot.pilot.waitUntil([&] { return bot.scene().findByName(placePlankButton) != nullptr; }, 1)) return false;
+    return bot.pilot.press(placePlankButton) &&
+           bot.pilot.waitUntil([&] { return !bot.holds(player::Item::planka); }, 1);
+>>>>>>> attic
+}
+
 Step atTheCar(bool (Mechanic::*job)()) {
     return [=](Bot& bot) {
         Mechanic mechanic{bot.pilot, bot.parts.car};
@@ -144,6 +155,7 @@ std::vector<Method> methods() {
         {guillotine,    {apply("giljocutarea"), use("giljotinspak", 2)}},
         {boot,          {atTheCar(&Mechanic::openBoot)}},
         {gloveBox,      {atTheCar(&Mechanic::openGloveCompartment)}},
+<<<<<<< HEAD
         {largeCogwheel, {apply("stortkugg")}},
         {cogwheelHatch, {apply("stortkugg", 2.6f)}},
 
@@ -156,6 +168,9 @@ std::vector<Method> methods() {
         {firstGunPart,  {layOnTheTable(Item::gunDel1)}},
         {secondGunPart, {layOnTheTable(Item::gunDel2)}},
         {shotgunTable,  {layOnTheTable(Item::gunDel3)}},
+        {cellPlanks,    {apply("plankavind", 0.8f)}},
+        {fan,           {apply("bluekabelvind", 1)}},
+        {plankBridge,   {layPlank}},
     };
     // clang-format on
 }

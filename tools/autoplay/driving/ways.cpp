@@ -89,6 +89,24 @@ bool cross(Pilot& pilot, const Crossing& crossing) {
     }
 }
 
+/// Which side of the loft's hole he stands on: -1 the near side, 1 the far side beyond it, 0 neither.
+int sideOfLoftHole(Vec3 feet) {
+    if (roomAt(feet) != RoomId::lumberLoft) return 0;
+    const Bounds& hole = opening(Way::loftHole).box;
+    return feet.z > hole.max.z ? 1 : feet.z < hole.min.z ? -1 : 0;
+}
+
+/// Over the laid plank, which the navigation mesh knows nothing of, to the side `side`.
+bool crossLoftHole(Pilot& pilot, int side) {
+    const SceneObject* plank = pilot.body().scene().findByName("PlankaHole");
+    if (!plank) return false;
+    const Bounds& hole = opening(Way::loftHole).box;
+    const auto lip = [&](int which) {
+        return Vec3(hole.centre().x, hole.max.y, which > 0 ? hole.max.z + 0.9f : hole.min.z - 0.9f);
+    };
+    return pilot.walkTo(lip(-side)) && pilot.stepTo(lip(side));
+}
+
 /// A doorway counts as the room on either side of it.
 std::optional<RoomId> roomNear(Vec3 feet) {
     for (const Vec3 step : {Vec3(0), axis::right, -axis::right, axis::forward, -axis::forward, axis::down}) {
@@ -129,10 +147,12 @@ bool climbWindowFrom(Pilot& pilot, RoomId side) {
 }
 
 bool travelTo(Pilot& pilot, const Doors& doors, Vec3 goal) {
+    if (sideOfLoftHole(pilot.feet()) > 0 && sideOfLoftHole(goal) <= 0 && !crossLoftHole(pilot, -1)) return false;
     const auto here = roomNear(pilot.feet()), there = roomNear(goal);
     if (!here || !there || !pilot.setCrouching(isCrawlSpace(*here))) return false;
     const auto route = findRoute(doors, *here, pilot.feet(), *there);
     if (!route || !std::ranges::all_of(*route, [&](const Crossing& next) { return cross(pilot, next); })) return false;
+    if (sideOfLoftHole(goal) > 0 && sideOfLoftHole(pilot.feet()) <= 0 && !crossLoftHole(pilot, 1)) return false;
     return isCrawlSpace(*there) ? pilot.stepTo(goal) : pilot.walkTo(goal);
 }
 

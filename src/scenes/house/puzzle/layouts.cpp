@@ -26,7 +26,8 @@ Layout downTheHouse(const Spots& at) {
         {exitKey,      at.wellBucket},
         {hammare,      at.strongRoomTable},
         {avbitare,     at.inside.underSink},
-        {screwdriver,  at.attic.sewingTable},
+        {screwdriver,  at.cellStool},
+        {planka,       at.sparePlank},
 
         {carKey,       at.inside.deskDrawer},
         {topplock,     at.cellar.storeTable},
@@ -51,6 +52,7 @@ Layout upFromTheDrain(const Spots& at) {
         {hanglockKey,  at.gloveBox},
         {screwdriver,  at.inside.kitchenDrawer},
         {brunnsvev,    at.yard.cart},
+        {planka,       at.sparePlank},
 
         {melon,        at.ground.kitchenCounter},
         {carKey,       at.insideMelon},
@@ -72,12 +74,13 @@ Layout inFromTheYard(const Spots& at) {
         {safeKey,      at.playhouseTable},
         {weaponKey,    at.safeShelf},
         {avbitare,     at.weaponShelf},
-        {hammare,      at.attic.loftCrate},
+        {hammare,      at.underFan},
         {hanglockKey,  at.keyPlaces()},
         {exitKey,      at.linenShelf},
         {remote,       at.upper.bedroom2Table},
         {screwdriver,  at.cellar.garageBench},
         {brunnsvev,    at.yard.outhouseFloor},
+        {planka,       at.sparePlank},
 
         {carKey,       at.safeFloor},
         {topplock,     at.yard.bench},
@@ -93,7 +96,7 @@ Layout inFromTheYard(const Spots& at) {
 /// The long stairs. It begins under the roof, and swings between the two ends of the house.
 Layout roofAndCellar(const Spots& at) {
     return {
-        {safeKey,      at.attic.landingTable},
+        {safeKey,      at.farTable},
         {playhouseKey, at.safeShelf},
         {weaponKey,    at.playhouseTable},
         {hanglockKey,  at.weaponShelf},
@@ -102,6 +105,7 @@ Layout roofAndCellar(const Spots& at) {
         {avbitare,     at.kitchenNiche},
         {screwdriver,  at.safeFloor},
         {brunnsvev,    at.yard.outhouseSeat},
+        {planka,       at.sparePlank},
 
         {carKey,       at.wardrobe(2)},
         {topplock,     at.attic.loftCrate},
@@ -131,6 +135,7 @@ Layout underHerNose(const Spots& at) {
         {exitKey,      at.wardrobe(3)},
         {screwdriver,  at.ground.parlourTable},
         {brunnsvev,    at.yard.cart},
+        {planka,       at.sparePlank},
 
         {carKey,       at.chestDrawer(2)},
         {topplock,     at.ground.backPassageBench},

@@ -44,6 +44,9 @@ std::span<const LockRule> lockRules() {
         {firstGunPart,  "first gun part", Item::gunDel1},
         {secondGunPart, "second gun part", Item::gunDel2},
         {shotgunTable,  "shotgun table",  Item::gunDel3,      {firstGunPart, secondGunPart}},
+        {cellPlanks,    "cell planks",    Item::hammare},
+        {fan,           "fan",            Item::avbitare},
+        {plankBridge,   "plank bridge",   Item::planka},
     };
     // clang-format on
     return rules;

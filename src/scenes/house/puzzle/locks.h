@@ -20,6 +20,7 @@ enum class Lock {
     safe, weaponCabinet, playhouse, guillotine, boot, gloveBox, largeCogwheel, cogwheelHatch,
     well,
     steelDoor, remoteLock, kitchenPlate, tunnelHatch, firstGunPart, secondGunPart, shotgunTable,
+    cellPlanks, fan, plankBridge,
 };
 // clang-format on
 

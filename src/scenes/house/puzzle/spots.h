@@ -43,6 +43,14 @@ struct Spots {
     Spot tunnelNiche        {cellar.tunnelNiche,                   Lock::tunnelHatch};
     Spot shotgunOnTable     {parts.shotgunTable.gun,               Lock::shotgunTable};
     Spot shellsOnTable      {parts.shotgunTable.shells,            Lock::shotgunTable};
+    Spot wardersTable       {attic.wardersTable,                   Lock::cellPlanks};
+    Spot cellStool          {attic.cellStool,                      Lock::cellPlanks};
+    Spot cellFloor          {attic.cellFloor,                      Lock::cellPlanks};
+    Spot underFan           {attic.underFan,                       Lock::fan};
+    Spot farTable           {attic.farTable,                       Lock::plankBridge};
+    Spot farFloor           {attic.farFloor,                       Lock::plankBridge};
+    /// In the open in the store, in every layout.
+    const Pose& sparePlank = parts.house.cellar.sparePlank;
     // clang-format on
 
     /// One of them is drawn as the house loads.

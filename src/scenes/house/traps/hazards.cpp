@@ -226,6 +226,10 @@ void addLoftFloor(Scene& scene, const GameParts& parts) {
     addView(frame, "loft-floor-broken", {-0.4f, 2.5f, -5.5f}, {0, -1, 0.5f}).prepare = breakFloor;
     const float below = planOf(RoomId::bedroom1).floor() - hole.max.y;
     addView(frame, "loft-floor-fallen", {3, below + 2.6f, 5.5f}, {0, below + 0.8f, -0.5f}).prepare = breakFloor;
+    addView(frame, "loft-floor-bridged", {-1.2f, 2.5f, -6}, {0, -0.6f, 1}).prepare = [breakFloor](Application& app) {
+        breakFloor(app);
+        app.scene().named("PlankaHole").setActive(true);
+    };
 }
 
 // The tripwire.

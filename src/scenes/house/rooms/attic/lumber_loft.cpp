@@ -4,6 +4,7 @@
 #include "art/furnishings/neglect.h"
 #include "art/furnishings/toys.h"
 #include "art/furniture/furniture.h"
+#include "art/mechanisms/fan.h"
 #include "scenes/house/house_scene.h"
 
 namespace scenes {
@@ -53,7 +54,6 @@ void stackLumber(Room& room, AtticParts& attic) {
     room.place(dustSheeted(Sheeted::armchair), {1.2f, 1.3f, 40});
     room.against(Wall::south, 3.4f, trunk(art::Finish::blue));
     room.against(Wall::south, 11.6f, carton({1.4f, 0.9f, 1}).with(carton(), {0.1f, 0.9f, 0}, 20));
-    attic.spots.underFan = room.onWall(Wall::south, 6.5f, 1.1f, wallShelf(2, Load::nothing)) * Pose{{0, 0, 0.3f}};
     room.onWall(Wall::south, 9.8f, 3, cagedLamp(glow::sickly.times(0.5f)));
 }
 
@@ -109,8 +109,9 @@ void furnishLumberLoft(Room& room, HouseParts& parts) {
     furnishFarSide(room, attic);
     dressRoof(room);
 
-    attic.fan = room.poseOnWall(Wall::south, 6.5f, 2.4f);
-    attic.fanCable = room.poseOnWall(Wall::south, 8.8f, 2);
+    attic.fan = room.onWall(Wall::south, 6.5f, 2.1f, art::fan::housing());
+    attic.spots.underFan = attic.fan * Pose{{0.45f, art::fan::floorHeight, 0.3f}};
+    attic.fanCable = room.poseOnWall(Wall::south, 8.9f, 2.3f);
     attic.turningMannequin = room.at({9.6f, 9.6f, -110});
     attic.bats = room.at({6.5f, 17.5f, 180, 4.8f});
     attic.loftHole = room.at({6.5f, 21});

@@ -14,8 +14,8 @@ struct AtticParts {
     platform::Pose nailedPlanks;      ///< on the landing's wall, at the middle of the cell's threshold
     platform::Pose specialLock;       ///< on the landing's wall, beside the spider's door
     platform::Pose landingPainting;   ///< on the wall, over bare floor
-    platform::Pose fan;               ///< on the loft's wall, behind its middle; 2.4 square is bare
-    platform::Pose fanCable;          ///< on the same wall, where the cable can be cut
+    platform::Pose fan;               ///< on the loft's wall at the shaft's height, its box already in place
+    platform::Pose fanCable;          ///< on the same wall, where the cable's fuse box hangs
     platform::Pose turningMannequin;  ///< on the floor, its back to whoever comes in; art::mannequin models one
     platform::Pose bats;              ///< under the roof, looking the way they fly
     platform::Pose loftHole;          ///< level with the floor in the middle of the hole, which is 4 square
@@ -29,7 +29,7 @@ struct AtticParts {
     struct Spots {
         platform::Pose landingTable, landingCrate, stairsCrate;
         platform::Pose sewingTable, loftCrate;
-        platform::Pose underFan;                  ///< on a shelf
+        platform::Pose underFan;                  ///< in the fan's box, behind its blades
         platform::Pose farTable, farFloor;        ///< beyond the hole
         platform::Pose wardersTable;              ///< behind the planks
         platform::Pose cellStool, cellFloor;      ///< behind the bars
