@@ -58,7 +58,6 @@ bool layPlank(Bot& bot) {
     if (!bot.pilot.waitUntil([&] { return bot.scene().findByName(placePlankButton) != nullptr; }, 1)) return false;
     return bot.pilot.press(placePlankButton) &&
            bot.pilot.waitUntil([&] { return !bot.holds(player::Item::planka); }, 1);
->>>>>>> attic
 }
 
 Step atTheCar(bool (Mechanic::*job)()) {
@@ -155,7 +154,6 @@ std::vector<Method> methods() {
         {guillotine,    {apply("giljocutarea"), use("giljotinspak", 2)}},
         {boot,          {atTheCar(&Mechanic::openBoot)}},
         {gloveBox,      {atTheCar(&Mechanic::openGloveCompartment)}},
-<<<<<<< HEAD
         {largeCogwheel, {apply("stortkugg")}},
         {cogwheelHatch, {apply("stortkugg", 2.6f)}},
 
