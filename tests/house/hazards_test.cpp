@@ -267,6 +267,7 @@ TEST(LoftFloor, AtTheHoleAPlankLyingLooseIsHintedOnceAndTheGhostShowsOnlyWhileHe
         game.run(0.1_s);
     };
     zone.holeOpen = true;
+    for (const Ref<SceneObject>& spare : game.scene().findAllByTag("plankawalk")) spare->setActive(false);
 
     walkUp();
     EXPECT_FALSE(hinted()) << "no plank lies about";
