@@ -17,6 +17,7 @@
 #include "scenes/house/wiring/painting_frame.h"
 #include "scenes/house/wiring/remote_lock.h"
 #include "scenes/house/wiring/screw_plates.h"
+#include "scenes/house/wiring/secret_ways.h"
 #include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/slide_plate.h"
 #include "scenes/house/wiring/sliding_door.h"
@@ -74,6 +75,7 @@ GameParts buildGame(platform::Scene& scene) {
     addShotgunTable(scene, parts);
     addGenerator(scene, parts);
     addSlidingDoor(scene, parts);
+    addSecretWays(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

@@ -67,6 +67,17 @@ SoundRecipe bookshelfSlide() {
     });
 }
 
+SoundRecipe bookWallSlide() {
+    return effect("mechanism/book_wall_slide", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.8f, latch(dice, 620)},
+                    {0.1f, 0.5f, strike(dice, wood(110, 0.2f), 0.5f)},
+                    {0.2f, 0.7f, scrape(dice, wood(64, 0.12f), 1.2f, {0.5f, 1, 0.6f})},
+                    {1.2f, 0.8f, scrape(dice, wood(86, 0.16f), 2.6f, {0.3f, 1, 1, 0.7f, 0.3f})},
+                    {1.3f, 0.4f, rattle(dice, wood(420, 0.05f), 2.4f, {9, 15, 6}, {0.3f, 1, 0.4f})},
+                    {3.8f, 0.9f, slam(dice, wood(70, 0.35f), 0.4f)}});
+    });
+}
+
 SoundRecipe garageDoorOpen() {
     return effect("mechanism/garage_door_open", loud, rooms::cellar, [](Random& dice) {
         return mix({{0, 0.8f, slam(dice, metal(92, 0.5f))},

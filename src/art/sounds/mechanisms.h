@@ -19,6 +19,8 @@ platform::SoundRecipe hiddenButton();
 platform::SoundRecipe secretDoorSlide();
 /// The bookcase rolls on its hidden rail, and the books shift. 3.1 s.
 platform::SoundRecipe bookshelfSlide();
+/// The wall of books draws back with a jolt, rolls aside, and the books shudder on their boards. 4.5 s.
+platform::SoundRecipe bookWallSlide();
 /// The garage door rumbles up its rails. 4.7 s.
 platform::SoundRecipe garageDoorOpen();
 /// Rusted sheet metal is tugged and complains: the broken car door, the padlocked garage. 1.5 s.

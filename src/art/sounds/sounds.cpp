@@ -33,7 +33,7 @@ std::vector<platform::SoundRecipe> all() {
           saunaBar(),           crowAttack(),         cageDoor(),         gratingDrag(),      floorGivesWay(),
           picturePiecePlaced(), remoteClick(),        iceBreak(),         bearTrapSnap(),     bearTrapSet(),
           generatorStart(),     generatorRunning(),   slidePlateUnlock(), remoteLockOpens(),  tunnelHatchSwings(),
-          screwTurnsOut(),      pressurePlateClick(), stoneDoorSlide()});
+          screwTurnsOut(),      pressurePlateClick(), stoneDoorSlide(),   bookWallSlide()});
     list({steamHiss(), saunaBarKnockedOff()});
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});

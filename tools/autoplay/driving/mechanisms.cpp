@@ -29,6 +29,18 @@ Step use(std::string_view tag, float secondsAfter) {
     return onEach(tag, useButton, 0, secondsAfter);
 }
 
+/// Into the gap that a mechanism has opened, where a zone waits for him; it is gone once it has done its work.
+Step walkInto(std::string_view zoneName, float secondsAfter) {
+    return [=](Bot& bot) {
+        const SceneObject* zone = bot.scene().findByName(zoneName);
+        if (!zone) return true;
+        const Bounds box = zone->get<Collider>().bounds();
+        if (!bot.goTo({box.centre().x, box.min.y, box.centre().z})) return false;
+        bot.pilot.wait(secondsAfter);
+        return !bot.scene().findByName(zoneName);
+    };
+}
+
 Step atTheCar(bool (Mechanic::*job)()) {
     return [=](Bot& bot) {
         Mechanic mechanic{bot.pilot, bot.parts.car};
@@ -69,6 +81,10 @@ std::vector<Method> methods() {
         {guillotine,    {apply("giljocutarea"), use("giljotinspak", 2)}},
         {boot,          {atTheCar(&Mechanic::openBoot)}},
         {gloveBox,      {atTheCar(&Mechanic::openGloveCompartment)}},
+
+        {secretPassage, {use("secretdoorbutton", 1), walkInto("SecretDoorTrigger", 3)}},
+        {bookshelf,     {use("tavelspak", 3.2f)}},
+        {bookWall,      {apply("bookplace", 4.2f)}},
     };
     // clang-format on
 }

@@ -23,7 +23,8 @@ Layout downTheHouse(const Spots& at) {
         {hanglockKey,  at.safeShelf},
         {melon,        at.safeFloor},
         {exitKey,      at.insideMelon},
-        {hammare,      at.cellar.workbench},
+        {hammare,      at.nurseryTable},
+        {book,         at.bookshelfNiche},
         {avbitare,     at.inside.underSink},
         {screwdriver,  at.attic.sewingTable},
 
@@ -44,7 +45,8 @@ Layout upFromTheDrain(const Spots& at) {
         {playhouseKey, at.weaponShelf},
         {hammare,      at.playhouseTable},
         {exitKey,      at.attic.sewingTable},
-        {avbitare,     at.oldWing.parlourTable},
+        {avbitare,     at.secretCrate},
+        {book,         at.ground.studyMapTable},
         {hanglockKey,  at.gloveBox},
         {screwdriver,  at.inside.kitchenDrawer},
 
@@ -70,6 +72,7 @@ Layout inFromTheYard(const Spots& at) {
         {hanglockKey,  at.yard.outhouseSeat},
         {exitKey,      at.upper.duct},
         {screwdriver,  at.cellar.garageBench},
+        {book,         at.upper.bedroom1Bench},
 
         {carKey,       at.safeFloor},
         {topplock,     at.yard.bench},
@@ -91,6 +94,7 @@ Layout roofAndCellar(const Spots& at) {
         {hammare,      at.boot},
         {avbitare,     at.upper.crawlSpace},
         {screwdriver,  at.safeFloor},
+        {book,         at.ground.diningSideboard},
 
         {carKey,       at.wardrobe(2)},
         {topplock,     at.attic.loftCrate},
@@ -114,6 +118,7 @@ Layout underHerNose(const Spots& at) {
         {hanglockKey,  at.inside.diningCabinet},
         {exitKey,      at.wardrobe(3)},
         {screwdriver,  at.ground.parlourTable},
+        {book,         at.upper.bedroom3Crate},
 
         {carKey,       at.chestDrawer(2)},
         {topplock,     at.ground.backPassageBench},

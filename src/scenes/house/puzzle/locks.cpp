@@ -30,6 +30,10 @@ std::span<const LockRule> lockRules() {
         {guillotine,    "guillotine",     Item::melon},
         {boot,          "boot",           Item::carKey},
         {gloveBox,      "glove box"},
+
+        {secretPassage, "secret passage"},
+        {bookshelf,     "bookshelf"},
+        {bookWall,      "book wall",      Item::book},
     };
     // clang-format on
     return rules;

@@ -32,6 +32,11 @@ struct Spots {
     Spot insideMelon        {parts.guillotine.insideMelon,         Lock::guillotine};
     Spot boot               {parts.car.bootSpot,                   Lock::boot};
     Spot gloveBox           {parts.car.gloveSpot,                  Lock::gloveBox};
+    Spot secretCrate        {ground.secretCrate,                   Lock::secretPassage};
+    Spot secretFloor        {ground.secretFloor,                   Lock::secretPassage};
+    Spot bookshelfNiche     {ground.bookshelfNiche,                Lock::bookshelf};
+    Spot nurseryTable       {upper.nurseryTable,                   Lock::bookWall};
+    Spot nurseryFloor       {upper.nurseryFloor,                   Lock::bookWall};
     // clang-format on
 };
 
