@@ -52,7 +52,7 @@ platform::MeshRecipe panel(const Material& paper, const Material& wainscot, cons
 
 platform::MeshRecipe rosette() {
     return model("secret_ways/rosette", [](Shape& shape) {
-        const Shape wood = finished(shape, Finish::walnut).turned({-90, 0, 0});
+        const Shape wood = finished(shape, Finish::oak).turned({-90, 0, 0});
         const float r = rosetteSize.x / 2;
         wood.lathe({{0, 0}, {r, 0}, {r, 0.02f}, {r * 0.8f, 0.035f}, {r * 0.55f, 0.03f}, {0, 0.03f}}, 16);
         for (int petal = 0; petal < 8; ++petal) {
@@ -81,10 +81,11 @@ platform::ClipRecipe panelGives() {
 
 platform::ClipRecipe panelSwings() {
     return {"secret_ways/panel_swings", [] {
-                ClipData clip{.length = 2.8f};
+                ClipData clip{.length = 2};
                 clip.turn("", [](float time) {
-                    // Heavy: it starts slow and settles against the jamb with a small bounce back.
-                    const float share = eased(time, 2.5f) - 0.015f * std::sin(glm::clamp(time - 2.5f, 0.0f, 0.3f) * 10);
+                    // Heavy: it starts slow, strikes the passage wall as its sound does, and bounces back a little.
+                    const float share =
+                        eased(time, 1.55f) - 0.02f * std::sin(glm::clamp(time - 1.55f, 0.0f, 0.31f) * 10);
                     return fromEuler({0, littleDegrees + (openDegrees - littleDegrees) * share, 0});
                 });
                 return clip;
@@ -97,10 +98,10 @@ Prop nicheBookcase() {
 
 platform::ClipRecipe bookcaseRolls() {
     return {"secret_ways/bookcase_rolls", [] {
-                ClipData clip{.length = 3};
+                ClipData clip{.length = 2.3f};
                 clip.pose("", [](float time) {
-                    // A jerk as the rail takes it, then a long heavy roll; it rocks as it goes.
-                    const float share = eased(time, 3);
+                    // A jerk as the rail takes it, then a heavy roll to the stop that its sound strikes.
+                    const float share = eased(time, 2.15f);
                     const float rock = 0.6f * std::sin(time * 9) * (1 - share) * share;
                     return Pose{{bookcaseSlide * share, 0, 0}, fromEuler({0, 0, rock})};
                 });

@@ -18,14 +18,14 @@ platform::MeshRecipe panel(const platform::Material& paper, const platform::Mate
 platform::MeshRecipe rosette();
 inline constexpr Vec3 rosetteSize{0.3f, 0.3f, 0.07f};
 
-/// Turn about the hinge: the catch gives, 0.8 s; then the whole swing, 2.8 s. The second begins where the first ends.
+/// Turn about the hinge: the catch gives, 0.8 s; then the whole swing, 2.0 s. The second begins where the first ends.
 platform::ClipRecipe panelGives();
 platform::ClipRecipe panelSwings();
 
 /// The bookcase before the study's niche: on the floor, its front toward +z.
 inline constexpr float bookcaseWidth = 2.9f, bookcaseDepth = 0.7f, bookcaseSlide = 3.2f;
 Prop nicheBookcase();
-/// Rolls toward +x on its hidden rail. 3.0 s.
+/// Rolls toward +x on its hidden rail. 2.3 s.
 platform::ClipRecipe bookcaseRolls();
 
 /// The painting that works the rail, hung on the wall from its origin, and the way it swings down on its left hook

@@ -48,8 +48,10 @@ SoundRecipe hiddenButton() {
 
 SoundRecipe secretDoorSlide() {
     return effect("mechanism/secret_door_slide", plain, rooms::stairwell, [](Random& dice) {
+        // Dry iron hinges under a weight of wood, and its foot dragging over the boards.
         return mix({{0, 0.7f, strike(dice, wood(90, 0.25f), 0.4f)},
-                    {0.05f, 0.8f, scrape(dice, stone(95, 0.1f), 1.5f, {0.4f, 1, 0.8f, 1, 0.4f})},
+                    {0.05f, 0.55f, creak(dice, metal(230, 0.12f), 1.45f, {14, 48, 26})},
+                    {0.05f, 0.7f, scrape(dice, wood(82, 0.12f), 1.5f, {0.4f, 1, 0.8f, 1, 0.4f})},
                     {0.1f, 0.45f, creak(dice, wood(140, 0.1f), 1.3f, {18, 55, 30})},
                     {1.55f, 1, slam(dice, wood(74, 0.3f), 0.45f)},
                     {1.6f, 0.1f, crackle(dice, 0.7f, 70, 3000)}});

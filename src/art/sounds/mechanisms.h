@@ -15,7 +15,7 @@ platform::SoundRecipe guillotineDrop();
 platform::SoundRecipe guillotineChop();
 /// A stiff button, and a catch that lets go behind a panel. 0.7 s.
 platform::SoundRecipe hiddenButton();
-/// A piece of wall grinds aside. 3.5 s.
+/// A piece of wall swings heavily on dry hinges and strikes the passage wall at 1.55 s. 3.5 s.
 platform::SoundRecipe secretDoorSlide();
 /// The bookcase rolls on its hidden rail, and the books shift. 3.1 s.
 platform::SoundRecipe bookshelfSlide();
