@@ -166,6 +166,12 @@ void addBookWall(Scene& scene, GameParts& parts, player::PickUp& hands) {
         wall->get<ClipAnimation>().play("fakeWallMove");
         settle(app, 4.2f);
     };
+    const Pose inside = face * Pose{{-1, 2.8f, -6}, lookRotation(Vec3(2.5f, -0.8f, 6))};
+    view(scene, "room-nursery-book-wall", inside);
+    view(scene, "room-nursery-book-wall-open", inside).prepare = [wall = Ref(wall)](Application& app) {
+        wall->get<ClipAnimation>().play("fakeWallMove");
+        settle(app, 4.2f);
+    };
     const Pose close = face * Pose{{gapAt - 0.6f, 2.4f, 1.6f}, lookRotation(Vec3(0.6f, -0.3f, -1.6f))};
     view(scene, "room-bedroom-2-book-gap", close);
     view(scene, "room-bedroom-2-book-gap-filled", close).prepare = [book = Ref(book)](Application&) {
