@@ -36,10 +36,11 @@ void addClip(SceneObject& object, std::string_view name, const ClipRecipe& clip)
     object.get<ClipAnimation>().addClip(std::string(name), object.scene().load(clip));
 }
 
-/// Runs the game on for a picture, with the touch already made.
+/// A picture for the tour.
 Viewpoint& view(Scene& scene, std::string_view name, const Pose& eye) {
     return scene.create("View", eye).add<Viewpoint>(std::string(name));
 }
+/// Runs the game on until what a picture's preparation set moving has come to rest.
 void settle(Application& app, float seconds) {
     for (float time = 0; time < seconds; time += 0.02f) app.advance(0.02f);
 }
