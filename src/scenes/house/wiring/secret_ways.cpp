@@ -32,6 +32,12 @@ SceneObject& mounted(Scene& scene, std::string_view name, const Pose& pose, cons
     return moving;
 }
 
+/// The bake lights the rooms with it standing where it stands at first, so that no light leaks round it.
+void shade(GameParts& parts, std::initializer_list<RoomId> rooms, const SceneObject& thing, const Bounds& solid) {
+    const art::Prop slab{[solid](art::Shape& shape) { shape.slab(solid); }};
+    for (const RoomId room : rooms) parts.house.building.room(room).shade(slab, thing.pose());
+}
+
 void addClip(SceneObject& object, std::string_view name, const ClipRecipe& clip) {
     object.get<ClipAnimation>().addClip(std::string(name), object.scene().load(clip));
 }
@@ -57,6 +63,7 @@ void addSecretDoor(Scene& scene, GameParts& parts, house::openDoors& hands) {
     const Vec3 middle{-panelSize.x / 2, panelSize.y / 2, 0};
     wall.add<BoxCollider>(panelSize, middle);
     wall.add<NavObstacle>(panelSize + navPadding, middle, true);
+    shade(parts, {RoomId::study, RoomId::secretPassage}, wall, Bounds::around(middle, panelSize));
     addClip(wall, "SecretDoorOpenLittle", panelGives());
     addClip(wall, "SecretDoorOpen", panelSwings());
     parts.house.building.portal(Way::secretDoor)->closeWith(wall);
@@ -109,6 +116,7 @@ void addBookcase(Scene& scene, GameParts& parts, house::openDoors& hands) {
     const Vec3 middle{0, shelf.size.y / 2, 0};
     bookcase.add<BoxCollider>(shelf.size, middle);
     bookcase.add<NavObstacle>(shelf.size + navPadding, middle, true);
+    shade(parts, {RoomId::study}, bookcase, Bounds::around(middle, shelf.size));
     bookcase.add<AudioPlayer>();
     addClip(bookcase, "BookShelfMove", bookcaseRolls());
 
@@ -143,6 +151,7 @@ void addBookWall(Scene& scene, GameParts& parts, player::PickUp& hands) {
     const Vec3 middle{0, bookWallSize.y / 2, 0};
     wall.add<BoxCollider>(bookWallSize, middle);
     wall.add<NavObstacle>(bookWallSize + navPadding, middle, true);
+    shade(parts, {RoomId::bedroom2, RoomId::nursery}, wall, Bounds::around(middle, bookWallSize));
     addClip(wall, "fakeWallMove", bookWallSlides(size.z + 0.05f, size.x + 0.6f));
     auto& rolling = wall.add<AudioPlayer>();
     rolling.clip = scene.load(sounds::bookWallSlide());
