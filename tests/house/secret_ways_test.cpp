@@ -1,5 +1,6 @@
 #include "antagonist/vorma.h"
 #include "art/sounds/mechanisms.h"
+#include "daycycle/morning.h"
 #include "driving/bot.h"
 #include "platform/navigation/navigation.h"
 #include "player/items/inventory.h"
@@ -78,6 +79,21 @@ TEST_F(SecretWays, ThePaintingRollsTheBookcaseAsideAndOnlyThenCanTheNicheBeReach
     EXPECT_EQ(named("PaintingLever").tag(), untagged);
     game.run(3.2_s);
     EXPECT_TRUE(bot.fetch(Item::book));
+}
+
+TEST_F(SecretWays, ThePassageEndsInADropIntoTheGarageThatHeSurvivesAndCannotClimbBack) {
+    const Bounds& hole = opening(Way::secretDrop).box;
+    const Vec3 lip{hole.centre().x, hole.max.y, hole.centre().z};
+    game.standAt(lip + Vec3(3, 0, 0));
+    EXPECT_EQ(game.room(), RoomId::secretPassage);
+    game.pilot.stepTo(lip);
+    ASSERT_TRUE(game.runUntil([&] { return game.room() == RoomId::garage; }, 3_s));
+    const auto& days = game.parts().gameController->get<daycycle::startNewDay>();
+    const int day = days.daysCounter;
+    game.run(4_s);
+    EXPECT_EQ(days.daysCounter, day) << "the fall cost him the day";
+    EXPECT_TRUE(game.parts().hud.crosshair->isOn()) << "he has not got up";
+    EXPECT_FALSE(reaches(game.pilot.feet(), lip + Vec3(3, 0, 0)));
 }
 
 /// On normal, where she walks the house and can be put down.
