@@ -165,11 +165,13 @@ Prop bookWall() {
 }
 
 Prop shelvedBook() {
+    // A little smaller than in the hand, so that it stands among the others on the board as one of them.
+    constexpr float shrink = 0.82f;
     return Prop{[](Shape& shape) {
                     // Lying, the book is 0.46 across, 0.14 thick and 0.6 long, with its spine toward +x.
-                    shape.at({0, 0.3f, 0}, {-90, -90, 0}).at({0, -0.07f, 0}).add(items::book());
+                    shape.scaled(shrink).at({0, 0.3f, 0}, {-90, -90, 0}).at({0, -0.07f, 0}).add(items::book());
                 },
-                {0.14f, 0.6f, 0.46f}};
+                Vec3(0.14f, 0.6f, 0.46f) * shrink};
 }
 
 platform::ClipRecipe bookWallSlides(float back, float along) {

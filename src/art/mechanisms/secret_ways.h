@@ -37,7 +37,7 @@ platform::ClipRecipe paintingSwings();
 /// Shelves of books that fill a secret opening, as seen from the room they face (+z); the back is bare boards. The
 /// gap on the third board is just one book wide.
 inline constexpr Vec3 bookWallSize{2.34f, 4.06f, 0.62f};
-inline constexpr float gapBoard = 2, gapAt = 0.15f, gapWidth = 0.2f;
+inline constexpr float gapBoard = 2, gapAt = 0.15f, gapWidth = 0.16f;
 Prop bookWall();
 /// The one book, upright in the gap: on its origin at the foot of its spine, the spine toward +z.
 Prop shelvedBook();
