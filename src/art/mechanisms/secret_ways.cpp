@@ -52,7 +52,8 @@ platform::MeshRecipe panel(const Material& paper, const Material& wainscot, cons
 
 platform::MeshRecipe rosette() {
     return model("secret_ways/rosette", [](Shape& shape) {
-        const Shape wood = finished(shape, Finish::oak).turned({-90, 0, 0});
+        // Its axis stands out of the wall, toward +z.
+        const Shape wood = finished(shape, Finish::oak).turned({90, 0, 0});
         const float r = rosetteSize.x / 2;
         wood.lathe({{0, 0}, {r, 0}, {r, 0.02f}, {r * 0.8f, 0.035f}, {r * 0.55f, 0.03f}, {0, 0.03f}}, 16);
         for (int petal = 0; petal < 8; ++petal) {
@@ -60,9 +61,9 @@ platform::MeshRecipe rosette() {
             wood.at({0, 0.03f, 0}, {0, turn, 0}).ellipsoid({0, 0, r * 0.55f}, {0.03f, 0.012f, 0.045f}, 6);
         }
         // The boss: rubbed pale by a thumb, and sitting a little proud, as if it would go in.
-        finished(shape, Finish::oak)
-            .tinted(1.3f)
-            .turned({-90, 0, 0})
+        finished(shape, Finish::pine)
+            .tinted(1.4f)
+            .turned({90, 0, 0})
             .lathe({{0, 0.03f}, {0.045f, 0.03f}, {0.05f, 0.055f}, {0.035f, 0.07f}, {0, 0.072f}}, 12);
     });
 }

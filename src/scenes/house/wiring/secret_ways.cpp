@@ -105,6 +105,8 @@ void addSecretDoor(Scene& scene, GameParts& parts, house::openDoors& hands) {
     };
     const Pose buttonEye = knot * Pose{{-1.4f, 1.1f, 2.6f}, lookRotation(Vec3(1.4f, -1.1f, -2.6f))};
     view(scene, "room-study-hidden-button", buttonEye);
+    view(scene, "room-study-hidden-button-close",
+         knot * Pose{{-0.3f, 0.3f, 0.9f}, lookRotation(Vec3(0.3f, -0.3f, -0.9f))});
 }
 
 /// The painting on the east wall rolls the bookcase off the niche, along the south wall.
