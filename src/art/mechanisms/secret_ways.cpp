@@ -24,11 +24,10 @@ float eased(float time, float seconds) {
 
 }  // namespace
 
-platform::MeshRecipe panel(const Material& paper, const Material& wainscot, const Material& trim) {
+platform::MeshRecipe panel(Vec3 size, const Material& paper, const Material& wainscot, const Material& trim) {
     return model("secret_ways/panel", [=](Shape& shape) {
-        const Vec3 size = panelSize;
-        const float face = -size.z / 2;
-        finished(shape, Finish::pine).tinted(0.6f).slab({-size.x / 2, size.y / 2, 0}, size - Vec3(0, 0, 0.02f));
+        const float face = -0.01f, back = size.z;
+        finished(shape, Finish::pine).tinted(0.6f).slab({-size.x / 2, size.y / 2, size.z / 2}, size);
         // The study's side is the study's wall: wainscot, rail, paper and skirting run on across it.
         shape.with(wainscot).aligned().slab({-size.x / 2, dadoHeight / 2, face}, {size.x, dadoHeight, 0.02f});
         shape.with(paper).aligned().slab({-size.x / 2, (size.y + dadoHeight) / 2, face},
@@ -37,16 +36,16 @@ platform::MeshRecipe panel(const Material& paper, const Material& wainscot, cons
         buildDadoRail(wood, {{-size.x, dadoHeight, face - 0.01f}, {0, dadoHeight, face - 0.01f}});
         buildSkirting(wood, {{-size.x, 0, face - 0.01f}, {0, 0, face - 0.01f}});
         // The passage side: rough boards on battens, and the iron that it hangs by.
-        const Shape back = shape.with(greyWood()).varied(0.3f);
+        const Shape boards = shape.with(greyWood()).varied(0.3f);
         for (const float y : {0.5f, size.y / 2, size.y - 0.5f}) {
-            back.box({-size.x / 2, y, size.z / 2 + 0.03f}, {size.x - 0.1f, 0.2f, 0.06f}, 0.01f);
+            boards.box({-size.x / 2, y, back + 0.03f}, {size.x - 0.1f, 0.2f, 0.06f}, 0.01f);
         }
         const Shape iron = shape.with(materials::iron()).varied();
         for (const float y : {0.6f, size.y - 0.6f}) {
-            iron.box({-0.4f, y, size.z / 2 + 0.07f}, {0.8f, 0.1f, 0.02f}, 0.005f);
-            iron.rod({0.02f, y - 0.12f, 0}, {0.02f, y + 0.12f, 0}, 0.035f, 6, true);
+            iron.box({-0.4f, y, back + 0.07f}, {0.8f, 0.1f, 0.02f}, 0.005f);
+            iron.rod({0.02f, y - 0.12f, back + 0.04f}, {0.02f, y + 0.12f, back + 0.04f}, 0.035f, 6, true);
         }
-        iron.box({-size.x + 0.25f, 2.1f, size.z / 2 + 0.05f}, {0.12f, 0.3f, 0.06f}, 0.01f);
+        iron.box({-size.x + 0.25f, 2.1f, back + 0.05f}, {0.12f, 0.3f, 0.06f}, 0.01f);
     });
 }
 

@@ -7,12 +7,13 @@
 /// that lets it go, a bookcase on a rail and the painting that draws it aside, and a wall of books that lacks one.
 namespace art::secretWays {
 
-/// Fills a secret opening: 2.4 wide and 4.1 high, in a wall of the house's usual thickness.
-inline constexpr Vec3 panelSize{2.36f, 4.06f, 0.16f};
+/// Fills a secret opening through the whole thickness of its wall, a little short of its width and height.
+inline constexpr Vec2 panelGap{0.04f, 0.04f};
 inline constexpr float littleDegrees = 11, openDegrees = 88;
 
-/// Stands on its origin at the hinge and reaches toward -x. Toward -z it shows the wall that it stands in.
-platform::MeshRecipe panel(const platform::Material& paper, const platform::Material& wainscot,
+/// `size` through the wall. It stands on its origin, at the hinge on the face that it shows, toward -z, where it looks
+/// like the wall that it stands in; it reaches toward -x, and back toward +z through the wall.
+platform::MeshRecipe panel(Vec3 size, const platform::Material& paper, const platform::Material& wainscot,
                            const platform::Material& trim);
 /// A carved rosette, 0.3 across, that stands out of the wall toward +z; its boss has been pressed shiny.
 platform::MeshRecipe rosette();

@@ -51,19 +51,22 @@ void settle(Application& app, float seconds) {
     for (float time = 0; time < seconds; time += 0.02f) app.advance(0.02f);
 }
 
-/// The piece of wall hangs on the passage's right jamb, flush with the study's face, and swings into the passage.
+/// The piece of wall hangs on the passage's right jamb, at the study's face, and swings into the passage; it comes
+/// to rest against the passage's wall beside the opening, which it leaves clear. It is as deep as the wall, so that
+/// it is drawn from either side.
 void addSecretDoor(Scene& scene, GameParts& parts, house::openDoors& hands) {
     const Opening& way = opening(Way::secretDoor);
     const Vec3 size = way.size();
     const Pose sill = way.pose();
+    const Vec3 leafSize{Vec2(size) - panelGap, size.z - 0.02f};
     const Finish study = studyFinish();
-    const MeshRecipe leaf = panel(study.walls, *study.wainscot, study.trim);
+    const MeshRecipe leaf = panel(leafSize, study.walls, *study.wainscot, study.trim);
     SceneObject& wall =
-        mounted(scene, "SecretDoor", sill * Pose{{size.x / 2 - 0.02f, 0, (panelSize.z - size.z) / 2}}, leaf);
-    const Vec3 middle{-panelSize.x / 2, panelSize.y / 2, 0};
-    wall.add<BoxCollider>(panelSize, middle);
-    wall.add<NavObstacle>(panelSize + navPadding, middle, true);
-    shade(parts, {RoomId::study, RoomId::secretPassage}, wall, Bounds::around(middle, panelSize));
+        mounted(scene, "SecretDoor", sill * Pose{{(size.x - panelGap.x) / 2, 0, -size.z / 2 + 0.01f}}, leaf);
+    const Vec3 middle{-leafSize.x / 2, leafSize.y / 2, leafSize.z / 2};
+    wall.add<BoxCollider>(leafSize, middle);
+    wall.add<NavObstacle>(leafSize + navPadding, middle, true);
+    shade(parts, {RoomId::study, RoomId::secretPassage}, wall, Bounds::around(middle, leafSize));
     addClip(wall, "SecretDoorOpenLittle", panelGives());
     addClip(wall, "SecretDoorOpen", panelSwings());
     parts.house.building.portal(Way::secretDoor)->closeWith(wall);
@@ -103,6 +106,8 @@ void addSecretDoor(Scene& scene, GameParts& parts, house::openDoors& hands) {
         wall->get<ClipAnimation>().play("SecretDoorOpen");
         settle(app, 3);
     };
+    const Pose behind = sill * Pose{{-1, 2.5f, 3.4f}, lookRotation(Vec3(1, -0.4f, -3.4f))};
+    view(scene, "room-secret-passage-secret-door", behind);
     const Pose buttonEye = knot * Pose{{-1.4f, 1.1f, 2.6f}, lookRotation(Vec3(1.4f, -1.1f, -2.6f))};
     view(scene, "room-study-hidden-button", buttonEye);
     view(scene, "room-study-hidden-button-close",
