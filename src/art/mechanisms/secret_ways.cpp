@@ -37,15 +37,21 @@ platform::MeshRecipe panel(Vec3 size, const Material& paper, const Material& wai
         buildSkirting(wood, {{-size.x, 0, face - 0.01f}, {0, 0, face - 0.01f}});
         // The passage side: rough boards on battens, and the iron that it hangs by.
         const Shape boards = shape.with(greyWood()).varied(0.3f);
+        constexpr int planks = 5;
+        for (int plank = 0; plank < planks; ++plank) {
+            const float width = size.x / planks;
+            boards.box({-width * (float(plank) + 0.5f), size.y / 2, back + 0.01f},
+                       {width - 0.02f, size.y - 0.02f, 0.02f}, 0.008f);
+        }
         for (const float y : {0.5f, size.y / 2, size.y - 0.5f}) {
-            boards.box({-size.x / 2, y, back + 0.03f}, {size.x - 0.1f, 0.2f, 0.06f}, 0.01f);
+            boards.box({-size.x / 2, y, back + 0.05f}, {size.x - 0.1f, 0.2f, 0.06f}, 0.01f);
         }
         const Shape iron = shape.with(materials::iron()).varied();
         for (const float y : {0.6f, size.y - 0.6f}) {
-            iron.box({-0.4f, y, back + 0.07f}, {0.8f, 0.1f, 0.02f}, 0.005f);
+            iron.box({-0.4f, y, back + 0.09f}, {0.8f, 0.1f, 0.02f}, 0.005f);
             iron.rod({0.02f, y - 0.12f, back + 0.04f}, {0.02f, y + 0.12f, back + 0.04f}, 0.035f, 6, true);
         }
-        iron.box({-size.x + 0.25f, 2.1f, back + 0.05f}, {0.12f, 0.3f, 0.06f}, 0.01f);
+        iron.box({-size.x + 0.25f, 2.1f, back + 0.07f}, {0.12f, 0.3f, 0.06f}, 0.01f);
     });
 }
 
