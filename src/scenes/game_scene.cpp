@@ -19,6 +19,8 @@
 #include "scenes/house/wiring/painting_frame.h"
 #include "scenes/house/wiring/remote_lock.h"
 #include "scenes/house/wiring/screw_plates.h"
+#include "scenes/house/wiring/secret_ways.h"
+#include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/slide_plate.h"
 #include "scenes/house/wiring/sliding_door.h"
 #include "scenes/house/wiring/startles.h"
@@ -79,6 +81,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.shotgunTable = addShotgunTable(scene, parts);
     addGenerator(scene, parts);
     addSlidingDoor(scene, parts);
+    addSecretWays(scene, parts);
     wireDoorReset(parts);
     parts.randomPlaces = addRandomPlaces(scene, parts);
     layOutItems(scene, parts);

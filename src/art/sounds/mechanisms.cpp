@@ -68,8 +68,10 @@ SoundRecipe hiddenButton() {
 
 SoundRecipe secretDoorSlide() {
     return effect("mechanism/secret_door_slide", plain, rooms::stairwell, [](Random& dice) {
+        // Dry iron hinges under a weight of wood, and its foot dragging over the boards.
         return mix({{0, 0.7f, strike(dice, wood(90, 0.25f), 0.4f)},
-                    {0.05f, 0.8f, scrape(dice, stone(95, 0.1f), 1.5f, {0.4f, 1, 0.8f, 1, 0.4f})},
+                    {0.05f, 0.55f, creak(dice, metal(230, 0.12f), 1.45f, {14, 48, 26})},
+                    {0.05f, 0.7f, scrape(dice, wood(82, 0.12f), 1.5f, {0.4f, 1, 0.8f, 1, 0.4f})},
                     {0.1f, 0.45f, creak(dice, wood(140, 0.1f), 1.3f, {18, 55, 30})},
                     {1.55f, 1, slam(dice, wood(74, 0.3f), 0.45f)},
                     {1.6f, 0.1f, crackle(dice, 0.7f, 70, 3000)}});
@@ -84,6 +86,17 @@ SoundRecipe bookshelfSlide() {
                     {0.5f, 0.25f, creak(dice, wood(260, 0.07f), 1.2f, {60, 170, 90})},
                     {2.15f, 1, slam(dice, wood(80, 0.3f))},
                     {2.22f, 0.3f, rattle(dice, wood(340, 0.05f), 0.3f, 16)}});
+    });
+}
+
+SoundRecipe bookWallSlide() {
+    return effect("mechanism/book_wall_slide", plain, rooms::timber, [](Random& dice) {
+        return mix({{0, 0.8f, latch(dice, 620)},
+                    {0.1f, 0.5f, strike(dice, wood(110, 0.2f), 0.5f)},
+                    {0.2f, 0.7f, scrape(dice, wood(64, 0.12f), 1.2f, {0.5f, 1, 0.6f})},
+                    {1.2f, 0.8f, scrape(dice, wood(86, 0.16f), 2.6f, {0.3f, 1, 1, 0.7f, 0.3f})},
+                    {1.3f, 0.4f, rattle(dice, wood(420, 0.05f), 2.4f, {9, 15, 6}, {0.3f, 1, 0.4f})},
+                    {3.8f, 0.9f, slam(dice, wood(70, 0.35f), 0.4f)}});
     });
 }
 

@@ -19,10 +19,12 @@ platform::SoundRecipe guillotineDrop();
 platform::SoundRecipe guillotineChop();
 /// A stiff button, and a catch that lets go behind a panel. 0.7 s.
 platform::SoundRecipe hiddenButton();
-/// A piece of wall grinds aside. 3.5 s.
+/// A piece of wall swings heavily on dry hinges and strikes the passage wall at 1.55 s. 3.5 s.
 platform::SoundRecipe secretDoorSlide();
 /// The bookcase rolls on its hidden rail, and the books shift. 3.1 s.
 platform::SoundRecipe bookshelfSlide();
+/// The wall of books draws back with a jolt, rolls aside, and the books shudder on their boards. 4.5 s.
+platform::SoundRecipe bookWallSlide();
 /// The garage door rumbles up its rails. 4.7 s.
 platform::SoundRecipe garageDoorOpen();
 /// Rusted sheet metal is tugged and complains: the broken car door, the padlocked garage. 1.5 s.

@@ -34,7 +34,7 @@ std::vector<platform::SoundRecipe> all() {
           picturePiecePlaced(), remoteClick(),        iceBreak(),         bearTrapSnap(),     bearTrapSet(),
           generatorStart(),     generatorRunning(),   slidePlateUnlock(), remoteLockOpens(),  tunnelHatchSwings(),
           screwTurnsOut(),      pressurePlateClick(), stoneDoorSlide(),   toyCupboardOpens(),
-          winchCreak(),         fanRunning(),         fanStops()});
+          winchCreak(),         fanRunning(),         fanStops(),         bookWallSlide()});
     list({steamHiss(), saunaBarKnockedOff()});
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});

@@ -30,11 +30,12 @@ public:
     Ref<SceneObject> garageportAnimHolder, carSensorFront;
     Ref<SceneObject> needCarkeyText, garageportLockedText;
     Ref<SceneObject> giljotin;
-    OptionalRef<SceneObject> secretDoor, secretDoorTrigger;
+    Ref<SceneObject> secretDoor, secretDoorTrigger;
     OptionalRef<SceneObject> bastuSpak, bastuSteam, bastuBom, noiceObjectBastu;
     Ref<SceneObject> bastuDoor;
     Ref<NavObstacle> bastuDoorCarv;
-    OptionalRef<SceneObject> tavelspak, bokhylla;
+    Ref<SceneObject> tavelspak;
+    Ref<SceneObject> bokhylla;  ///< with a sound source of its own
     OptionalRef<SceneObject> Crow;
 
     SoundClip microDoor, fingerFan, giljotinLjud, doorLockedLjud, secretDoorButton, garagePortSound, bakluckaLocked,

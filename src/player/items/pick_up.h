@@ -46,7 +46,8 @@ public:
     OptionalRef<SceneObject> kamera, kameraBroken, kameraSeeTrigger, galler, gallerColliders, prisonDoor;
 
     // Mechanisms indoors.
-    OptionalRef<SceneObject> fan, fanCollider, KabelVind, avklipptKabelVind, skruvPlatta, secretWall, bookInPlace;
+    OptionalRef<SceneObject> fan, fanCollider, KabelVind, avklipptKabelVind, skruvPlatta;
+    Ref<SceneObject> secretWall, bookInPlace;  ///< the wall of books, and the book seen in its gap
 
     // The yard.
     OptionalRef<SceneObject> skruvPlattaOutside;

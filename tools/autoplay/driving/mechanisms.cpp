@@ -60,6 +60,18 @@ bool layPlank(Bot& bot) {
            bot.pilot.waitUntil([&] { return !bot.holds(player::Item::planka); }, 1);
 }
 
+/// Into the gap that a mechanism has opened, where a zone waits for him; it is gone once it has done its work.
+Step walkInto(std::string_view zoneName, float secondsAfter) {
+    return [=](Bot& bot) {
+        const SceneObject* zone = bot.scene().findByName(zoneName);
+        if (!zone) return true;
+        const Bounds box = zone->get<Collider>().bounds();
+        if (!bot.goTo({box.centre().x, box.min.y, box.centre().z})) return false;
+        bot.pilot.wait(secondsAfter);
+        return !bot.scene().findByName(zoneName);
+    };
+}
+
 Step atTheCar(bool (Mechanic::*job)()) {
     return [=](Bot& bot) {
         Mechanic mechanic{bot.pilot, bot.parts.car};
@@ -169,6 +181,10 @@ std::vector<Method> methods() {
         {cellPlanks,    {apply("plankavind", 0.8f)}},
         {fan,           {apply("bluekabelvind", 1)}},
         {plankBridge,   {layPlank}},
+
+        {secretPassage, {use("secretdoorbutton", 1), walkInto("SecretDoorTrigger", 3)}},
+        {bookshelf,     {use("tavelspak", 3.2f)}},
+        {bookWall,      {apply("bookplace", 4.2f)}},
     };
     // clang-format on
 }

@@ -24,7 +24,8 @@ Layout downTheHouse(const Spots& at) {
         {melon,        at.safeFloor},
         {brunnsvev,    at.insideMelon},
         {exitKey,      at.wellBucket},
-        {hammare,      at.strongRoomTable},
+        {hammare,      at.nurseryTable},
+        {book,         at.bookshelfNiche},
         {avbitare,     at.inside.underSink},
         {screwdriver,  at.cellStool},
         {planka,       at.sparePlank},
@@ -48,7 +49,8 @@ Layout upFromTheDrain(const Spots& at) {
         {playhouseKey, at.weaponShelf},
         {hammare,      at.playhouseTable},
         {exitKey,      at.attic.sewingTable},
-        {avbitare,     at.oldWing.parlourTable},
+        {avbitare,     at.secretCrate},
+        {book,         at.ground.studyMapTable},
         {hanglockKey,  at.gloveBox},
         {screwdriver,  at.inside.kitchenDrawer},
         {brunnsvev,    at.yard.cart},
@@ -81,6 +83,7 @@ Layout inFromTheYard(const Spots& at) {
         {screwdriver,  at.cellar.garageBench},
         {brunnsvev,    at.yard.outhouseFloor},
         {planka,       at.sparePlank},
+        {book,         at.upper.bedroom1Bench},
 
         {carKey,       at.safeFloor},
         {topplock,     at.yard.bench},
@@ -106,6 +109,7 @@ Layout roofAndCellar(const Spots& at) {
         {screwdriver,  at.safeFloor},
         {brunnsvev,    at.yard.outhouseSeat},
         {planka,       at.sparePlank},
+        {book,         at.ground.diningSideboard},
 
         {carKey,       at.wardrobe(2)},
         {topplock,     at.attic.loftCrate},
@@ -136,6 +140,7 @@ Layout underHerNose(const Spots& at) {
         {screwdriver,  at.ground.parlourTable},
         {brunnsvev,    at.yard.cart},
         {planka,       at.sparePlank},
+        {book,         at.upper.bedroom3Crate},
 
         {carKey,       at.chestDrawer(2)},
         {topplock,     at.ground.backPassageBench},

@@ -47,6 +47,10 @@ std::span<const LockRule> lockRules() {
         {cellPlanks,    "cell planks",    Item::hammare},
         {fan,           "fan",            Item::avbitare},
         {plankBridge,   "plank bridge",   Item::planka},
+
+        {secretPassage, "secret passage"},
+        {bookshelf,     "bookshelf"},
+        {bookWall,      "book wall",      Item::book},
     };
     // clang-format on
     return rules;

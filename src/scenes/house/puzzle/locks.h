@@ -21,6 +21,7 @@ enum class Lock {
     well,
     steelDoor, remoteLock, kitchenPlate, tunnelHatch, firstGunPart, secondGunPart, shotgunTable,
     cellPlanks, fan, plankBridge,
+    secretPassage, bookshelf, bookWall,
 };
 // clang-format on
 

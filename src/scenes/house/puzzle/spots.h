@@ -51,6 +51,11 @@ struct Spots {
     Spot farFloor           {attic.farFloor,                       Lock::plankBridge};
     /// In the open in the store, in every layout.
     const Pose& sparePlank = parts.house.cellar.sparePlank;
+    Spot secretCrate        {ground.secretCrate,                   Lock::secretPassage};
+    Spot secretFloor        {ground.secretFloor,                   Lock::secretPassage};
+    Spot bookshelfNiche     {ground.bookshelfNiche,                Lock::bookshelf};
+    Spot nurseryTable       {upper.nurseryTable,                   Lock::bookWall};
+    Spot nurseryFloor       {upper.nurseryFloor,                   Lock::bookWall};
     // clang-format on
 
     /// One of them is drawn as the house loads.

@@ -8,6 +8,7 @@ namespace scenes {
 
 class Room;
 struct HouseParts;
+struct Finish;
 
 /// What the rooms of the ground floor hand back, for the wiring to use. A pose on a wall faces into the room.
 struct GroundParts {
@@ -24,7 +25,7 @@ struct GroundParts {
     platform::Pose weaponCabinet;                    ///< at the foot of the study's wall; 4 wide is bare
     platform::Pose bookshelf;      ///< at the foot of the wall, before the middle of the niche; it slides 3.2 east
     platform::Pose paintingLever;  ///< on the wall, behind its middle
-    platform::Pose secretButton;   ///< on the study's wall, in the lee of a bookcase
+    platform::Pose secretButton;   ///< on the study's wainscot, in the lee of a bookcase
     platform::Pose studyPainting;  ///< on the wall, over bare floor
     platform::Pose studyLamp;      ///< on the floor
 
@@ -56,6 +57,8 @@ void furnishDiningRoom(Room& room, HouseParts& parts);
 void furnishKitchen(Room& room, HouseParts& parts);
 void furnishPantry(Room& room, HouseParts& parts);
 void furnishStudy(Room& room, HouseParts& parts);
+/// The study's floor, walls and wainscot, which the secret door wears too.
+Finish studyFinish();
 void furnishSecretPassage(Room& room, HouseParts& parts);
 void furnishBackPassage(Room& room, HouseParts& parts);
 void furnishGroundStairs(Room& room, HouseParts& parts);

@@ -39,6 +39,14 @@ void furnishInquiry(Room& room, GroundParts& ground) {
 
 }  // namespace
 
+Finish studyFinish() {
+    return {.floor = wornBoards(),
+            .walls = tinted(geometricPaper(), rgb(0xa8b8c8)),
+            .ceiling = tinted(ceilingBoards(), rgb(0xa0a0a0)),
+            .wainscot = panelling(),
+            .beams = true};
+}
+
 /// 13 by 16, 5.3 high. Areas: x 0 to 13, z 4.5 to 16; x 0 to 4.5, z 0 to 4.5. Waypoint 5 is at x 4, z 9. The bookshelf
 /// hides the niche and slides east along the south wall; the painting that moves it hangs nearby. A piece of wall fills
 /// the secret opening, and its button is hidden in this room. The weapon cabinet goes on the north wall at x 2 to 6.
@@ -48,11 +56,7 @@ void furnishInquiry(Room& room, GroundParts& ground) {
 /// - West: door z 12.8 to 15.2 (hall; swings in).
 void furnishStudy(Room& room, HouseParts& parts) {
     GroundParts& ground = parts.ground;
-    room.finish({.floor = wornBoards(),
-                 .walls = tinted(geometricPaper(), rgb(0xa8b8c8)),
-                 .ceiling = tinted(ceilingBoards(), rgb(0xa0a0a0)),
-                 .wainscot = panelling(),
-                 .beams = true});
+    room.finish(studyFinish());
     furnishDesk(room, parts);
     furnishInquiry(room, ground);
 
@@ -75,7 +79,7 @@ void furnishStudy(Room& room, HouseParts& parts) {
     ground.weaponCabinet = room.poseOnWall(Wall::north, 4.2f, 0);
     ground.bookshelf = room.poseOnWall(Wall::south, 7.2f, 0);
     ground.paintingLever = room.poseOnWall(Wall::east, 6.6f, 2.9f);
-    ground.secretButton = room.poseOnWall(Wall::east, 14.8f, 2.1f);
+    ground.secretButton = room.poseOnWall(Wall::east, 14.8f, 1.2f);
     ground.studyPainting = room.at({4.5f, 2.4f, -90, 2.9f});
     ground.studyLamp = room.at({5.1f, 5.2f});
 
