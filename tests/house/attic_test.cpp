@@ -36,8 +36,9 @@ protected:
     [[nodiscard]] bool strike(const SceneObject& target) {
         return game.pilot.lookAt(target.get<Collider>().bounds().centre()) && game.pilot.press("PickUpButton");
     }
-    /// Something that no layout lays, so that the bot's search for it finds this one.
+    /// The only book in the house, so that the bot's search for one finds this.
     Item lay(const Pose& spot) {
+        for (const Ref<SceneObject>& other : game.scene().findAllByTag("book")) other->setActive(false);
         layItem(game.scene(), Item::book, spot);
         game.frame();
         return Item::book;

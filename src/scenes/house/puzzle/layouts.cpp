@@ -129,7 +129,7 @@ Layout underHerNose(const Spots& at) {
         {weaponKey,    at.strongRoomShelf},
         {gunDel1,      at.ground.studyMapTable},
         {gunDel2,      at.upper.galleryTable},
-        {gunDel3,      at.upper.nurseryTable},
+        {gunDel3,      at.nurseryTable},
         {melon,        at.weaponShelf},
         {safeKey,      at.insideMelon},
         {playhouseKey, at.safeShelf},
