@@ -33,8 +33,8 @@ std::vector<platform::SoundRecipe> all() {
           saunaBar(),           crowAttack(),         cageDoor(),         gratingDrag(),      floorGivesWay(),
           picturePiecePlaced(), remoteClick(),        iceBreak(),         bearTrapSnap(),     bearTrapSet(),
           generatorStart(),     generatorRunning(),   slidePlateUnlock(), remoteLockOpens(),  tunnelHatchSwings(),
-          screwTurnsOut(),      pressurePlateClick(), stoneDoorSlide(),   toyCupboardOpens(),
-          winchCreak(),         fanRunning(),         fanStops(),         bookWallSlide()});
+          screwTurnsOut(),      pressurePlateClick(), stoneDoorSlide(),   toyCupboardOpens(), winchCreak(),
+          fanRunning(),         fanStops(),           bookWallSlide()});
     list({steamHiss(), saunaBarKnockedOff()});
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});

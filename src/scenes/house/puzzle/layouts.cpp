@@ -14,142 +14,189 @@ using puzzle::Layout;
 using puzzle::Spots;
 
 // clang-format off
-/// From the top down. It begins next door to the box room, and leads by the study and the yard to the cellar.
+/// From the top down. The painting in the study moves a bookshelf; behind it is the book that opens the nursery, and
+/// from there the way leads by the weapon cabinet up into the attic's cell and out to the well.
 Layout downTheHouse(const Spots& at) {
     return {
-        {weaponKey,    at.bedsideDrawer(2)},
-        {playhouseKey, at.weaponShelf},
-        {safeKey,      at.behindToyHatch},
-        {hanglockKey,  at.safeShelf},
-        {melon,        at.safeFloor},
-        {brunnsvev,    at.insideMelon},
-        {exitKey,      at.wellBucket},
-        {hammare,      at.nurseryTable},
         {book,         at.bookshelfNiche},
+        {weaponKey,    at.nurseryTable},
+        {hammare,      at.weaponShelf},
+        {exitKey,      at.wardersTable},
+        {brunnsvev,    at.upper.galleryTable},
+        {hanglockKey,  at.wellBucket},
         {avbitare,     at.inside.underSink},
-        {screwdriver,  at.cellStool},
-        {planka,       at.sparePlank},
+        {screwdriver,  at.secretCrate},
 
-        {carKey,       at.inside.deskDrawer},
-        {topplock,     at.cellar.storeTable},
-        {wrench,       at.yard.cart},
-        {sparkplug,    at.chestDrawer(1)},
+        {carKey,       at.kitchenNiche},
+        {topplock,     at.strongRoomShelf},
+        {wrench,       at.underFan},
+        {sparkplug,    at.tunnelNiche},
         {carbattery,   at.boot},
-        {gascan,       at.yard.outhouseFloor},
+        {gascan,       at.canPlaces()},
+
+        {tb1,          at.oldWing.hallChest},
+        {tb2,          at.linenShelf},
+        {tb3,          at.farTable},
+        {tb4,          at.ground.diningSideboard},
+        {remote,       at.upper.bedroom3Desk},
+        {gunDel1,      at.cellar.workbench},
+        {gunDel2,      at.cellar.garageBench},
+        {gunDel3,      at.attic.loftCrate},
         {kugg1,        at.yard.bench},
-        {kugg2,        at.ground.kitchenCounter},
+        {kugg2,        at.ground.pantryShelf},
+        {pepperspray,  at.upper.bathtub},
+        {planka,       at.sparePlank},
     };
 }
 
-/// From the bottom up. The long chain begins with a wade through the drain.
+/// From the bottom up. It begins with a wade through the drain to the safe's key, and climbs by the playhouse's toy
+/// cupboard to the old wing's stone door.
 Layout upFromTheDrain(const Spots& at) {
     return {
-        {safeKey,      at.tunnelNiche},
-        {weaponKey,    at.safeShelf},
-        {playhouseKey, at.weaponShelf},
+        {safeKey,      at.cellar.tunnelCrate},
+        {playhouseKey, at.safeShelf},
         {hammare,      at.playhouseTable},
-        {exitKey,      at.attic.sewingTable},
-        {avbitare,     at.secretCrate},
-        {book,         at.ground.studyMapTable},
+        {kugg1,        at.cellar.saunaBench},
+        {kugg2,        at.upper.bedroom2Table},
+        {avbitare,     at.behindToyHatch},
         {hanglockKey,  at.gloveBox},
-        {screwdriver,  at.inside.kitchenDrawer},
-        {brunnsvev,    at.yard.cart},
-        {planka,       at.sparePlank},
+        {exitKey,      at.oldWing.hallChest},
+        {screwdriver,  at.attic.sewingTable},
 
         {melon,        at.ground.kitchenCounter},
         {carKey,       at.insideMelon},
-        {topplock,     at.safeFloor},
-        {wrench,       at.upper.bathtub},
-        {sparkplug,    at.chestDrawer(3)},
-        {carbattery,   at.cellar.saunaBench},
-        {gascan,       at.canPlaces()},
-        {kugg1,        at.yard.bench},
-        {kugg2,        at.attic.landingTable},
+        {topplock,     at.farFloor},
+        {remote,       at.ground.parlourTable},
+        {wrench,       at.linenTable},
+        {sparkplug,    at.cellar.saunaStool},
+        {carbattery,   at.oldWing.parlourTable},
+        {gascan,       at.cellar.coalCrawlFloor},
+
+        {tb1,          at.safeFloor},
+        {tb2,          at.upper.bedroom1Bench},
+        {tb3,          at.ground.backPassageBench},
+        {tb4,          at.attic.landingTable},
+        {gunDel1,      at.yard.cart},
+        {gunDel2,      at.upper.duct},
+        {gunDel3,      at.cellar.storeTable},
+        {book,         at.ground.studyMapTable},
+        {brunnsvev,    at.yard.outhouseSeat},
+        {pepperspray,  at.inside.hallCabinet},
+        {planka,       at.sparePlank},
     };
 }
 
-/// From the outside in. It begins with a melon to carry through the window, and ends with the cutters, which have two floors to visit.
+/// From the outside in. A melon carried out through the window holds a part of the old shotgun; put together, the gun
+/// blows the steel door's plate, and behind the door lies the key to the weapon cabinet.
 Layout inFromTheYard(const Spots& at) {
     return {
         {melon,        at.inside.fridge},
-        {playhouseKey, at.insideMelon},
-        {safeKey,      at.playhouseTable},
-        {weaponKey,    at.safeShelf},
-        {avbitare,     at.weaponShelf},
-        {hammare,      at.underFan},
-        {hanglockKey,  at.keyPlaces()},
-        {exitKey,      at.linenShelf},
-        {remote,       at.upper.bedroom2Table},
+        {gunDel1,      at.insideMelon},
+        {gunDel2,      at.upper.duct},
+        {gunDel3,      at.yard.cart},
+        {ammo,         at.cellar.storeTable},
+        {ammo,         at.ground.pantryShelf},
+        {weaponKey,    at.strongRoomTable},
+        {exitKey,      at.weaponShelf},
+        {brunnsvev,    at.yard.outhouseSeat},
+        {hammare,      at.wellBucket},
         {screwdriver,  at.cellar.garageBench},
-        {brunnsvev,    at.yard.outhouseFloor},
-        {planka,       at.sparePlank},
-        {book,         at.upper.bedroom1Bench},
+        {avbitare,     at.kitchenNiche},
+        {hanglockKey,  at.keyPlaces()},
 
-        {carKey,       at.safeFloor},
+        {book,         at.upper.bedroom2Floor},
+        {carKey,       at.bookshelfNiche},
         {topplock,     at.yard.bench},
         {wrench,       at.wardrobe(1)},
-        {sparkplug,    at.inside.wallCupboard},
+        {sparkplug,    at.cellStool},
         {carbattery,   at.oldWing.hallTable},
-        {gascan,       at.upper.bedroom2Floor},
-        {kugg1,        at.yard.choppingBlock},
-        {kugg2,        at.cellar.workbench},
+        {gascan,       at.upper.bathtub},
+
+        {tb1,          at.ground.kitchenCounter},
+        {tb2,          at.attic.sewingTable},
+        {tb3,          at.oldWing.parlourStool},
+        {tb4,          at.cellar.saunaBench},
+        {remote,       at.ground.diningTable},
+        {kugg1,        at.ground.backPassageBench},
+        {kugg2,        at.upper.galleryTable},
+        {pepperspray,  at.inside.underCounter},
+        {planka,       at.sparePlank},
     };
 }
 
-/// The long stairs. It begins under the roof, and swings between the two ends of the house.
+/// The long stairs. It begins with the spare plank carried from the store up to the loft's hole, and swings between
+/// the two ends of the house.
 Layout roofAndCellar(const Spots& at) {
     return {
         {safeKey,      at.farTable},
         {playhouseKey, at.safeShelf},
+        {screwdriver,  at.safeFloor},
         {weaponKey,    at.playhouseTable},
         {hanglockKey,  at.weaponShelf},
-        {exitKey,      at.oldWing.hallChest},
-        {hammare,      at.boot},
         {avbitare,     at.kitchenNiche},
-        {screwdriver,  at.safeFloor},
-        {brunnsvev,    at.yard.outhouseSeat},
-        {planka,       at.sparePlank},
-        {book,         at.ground.diningSideboard},
-
+        {exitKey,      at.underFan},
         {carKey,       at.wardrobe(2)},
+        {hammare,      at.boot},
+
         {topplock,     at.attic.loftCrate},
-        {wrench,       at.cellar.saunaStool},
+        {wrench,       at.tunnelNiche},
         {melon,        at.ground.diningTable},
         {sparkplug,    at.insideMelon},
         {carbattery,   at.inside.underCounter},
         {gascan,       at.yard.cart},
-        {kugg1,        at.yard.bench},
-        {kugg2,        at.ground.pantryShelf},
+
+        {tb1,          at.wardrobe(3)},
+        {tb2,          at.oldWing.parlourTable},
+        {tb3,          at.strongRoomTable},
+        {tb4,          at.ground.parlourTable},
+        {kugg1,        at.cellar.workbench},
+        {kugg2,        at.yard.outhouseFloor},
+        {gunDel1,      at.upper.bedroom2Table},
+        {gunDel2,      at.ground.backPassageBench},
+        {gunDel3,      at.cellar.saunaStool},
+        {book,         at.upper.bedroom1Bench},
+        {remote,       at.upper.galleryTable},
+        {brunnsvev,    at.oldWing.hallTable},
+        {pepperspray,  at.cellar.storeTable},
+        {planka,       at.sparePlank},
     };
 }
 
-/// Under her nose. Most of it lies on the ground floor, where she walks most.
+/// Under her nose. Most of it lies on the ground floor, where she walks most: a cabinet key in the kitchen drawer, a
+/// melon for the guillotine, the safe, and a book that opens the nursery.
 Layout underHerNose(const Spots& at) {
     return {
-        {weaponKey,    at.strongRoomShelf},
-        {gunDel1,      at.ground.studyMapTable},
-        {gunDel2,      at.upper.galleryTable},
-        {gunDel3,      at.nurseryTable},
+        {weaponKey,    at.inside.kitchenDrawer},
         {melon,        at.weaponShelf},
         {safeKey,      at.insideMelon},
         {playhouseKey, at.safeShelf},
         {avbitare,     at.playhouseTable},
+        {book,         at.inside.diningCabinet},
+        {exitKey,      at.nurseryFloor},
         {hammare,      at.ground.pantryShelf},
-        {hanglockKey,  at.inside.diningCabinet},
-        {exitKey,      at.wardrobe(3)},
+        {hanglockKey,  at.secretFloor},
         {screwdriver,  at.ground.parlourTable},
-        {brunnsvev,    at.yard.cart},
-        {planka,       at.sparePlank},
-        {book,         at.upper.bedroom3Crate},
 
         {carKey,       at.chestDrawer(2)},
         {topplock,     at.ground.backPassageBench},
         {wrench,       at.safeFloor},
         {sparkplug,    at.inside.hallCabinet},
-        {carbattery,   at.yard.choppingBlock},
-        {gascan,       at.cellar.tunnelCrate},
-        {kugg1,        at.yard.bench},
-        {kugg2,        at.cellar.storeTable},
+        {remote,       at.upper.galleryTable},
+        {carbattery,   at.linenTable},
+        {gascan,       at.canPlaces()},
+
+        {tb1,          at.attic.landingTable},
+        {tb2,          at.cellar.garageBench},
+        {tb3,          at.upper.bathtub},
+        {tb4,          at.oldWing.hallChest},
+        {gunDel1,      at.ground.studyMapTable},
+        {gunDel2,      at.cellar.workbench},
+        {gunDel3,      at.yard.bench},
+        {kugg1,        at.yard.outhouseSeat},
+        {kugg2,        at.cellar.saunaStool},
+        {brunnsvev,    at.yard.cart},
+        {pepperspray,  at.upper.bedroom2Table},
+        {planka,       at.sparePlank},
     };
 }
 
