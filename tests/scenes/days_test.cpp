@@ -2,6 +2,7 @@
 #include "daycycle/capture_under_bed.h"
 #include "daycycle/leaving.h"
 #include "daycycle/morning.h"
+#include "driving/bot.h"
 #include "platform/animation/animation.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -10,6 +11,7 @@
 #include "player/items/inventory.h"
 #include "player/items/item_table.h"
 #include "playing/game.h"
+#include "scenes/house/plan/waypoints.h"
 #include "scenes/items/items.h"
 
 namespace {
@@ -156,6 +158,31 @@ TEST(Days, ACaptureWhileCrouchingOrArmedCostsOneDayAndEveryButtonComesBack) {
         ASSERT_TRUE(game.pilot.stepTo(game.parts().house.playerStart.position));
         for (const Item item : state.held) ASSERT_TRUE(game.take(item) || game.isHolding());
         EXPECT_TRUE(game.pilot.press(state.button)) << "the weapon works again";
+    }
+}
+
+TEST(Days, WhatHeHeldWhenCaughtCanBeFetchedTheNextMorningWhereverItFell) {
+    // Every floor that he can walk, and the lip of the loft's hole, where what he drops falls to the floor below.
+    std::vector<std::pair<std::string, Vec3>> places;
+    for (const scenes::Waypoint& waypoint : scenes::waypoints) {
+        if (waypoint.room != scenes::RoomId::oldChamber)
+            places.emplace_back(scenes::planOf(waypoint.room).name, waypoint.position());
+    }
+    const Bounds hole = scenes::opening(scenes::Way::loftHole).box;
+    places.emplace_back("the loft's hole", Vec3{hole.centre().x, hole.max.y, hole.min.z - 0.6f});
+
+    for (const auto& [name, floor] : places) {
+        SCOPED_TRACE(name);
+        Days game;
+        for (const Ref<SceneObject>& laid : game.scene().findAllByTag("exitkey")) laid->setActive(false);
+        game.standAt(floor);
+        game.give(Item::exitKey);
+        game.run(0.2_s);
+        game.capture().explodingPlayer = true;
+        ASSERT_TRUE(game.reachDay(2));
+        game.wake();
+        driving::Bot bot{game.pilot, game.parts()};
+        EXPECT_TRUE(bot.fetch(Item::exitKey) && bot.holds(Item::exitKey));
     }
 }
 
