@@ -1,7 +1,7 @@
 #include "driving/bot.h"
 #include "driving/car.h"
-#include "house/mechanisms/well.h"
 #include "house/doors/motions.h"
+#include "house/mechanisms/well.h"
 
 // How each lock is worked. What it needs is in scenes/house/puzzle/locks.cpp; where to stand, the bot finds out.
 namespace driving {
