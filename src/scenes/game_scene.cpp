@@ -9,6 +9,7 @@
 #include "scenes/house/props/loose_furniture.h"
 #include "scenes/house/puzzle/layouts.h"
 #include "scenes/house/traps/hazards.h"
+#include "scenes/house/wiring/boarded_door.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/generator.h"
@@ -73,7 +74,8 @@ GameParts buildGame(platform::Scene& scene) {
     addPaintingFrame(scene, parts);
     addShotgunTable(scene, parts);
     addGenerator(scene, parts);
-    addSlidingDoor(scene, parts);
+    addSlidingDoor(scene, addBoardedDoor(scene, parts));
+    parts.tilePuzzle = addTilePuzzle(scene, parts);
     wireDoorReset(parts);
     layOutItems(scene, parts);
     return parts;

@@ -12,6 +12,7 @@
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/soundscape.h"
+#include "scenes/house/wiring/tile_puzzle.h"
 #include "scenes/player/player_rig.h"
 
 namespace scenes {
@@ -33,6 +34,7 @@ struct GameParts {
     CarParts car{};
     HidingParts hiding{};
     TrapParts traps{};
+    TilePuzzleParts tilePuzzle{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

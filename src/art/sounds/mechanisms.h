@@ -62,4 +62,7 @@ platform::SoundRecipe pressurePlateClick();
 /// The old wing's stone door grinds along its groove from one end to the other. 2.2 s with the echo.
 platform::SoundRecipe stoneDoorSlide();
 
+/// A stone tile is shoved half its width along its frame, grating, and knocks home. 0.5 s with the echo.
+platform::SoundRecipe tileSlide();
+
 }  // namespace art::sounds

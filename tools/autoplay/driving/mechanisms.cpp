@@ -1,5 +1,6 @@
 #include "driving/bot.h"
 #include "driving/car.h"
+#include "driving/tiles.h"
 
 // How each lock is worked. What it needs is in scenes/house/puzzle/locks.cpp; where to stand, the bot finds out.
 namespace driving {
@@ -36,6 +37,13 @@ Step atTheCar(bool (Mechanic::*job)()) {
     };
 }
 
+/// The stone door opens only while he stands on its plate: the way there knows how to go through.
+bool intoTheVault(Bot& bot) {
+    Vec3 inside = bot.parts.house.oldWing.vaultLedge.apply({0, 0, 1.5f});
+    inside.y = scenes::planOf(scenes::RoomId::oldVault).floor();
+    return bot.goTo(inside);
+}
+
 struct Method {
     Lock lock;
     std::vector<Step> steps;
@@ -69,6 +77,9 @@ std::vector<Method> methods() {
         {guillotine,    {apply("giljocutarea"), use("giljotinspak", 2)}},
         {boot,          {atTheCar(&Mechanic::openBoot)}},
         {gloveBox,      {atTheCar(&Mechanic::openGloveCompartment)}},
+
+        {tilePuzzle,    {openTileRecess}},
+        {stoneDoor,     {intoTheVault}},
     };
     // clang-format on
 }

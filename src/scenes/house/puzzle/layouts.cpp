@@ -75,7 +75,7 @@ Layout inFromTheYard(const Spots& at) {
         {topplock,     at.yard.bench},
         {wrench,       at.wardrobe(1)},
         {sparkplug,    at.inside.wallCupboard},
-        {carbattery,   at.oldWing.hallTable},
+        {carbattery,   at.vaultLedge},
         {gascan,       at.upper.bedroom2Floor},
     };
 }
@@ -87,7 +87,7 @@ Layout roofAndCellar(const Spots& at) {
         {playhouseKey, at.safeShelf},
         {weaponKey,    at.playhouseTable},
         {hanglockKey,  at.weaponShelf},
-        {exitKey,      at.oldWing.hallChest},
+        {exitKey,      at.tileRecess},
         {hammare,      at.boot},
         {avbitare,     at.upper.crawlSpace},
         {screwdriver,  at.safeFloor},

@@ -30,6 +30,9 @@ std::span<const LockRule> lockRules() {
         {guillotine,    "guillotine",     Item::melon},
         {boot,          "boot",           Item::carKey},
         {gloveBox,      "glove box"},
+
+        {tilePuzzle,    "tile puzzle"},
+        {stoneDoor,     "stone door"},
     };
     // clang-format on
     return rules;

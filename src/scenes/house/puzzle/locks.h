@@ -18,6 +18,7 @@ enum class Lock {
     hallCable, cellarCable, doorPlanks, doorBar, codePadlock, batteryLock, yardPlate, lever, exitDoor,
     cylinderHead, headScrews, sparkPlug, carBattery, fuel, garagePort, drive,
     safe, weaponCabinet, playhouse, guillotine, boot, gloveBox,
+    tilePuzzle, stoneDoor,
 };
 // clang-format on
 

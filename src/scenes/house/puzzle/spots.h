@@ -32,6 +32,9 @@ struct Spots {
     Spot insideMelon        {parts.guillotine.insideMelon,         Lock::guillotine};
     Spot boot               {parts.car.bootSpot,                   Lock::boot};
     Spot gloveBox           {parts.car.gloveSpot,                  Lock::gloveBox};
+    Spot tileRecess         {parts.tilePuzzle.recess,              Lock::tilePuzzle};
+    Spot vaultTomb          {parts.house.oldWing.vaultTomb,        Lock::stoneDoor};
+    Spot vaultLedge         {parts.house.oldWing.vaultLedge,       Lock::stoneDoor};
     // clang-format on
 };
 
