@@ -9,6 +9,7 @@
 #include "scenes/house/props/loose_furniture.h"
 #include "scenes/house/puzzle/layouts.h"
 #include "scenes/house/traps/hazards.h"
+#include "scenes/house/wiring/boarded_door.h"
 #include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/fan.h"
 #include "scenes/house/wiring/footing.h"
@@ -80,8 +81,9 @@ GameParts buildGame(platform::Scene& scene) {
     addPaintingFrame(scene, parts);
     parts.shotgunTable = addShotgunTable(scene, parts);
     addGenerator(scene, parts);
-    addSlidingDoor(scene, parts);
+    addSlidingDoor(scene, addBoardedDoor(scene, parts));
     addSecretWays(scene, parts);
+    parts.tilePuzzle = addTilePuzzle(scene, parts);
     wireDoorReset(parts);
     parts.randomPlaces = addRandomPlaces(scene, parts);
     layOutItems(scene, parts);

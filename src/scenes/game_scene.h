@@ -16,6 +16,7 @@
 #include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/soundscape.h"
 #include "scenes/house/wiring/well.h"
+#include "scenes/house/wiring/tile_puzzle.h"
 #include "scenes/player/player_rig.h"
 
 namespace scenes {
@@ -41,6 +42,7 @@ struct GameParts {
     TrapParts traps{};
     ShotgunTableParts shotgunTable{};
     RandomPlaceParts randomPlaces{};
+    TilePuzzleParts tilePuzzle{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

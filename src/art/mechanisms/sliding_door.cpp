@@ -1,5 +1,7 @@
 #include "art/mechanisms/sliding_door.h"
 
+#include <fmt/format.h>
+
 #include "art/materials/materials.h"
 
 namespace art::slidingDoor {
@@ -24,15 +26,17 @@ platform::MeshRecipe leaf() {
     });
 }
 
-platform::MeshRecipe plate() {
-    return model("sliding_door/plate", [](Shape& shape) {
-        shape.with(tinted(flagstone(), rgb(0x8c8a80))).varied(0.3f).box({0, plateSize.y / 2, 0}, plateSize, 0.02f);
+platform::MeshRecipe plate(Vec2 size) {
+    return model(fmt::format("sliding_door/plate-{:.2f}x{:.2f}", size.x, size.y), [size](Shape& shape) {
+        shape.with(tinted(flagstone(), rgb(0x8c8a80)))
+            .varied(0.3f)
+            .box({0, plateThickness / 2, 0}, {size.x, plateThickness, size.y}, 0.02f);
         // A groove round it, so that it reads as a thing that sinks.
         const Shape groove = shape.with(iron());
-        const float edge = plateSize.x / 2 + 0.02f;
-        for (const float side : {-edge, edge}) {
-            groove.box({side, 0.01f, 0}, {0.03f, 0.02f, plateSize.z + 0.07f}, 0.005f);
-            groove.box({0, 0.01f, side}, {plateSize.x + 0.07f, 0.02f, 0.03f}, 0.005f);
+        const Vec2 edge = size / 2.0f + 0.02f;
+        for (const float side : {-1.0f, 1.0f}) {
+            groove.box({side * edge.x, 0.01f, 0}, {0.03f, 0.02f, size.y + 0.07f}, 0.005f);
+            groove.box({0, 0.01f, side * edge.y}, {size.x + 0.07f, 0.02f, 0.03f}, 0.005f);
         }
     });
 }

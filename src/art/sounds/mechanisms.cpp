@@ -307,4 +307,13 @@ SoundRecipe toyCupboardOpens() {
     });
 }
 
+SoundRecipe tileSlide() {
+    return effect("mechanism/tile_slide", plain, rooms::stairwell, [](Random& dice) {
+        return mix({{0, 0.7f, scrape(dice, stone(420, 0.05f), 0.26f, {0.5f, 1, 0.9f, 0.3f})},
+                    {0, 0.3f, crackle(dice, 0.25f, 140, 3200)},
+                    {0.25f, 0.8f, strike(dice, stone(260, 0.12f), 0.8f)},
+                    {0.25f, 0.35f, thud(dice, 150, 0.1f)}});
+    });
+}
+
 }  // namespace art::sounds

@@ -74,4 +74,7 @@ platform::SoundRecipe toyCupboardOpens();
 /// one turn of the crank.
 platform::SoundRecipe winchCreak();
 
+/// A stone tile is shoved half its width along its frame, grating, and knocks home. 0.5 s with the echo.
+platform::SoundRecipe tileSlide();
+
 }  // namespace art::sounds

@@ -1,5 +1,7 @@
 #include "house/mechanisms/sliding_door.h"
 
+#include "house/doors/boarded_door.h"
+
 namespace house {
 
 void doorSlide::onStart() {
@@ -57,7 +59,13 @@ void tryckplatta::onTriggerExit(Collider& other) {
 }
 
 void tryckplatta::press(bool down) {
-    slideDoor->get<doorSlide>().plattaTryck = down;
+    auto& door = slideDoor->get<doorSlide>();
+    door.platesDown = std::max(door.platesDown + (down ? 1 : -1), 0);
+    standOnPlatta->get<haveObjects>().playerStandOnPlatta = down;
+    // From one plate onto the other: it goes on as it was.
+    const bool pressed = door.platesDown > 0;
+    if (door.plattaTryck == pressed) return;
+    door.plattaTryck = pressed;
     soundHolder->get<doorSlide>().StartSound();
 }
 

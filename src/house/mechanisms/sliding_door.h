@@ -16,6 +16,8 @@ public:
     bool maxV = false;         ///< fully shut
     bool stopsound = false;    ///< the sound has been stopped at the end it stands at
     bool startsound = false;
+    /// The plates that he stands on. There is one on either side, and the door runs back only when he is off both.
+    int platesDown = 0;
 
     void onStart() override;
     void onFrame() override;
@@ -26,10 +28,11 @@ public:
 /// A plate in the floor that holds the sliding door open while he stands on it.
 class tryckplatta : public ScriptComponent {
 public:
-    Ref<SceneObject> slideDoor;     ///< carries doorSlide
-    bool ironKlumpOnPlace = false;  ///< a weight lies on it, and the door stays open for good
-    SoundClip tryckplattaLjud;      ///< its click
-    Ref<SceneObject> soundHolder;   ///< the doorSlide whose sound it starts
+    Ref<SceneObject> slideDoor;      ///< carries doorSlide
+    bool ironKlumpOnPlace = false;   ///< a weight lies on it, and the door stays open for good
+    SoundClip tryckplattaLjud;       ///< its click
+    Ref<SceneObject> soundHolder;    ///< the doorSlide whose sound it starts
+    Ref<SceneObject> standOnPlatta;  ///< carries haveObjects, which is told while he stands here
 
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;

@@ -2,6 +2,7 @@
 #include "driving/car.h"
 #include "house/doors/motions.h"
 #include "house/mechanisms/well.h"
+#include "driving/tiles.h"
 
 // How each lock is worked. What it needs is in scenes/house/puzzle/locks.cpp; where to stand, the bot finds out.
 namespace driving {
@@ -133,6 +134,13 @@ Step layOnTheTable(Item part) {
     };
 }
 
+/// The stone door opens only while he stands on its plate: the way there knows how to go through.
+bool intoTheVault(Bot& bot) {
+    Vec3 inside = bot.parts.house.oldWing.vaultLedge.apply({0, 0, 1.5f});
+    inside.y = scenes::planOf(scenes::RoomId::oldVault).floor();
+    return bot.goTo(inside);
+}
+
 struct Method {
     Lock lock;
     std::vector<Step> steps;
@@ -185,6 +193,9 @@ std::vector<Method> methods() {
         {secretPassage, {use("secretdoorbutton", 1), walkInto("SecretDoorTrigger", 3)}},
         {bookshelf,     {use("tavelspak", 3.2f)}},
         {bookWall,      {apply("bookplace", 4.2f)}},
+
+        {tilePuzzle,    {openTileRecess}},
+        {stoneDoor,     {intoTheVault}},
     };
     // clang-format on
 }

@@ -86,6 +86,14 @@ bool Pilot::hold(std::string_view button, float seconds) {
     return true;
 }
 
+bool Pilot::tap() {
+    thumbs_.touchMiddle();
+    wait(frameLength);
+    thumbs_.liftFinger();
+    wait(2 * frameLength);
+    return true;
+}
+
 bool Pilot::setCrouching(bool crouching) {
     return isCrouching() == crouching || press("PlayerHukarSigButton");
 }

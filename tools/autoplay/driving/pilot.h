@@ -39,6 +39,8 @@ public:
     /// Looks at the point and presses the use button.
     bool use(Vec3 point) { return lookAt(point) && press("UseButton"); }
     bool setCrouching(bool crouching);
+    /// Taps the screen at the crosshair.
+    bool tap();
 
 private:
     void frame();

@@ -53,6 +53,10 @@ bool Thumbs::putFingerOn(const SceneObject& control) {
     return true;
 }
 
+void Thumbs::touchMiddle() {
+    app_.input().fingerDown(buttonFinger, Vec2(app_.input().screenSize()) / 2.0f);
+}
+
 void Thumbs::liftFinger() {
     app_.input().fingerUp(buttonFinger);
 }

@@ -26,6 +26,9 @@ public:
     bool putFingerOn(const SceneObject& control);
     void liftFinger();
 
+    /// A finger down in the middle of the screen, on whatever the crosshair is over; up again with `liftFinger`.
+    void touchMiddle();
+
 private:
     Application& app_;
     bool onStick_ = false;

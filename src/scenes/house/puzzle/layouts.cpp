@@ -60,7 +60,7 @@ Layout upFromTheDrain(const Spots& at) {
         {kugg2,        at.upper.bedroom2Table},
         {avbitare,     at.behindToyHatch},
         {hanglockKey,  at.gloveBox},
-        {exitKey,      at.oldWing.hallChest},
+        {exitKey,      at.tileRecess},
         {screwdriver,  at.attic.sewingTable},
 
         {melon,        at.ground.kitchenCounter},
@@ -69,7 +69,7 @@ Layout upFromTheDrain(const Spots& at) {
         {remote,       at.ground.parlourTable},
         {wrench,       at.linenTable},
         {sparkplug,    at.cellar.saunaStool},
-        {carbattery,   at.oldWing.parlourTable},
+        {carbattery,   at.vaultLedge},
         {gascan,       at.cellar.coalCrawlFloor},
 
         {tb1,          at.safeFloor},
@@ -146,7 +146,7 @@ Layout roofAndCellar(const Spots& at) {
         {gascan,       at.yard.cart},
 
         {tb1,          at.wardrobe(3)},
-        {tb2,          at.oldWing.parlourTable},
+        {tb2,          at.vaultTomb},
         {tb3,          at.strongRoomTable},
         {tb4,          at.ground.parlourTable},
         {kugg1,        at.cellar.workbench},

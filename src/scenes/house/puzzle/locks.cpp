@@ -51,6 +51,9 @@ std::span<const LockRule> lockRules() {
         {secretPassage, "secret passage"},
         {bookshelf,     "bookshelf"},
         {bookWall,      "book wall",      Item::book},
+
+        {tilePuzzle,    "tile puzzle"},
+        {stoneDoor,     "stone door"},
     };
     // clang-format on
     return rules;

@@ -22,6 +22,7 @@ enum class Lock {
     steelDoor, remoteLock, kitchenPlate, tunnelHatch, firstGunPart, secondGunPart, shotgunTable,
     cellPlanks, fan, plankBridge,
     secretPassage, bookshelf, bookWall,
+    tilePuzzle, stoneDoor,
 };
 // clang-format on
 

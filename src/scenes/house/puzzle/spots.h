@@ -56,6 +56,9 @@ struct Spots {
     Spot bookshelfNiche     {ground.bookshelfNiche,                Lock::bookshelf};
     Spot nurseryTable       {upper.nurseryTable,                   Lock::bookWall};
     Spot nurseryFloor       {upper.nurseryFloor,                   Lock::bookWall};
+    Spot tileRecess         {parts.tilePuzzle.recess,              Lock::tilePuzzle};
+    Spot vaultTomb          {parts.house.oldWing.vaultTomb,        Lock::stoneDoor};
+    Spot vaultLedge         {parts.house.oldWing.vaultLedge,       Lock::stoneDoor};
     // clang-format on
 
     /// One of them is drawn as the house loads.

@@ -10,15 +10,14 @@ struct HouseParts;
 /// What the rooms of the old wing hand back, for the wiring to use. A pose on a wall faces into the room.
 struct OldWingParts {
     platform::Pose tilePuzzle;             ///< on the hall's wall, behind its middle; 3.6 square is bare
-    platform::Pose hallPlate, vaultPlate;  ///< on the floor, on either side of the sliding door
     platform::Pose wardrobe;               ///< on the parlour's floor, for a two-leaf `art::wardrobe`
+    platform::Pose vaultTomb, vaultLedge;  ///< item spots behind the sliding door
 
     /// Where items may lie: on the surface itself.
     struct Spots {
         platform::Pose hallTable, hallChest;
         platform::Pose parlourTable, parlourStool;
         platform::Pose chamberTable, chamberChest;  ///< behind the doors that only the second woman opens
-        platform::Pose vaultTomb, vaultLedge;       ///< behind the sliding door
     } spots;
 };
 
