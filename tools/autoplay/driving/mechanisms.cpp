@@ -134,7 +134,7 @@ Step layOnTheTable(Item part) {
     };
 }
 
-/// The stone door opens only while he stands on its plate: the way there knows how to go through.
+/// The stone door opens only while he stands on its plate: the way there knows how to go through (ways.cpp).
 bool intoTheVault(Bot& bot) {
     Vec3 inside = bot.parts.house.oldWing.vaultLedge.apply({0, 0, 1.5f});
     inside.y = scenes::planOf(scenes::RoomId::oldVault).floor();

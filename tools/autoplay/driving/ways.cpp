@@ -85,6 +85,11 @@ bool cross(Pilot& pilot, const Crossing& crossing) {
     switch (crossing.opening->kind) {
         case OpeningKind::crawlHole: return crawlThrough(pilot, crossing.opening->way, crossing.from);
         case OpeningKind::climbWindow: return climbWindowFrom(pilot, crossing.from);
+        // Her ways stop at the stone door, so his do too: from a few strides back, straight over the plate and on,
+        // and the leaf is open before he is there.
+        case OpeningKind::slidingDoor:
+            return pilot.walkTo(floorBefore(*crossing.opening, crossing.from, 4)) &&
+                   pilot.stepTo(floorBefore(*crossing.opening, crossing.to, 3.5f));
         default: return pilot.walkTo(crossing.end);
     }
 }
