@@ -91,6 +91,15 @@ TEST_F(TilePuzzle, ABlockedTileStaysAndSoDoesOneUnderAFingerThatRests) {
     tap(onScreen(wall.apply({2, 0, 0})));
     EXPECT_EQ(rows(), (TileRows{"abc", "def", "g.h"}));
 
+    // A stop at the frame's edge bears the tiles' tag, but it is no tile.
+    stage.add([&](Scene& scene) {
+        SceneObject& stop = scene.create("TileStop", wall * Pose{{2, 0, 0.5f}});
+        stop.setTag(tileTag);
+        stop.add<BoxCollider>(Vec3(0.3f));
+    });
+    tap(onScreen(wall.apply({2, 0, 0.5f})));
+    EXPECT_EQ(rows(), (TileRows{"abc", "def", "g.h"}));
+
     stage.scene().named(common::names::mainCamera).setPosition({0, 2, 9});
     tap(onScreen({1, 1}));
     EXPECT_EQ(rows(), (TileRows{"abc", "def", "g.h"})) << "beyond the reach of a touch";

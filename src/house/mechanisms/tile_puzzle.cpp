@@ -24,7 +24,8 @@ void movePlatta::onFrame() {
         const auto hit = app().physics().raycast(ray.origin, ray.direction, reach);
         if (!hit || hit->collider->tag() != tileTag) continue;
         trace("Moving platta");
-        hit->collider->self().get<plattaflyttas>().MovePlatta();
+        // The stops round the frame bear the tiles' tag but do not slide.
+        if (auto* tile = hit->collider->self().tryGet<plattaflyttas>()) tile->MovePlatta();
     }
 }
 
