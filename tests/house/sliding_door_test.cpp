@@ -1,6 +1,7 @@
 #include "house/mechanisms/sliding_door.h"
 
 #include "art/sounds/mechanisms.h"
+#include "house/doors/boarded_door.h"
 #include "platform/navigation/navigation.h"
 #include "playing/game.h"
 
@@ -14,6 +15,7 @@ class SlidingDoor : public testing::Test {
 protected:
     const doorSlide& door() { return game.scene().named("SlidingDoor").get<doorSlide>(); }
     float doorX() { return game.scene().named("SlidingDoor").position().x; }
+    bool standsOnAPlate() { return game.scene().named("HaveObjects").get<house::haveObjects>().playerStandOnPlatta; }
     int grinds() { return timesSounding(game, art::sounds::stoneDoorSlide()); }
     int clicks() { return timesSounding(game, art::sounds::pressurePlateClick()); }
     /// On the floor, `out` units from the wall's face on that side and `along` to the viewer's left of the middle.
@@ -31,6 +33,7 @@ TEST_F(SlidingDoor, OpensWhileHeStandsOnThePlateAndTurnsBackTheMomentHeStepsOff)
     game.run(0.5_s);
     EXPECT_FLOAT_EQ(doorX(), doorSlide::shutX);
     EXPECT_EQ(grinds() + clicks(), 0);
+    EXPECT_FALSE(standsOnAPlate());
 
     ASSERT_TRUE(game.pilot.stepTo(before(RoomId::oldHall, 1)));
     EXPECT_EQ(clicks(), 1);
@@ -56,6 +59,13 @@ TEST_F(SlidingDoor, OpensWhileHeStandsOnThePlateAndTurnsBackTheMomentHeStepsOff)
     EXPECT_FLOAT_EQ(doorX(), doorSlide::openX);
     EXPECT_TRUE(door().maxH);
     EXPECT_EQ(grinds(), 0);
+    EXPECT_TRUE(standsOnAPlate());
+
+    // Through onto the vault's plate, and off it.
+    ASSERT_TRUE(game.pilot.stepTo(before(RoomId::oldVault, 0.8f)));
+    EXPECT_TRUE(standsOnAPlate());
+    ASSERT_TRUE(game.pilot.stepTo(before(RoomId::oldVault, 3.5f)));
+    EXPECT_FALSE(standsOnAPlate());
 }
 
 TEST_F(SlidingDoor, HeWalksInAndOutAtAnEvenPaceAndItShutsBehindHimEachTime) {

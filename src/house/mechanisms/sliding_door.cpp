@@ -61,7 +61,7 @@ void tryckplatta::onTriggerExit(Collider& other) {
 void tryckplatta::press(bool down) {
     auto& door = slideDoor->get<doorSlide>();
     door.platesDown = std::max(door.platesDown + (down ? 1 : -1), 0);
-    standOnPlatta->get<haveObjects>().playerStandOnPlatta = down;
+    standOnPlatta->get<haveObjects>().playerStandOnPlatta = door.platesDown > 0;
     // From one plate onto the other: it goes on as it was.
     const bool pressed = door.platesDown > 0;
     if (door.plattaTryck == pressed) return;
