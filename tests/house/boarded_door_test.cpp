@@ -1,6 +1,8 @@
 #include "house/doors/boarded_door.h"
 
 #include "house/doors/motions.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/ui/widget.h"
 #include "support/stage.h"
 
@@ -61,6 +63,31 @@ TEST_F(BoardedDoor, WithBothPlanksBrokenItBecomesAClosedDoorOnce) {
     stage.run(0.1_s);
     EXPECT_EQ(have->plankaDoorHolder->tag(), motions::oldDoor.openTag);
     EXPECT_TRUE(have->crowbarBild->isActive());
+}
+
+TEST(PlankaHitSpot, HeComesThroughThePlanksButWhatFallsOnThemStrikesThem) {
+    Stage stage;
+    const auto drop = [&](std::string_view tag, float x) -> SceneObject& {
+        return stage.add([&](Scene& scene) -> SceneObject& {
+            SceneObject& body = scene.create(tag, {{x, 2.5f, 0}});
+            body.setTag(tag);
+            body.add<BoxCollider>(Vec3(0.3f));
+            body.add<PhysicsBody>();
+            return body;
+        });
+    };
+    stage.add([](Scene& scene) {
+        SceneObject& planks = scene.create("PlankaHitSpot", {{0, 1, 0}});
+        planks.setStatic(true);
+        planks.add<BoxCollider>(Vec3(2, 0.1f, 2));
+        planks.add<BoxCollider>(Vec3(2.6f, 0.7f, 2.6f)).setTrigger();
+        planks.add<plankaHitSpot>();
+    });
+    SceneObject& player = drop("Player", -0.5f);
+    SceneObject& thrown = drop("Untagged", 0.5f);
+    stage.run(1.5_s);
+    EXPECT_LT(player.position().y, 0.5f);
+    EXPECT_NEAR(thrown.position().y, 1.2f, 0.05f);
 }
 
 }  // namespace
