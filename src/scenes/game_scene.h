@@ -15,8 +15,8 @@
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/soundscape.h"
-#include "scenes/house/wiring/well.h"
 #include "scenes/house/wiring/tile_puzzle.h"
+#include "scenes/house/wiring/well.h"
 #include "scenes/player/player_rig.h"
 
 namespace scenes {

@@ -1,8 +1,8 @@
 #include "driving/bot.h"
 #include "driving/car.h"
+#include "driving/tiles.h"
 #include "house/doors/motions.h"
 #include "house/mechanisms/well.h"
-#include "driving/tiles.h"
 
 // How each lock is worked. What it needs is in scenes/house/puzzle/locks.cpp; where to stand, the bot finds out.
 namespace driving {
