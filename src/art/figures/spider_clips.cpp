@@ -52,9 +52,13 @@ void placeLeg(Rig& rig, int index, const LegStance& stance) {
     const std::array<float, clawTip> rest = modelledRise(leg);
     const auto& j = leg.joints;
 
-    // The foot, as seen from the body at rest.
+    // The foot, as seen from the body at rest. A leg that is letting go first draws its foot up off the floor, so that
+    // folding does not sweep it through.
     const platform::Pose carried = rig.pose(body);
-    const Vec3 foot = bodyAt + glm::inverse(carried.rotation) * (stance.foot - carried.position);
+    const Vec3 planted = bodyAt + glm::inverse(carried.rotation) * (stance.foot - carried.position);
+    const float letting = ramp(0, 0.5f, stance.curl);
+    const Vec3 foot = planted + ((leg.root - planted) * Vec3(0.25f, 0, 0.25f) + Vec3(0, 0.45f, 0)) * letting;
+    const float folded = ramp(0.5f, 1, stance.curl);
     Vec3 toward = foot - leg.root;
     toward.y = 0;
     toward = glm::length(toward) < 0.05f ? leg.outward() : glm::normalize(toward);
@@ -77,13 +81,15 @@ void placeLeg(Rig& rig, int index, const LegStance& stance) {
     rise[patella] = link - (std::atan2(modelledLink.y, modelledLink.x) - rest[patella]);
     rise[tibia] = rise[patella] + rest[tibia] - rest[patella];
 
-    // Death draws each joint in under the belly, whatever the feet were doing.
-    constexpr std::array<float, clawTip> curled{-25, -45, -65, -45, -55};
+    // Death draws the legs together and folds them in under the belly, whatever the feet were doing: the femur points
+    // down past it, and the rest folds back under it with the tarsus hooked.
+    constexpr std::array<float, clawTip> curled{-24, -69, -68, 39, -24};
+    const float gathered = 0.35f * (float(leg.side) * pi / 2 - leg.bearing);
     for (int segment = 0; segment < clawTip; ++segment) {
         const float bend = segment == 0 ? rise[0] - rest[0]
                                         : (rise[segment] - rise[segment - 1]) - (rest[segment] - rest[segment - 1]);
-        Quat local = glm::angleAxis(glm::mix(bend, glm::radians(curled[segment]), stance.curl), leg.hinge());
-        if (segment == coxa) local = glm::angleAxis(yaw * (1 - stance.curl), Vec3(0, 1, 0)) * local;
+        Quat local = glm::angleAxis(glm::mix(bend, glm::radians(curled[segment]), folded), leg.hinge());
+        if (segment == coxa) local = glm::angleAxis(glm::mix(yaw, gathered, folded), Vec3(0, 1, 0)) * local;
         const int joint = legJoint(index, Segment(segment));
         rig.orient(joint, rig.pose(segment == coxa ? int(body) : joint - 1).rotation * local);
     }
@@ -241,26 +247,45 @@ ClipData die() {
     const Pose8 stand = standing();
 
     Pose8 seized = stand;
-    seized.body = {0, 0.06f, 0};
+    seized.body = {0, 0.08f, 0};
     seized.tilt = {-8, 0, 6};
     seized.fangs = 1;
     seized.palps = Vec2(40);
-    for (LegStance& leg : seized.legs) leg.curl = 0.25f;
+    for (LegStance& leg : seized.legs) leg.tarsus = 20;
 
+    // Its legs give way and slide in under it.
     Pose8 slumped = stand;
-    slumped.body = {0, -0.05f, 0};
+    slumped.body = {0, -0.28f, 0};
     slumped.tilt = {4, 0, -12};
     slumped.abdomen = {6, 0, 0};
-    for (LegStance& leg : slumped.legs) leg.curl = 0.45f;
+    for (int leg = 0; leg < legCount; ++leg) {
+        LegStance& stance = slumped.legs[leg];
+        stance.foot += (legs()[leg].root - stance.foot) * Vec3(0.25f, 0, 0.25f);
+        stance.tarsus = -15;
+    }
 
-    Pose8 over = slumped;
-    over.body = {0.1f, 0.25f, 0};
+    // It heaves itself up on them once more, then draws them in and throws itself over.
+    Pose8 heaved = stand;
+    heaved.body = {0, 0.24f, 0};
+    heaved.tilt = {-6, 4, -6};
+    heaved.fangs = 0.8f;
+    heaved.palps = Vec2(30);
+    for (LegStance& leg : heaved.legs) leg.tarsus = 25;
+
+    Pose8 drawn = heaved;
+    drawn.body = {0, 0.42f, 0};
+    drawn.tilt = {4, -6, -12};
+    drawn.abdomen = {8, 0, 0};
+    for (LegStance& leg : drawn.legs) leg.curl = 0.9f;
+
+    Pose8 over = drawn;
+    over.body = {0.1f, 0.22f, 0};
     over.tilt = {0, 10, -100};
     over.abdomen = {-10, 0, 0};
     for (LegStance& leg : over.legs) leg.curl = 0.8f;
 
     Pose8 dead = over;
-    dead.body = {0.18f, -0.14f, 0};
+    dead.body = {0.18f, -0.08f, 0};
     dead.tilt = {-6, 14, -180};
     dead.abdomen = {-14, 0, 0};
     dead.fangs = -0.3f;
@@ -271,10 +296,12 @@ ClipData die() {
     return perform8(2.6f, false,
                     through8({{0, stand},
                               {0.18f, seized},
-                              {0.55f, slumped},
-                              {0.95f, over},
-                              {1.25f, blend8(dead, over, 0.2f)},
-                              {1.6f, dead}}));
+                              {0.5f, slumped},
+                              {0.78f, heaved},
+                              {1.0f, drawn},
+                              {1.3f, over},
+                              {1.55f, blend8(dead, over, 0.2f)},
+                              {1.9f, dead}}));
 }
 
 }  // namespace
