@@ -18,8 +18,8 @@ float bristles(Vec3 p, Vec3 along, float density) {
 
 /// The brown-black of its hair, dusted paler where the light catches the tips.
 Daub hairCoat(Vec3 p, float hair) {
-    Daub daub{Vec3(platform::rgb(0x2a2019)) * (1 + 0.25f * mottle(p * 9.0f))};
-    daub.cover(0x6c5a44, 0.5f * ramp(0.55f, 1, hair));
+    Daub daub{Vec3(platform::rgb(0x221a14)) * (1 + 0.25f * mottle(p * 9.0f))};
+    daub.cover(0x5e4e3c, 0.45f * ramp(0.6f, 1, hair));
     daub.cover(0x0e0a08, 0.6f * ramp(0.3f, 0, hair));
     return daub;
 }
@@ -38,7 +38,8 @@ Form trunkForm() {
         .egg({0, 0.84f, -0.5f}, {0.29f, 0.22f, 0.36f}, 0.1f)
         .rod({{0.03f, 0.6f, -1.0f, 0.028f}, {0.035f, 0.57f, -1.07f, 0.016f}}, 0.03f)
         // The chelicerae bulge down under the eyes.
-        .rod({{0.07f, 0.6f, 0.48f, 0.075f}, {0.066f, 0.46f, 0.6f, 0.058f}}, 0.04f)
+        .egg({0.064f, 0.53f, 0.55f}, {0.064f, 0.1f, 0.075f}, 0.04f)
+        .hollow({0, 0.5f, 0.62f}, {0.012f, 0.09f, 0.03f}, 0.015f)
         // The palps, like short legs.
         .rod({{0.12f, 0.5f, 0.5f, 0.036f},
               {0.155f, 0.44f, 0.64f, 0.031f},
@@ -50,7 +51,7 @@ Form trunkForm() {
         const float base = clay(mirrored(p));
         if (base > 0.05f) return base;
         const float onAbdomen = ramp(-0.1f, -0.25f, p.z);
-        return base - (0.004f + 0.014f * onAbdomen) * bristles(p, {0, -0.3f, -1}, 60);
+        return base - (0.005f + 0.02f * onAbdomen) * bristles(p, {0, -0.3f, -1}, 45);
     };
 }
 
@@ -95,8 +96,8 @@ Piece trunk() {
     }
     return {.form = trunkForm(),
             .bounds = {{-0.42f, 0.2f, -1.12f}, {0.42f, 1.12f, 0.82f}},
-            .cell = 0.011f,
-            .triangles = 3200,
+            .cell = 0.01f,
+            .triangles = 5000,
             .paint = paintTrunk,
             .shine = 0.15f,
             .binding = boundByNearness(std::move(flesh))};
@@ -114,12 +115,16 @@ Piece eyeCluster() {
         for (const Vec4& eye : eyes) nearest = std::min(nearest, glm::distance(mirrored(p), Vec3(eye)) - eye.w);
         return nearest;
     };
+    // Black glass: dark enough to read as holes, light enough for the lamps to glint on, with the glint of the light
+    // above painted in as well.
     const auto paint = [](Vec3 p) {
-        Daub daub{Vec3(0.02f, 0.018f, 0.02f)};
-        // A dull red sheen deep in each lens.
+        Daub daub{Vec3(0.09f, 0.085f, 0.1f)};
         for (const Vec4& eye : eyes) {
             const Vec3 out = (mirrored(p) - Vec3(eye)) / eye.w;
-            daub.cover(0x3a0c08, 0.5f * ramp(0.2f, 0.9f, -out.y) * ramp(0.8f, 0.95f, glm::length(out)));
+            if (glm::length(out) > 1.3f) continue;
+            daub.cover(0x1a0c0a, 0.6f * ramp(0.6f, 1, -out.y));
+            daub.cover(0xe8eef0,
+                       ramp(0.9f, 0.97f, glm::dot(glm::normalize(out), glm::normalize(Vec3(0.2f, 0.7f, 0.7f)))));
         }
         return daub;
     };
@@ -129,7 +134,7 @@ Piece eyeCluster() {
             .triangles = 420,
             .paint = paint,
             .detail = 3,
-            .shine = 0.95f,
+            .shine = 1,
             .binding = boundTo(body)};
 }
 
@@ -151,7 +156,7 @@ Piece fangs() {
             .triangles = 300,
             .paint = paint,
             .detail = 3,
-            .shine = 0.95f,
+            .shine = 1,
             .binding =
                 [](Vec3 p) {
                     return std::vector<Pull>{{p.x < 0 ? fangLeft : fangRight, 1}};
@@ -160,7 +165,7 @@ Piece fangs() {
 
 /// How thick each segment of a leg is where it starts and where it ends.
 constexpr std::array<Vec2, clawTip> legGirth{
-    {{0.06f, 0.054f}, {0.052f, 0.046f}, {0.047f, 0.044f}, {0.042f, 0.031f}, {0.029f, 0.01f}}};
+    {{0.056f, 0.05f}, {0.047f, 0.041f}, {0.043f, 0.04f}, {0.038f, 0.028f}, {0.026f, 0.009f}}};
 
 Piece legPiece(int index) {
     const Leg& leg = legs()[index];
@@ -176,15 +181,19 @@ Piece legPiece(int index) {
                  0.012f);
         if (segment > coxa) clay.egg({from, 0}, Vec3(girth.x * 1.08f), 0.012f);
     }
-    // Spines stand out from the femur and the tibia.
-    for (int segment : {femur, tibia}) {
+    // Spines stand out from the long segments, in pairs that lean toward the foot.
+    for (const auto& [segment, count, length] :
+         {std::tuple{femur, 8, 0.08f}, {patella, 2, 0.05f}, {tibia, 8, 0.075f}, {tarsus, 4, 0.05f}}) {
         const Vec2 from = leg.joints[segment], to = leg.joints[segment + 1];
         const Vec2 along = glm::normalize(to - from), out{-along.y, along.x};
-        for (int i = 0; i < 5; ++i) {
-            const float share = 0.2f + 0.15f * float(i), side = i % 2 == 0 ? 1.0f : -1.0f;
-            const Vec2 on = glm::mix(from, to, share);
-            const Vec3 base{on, 0}, direction = glm::normalize(Vec3(out * 0.7f + along * 0.5f, 0.6f * side));
-            clay.rod({Vec4(base, 0.009f), Vec4(base + direction * 0.075f, 0.0015f)}, 0.01f);
+        for (int i = 0; i < count; ++i) {
+            const float share = (float(i) + 0.7f) / float(count + 1), side = i % 2 == 0 ? 1.0f : -1.0f;
+            const float girth = glm::mix(legGirth[segment].x, legGirth[segment].y, share);
+            const Vec3 base{glm::mix(from, to, share), 0};
+            const Vec3 direction = glm::normalize(Vec3(out * (i % 4 < 2 ? 0.75f : -0.6f) + along * 0.55f, 0.6f * side));
+            clay.rod(
+                {Vec4(base + direction * girth * 0.6f, 0.0085f), Vec4(base + direction * (girth + length), 0.0012f)},
+                0.008f);
         }
     }
     const auto form = [clay](Vec3 p) {
@@ -216,8 +225,8 @@ Piece legPiece(int index) {
     return {.placement = leg.placement(),
             .form = form,
             .bounds = bounds.grown(0.1f),
-            .cell = 0.008f,
-            .triangles = 760,
+            .cell = 0.007f,
+            .triangles = 1100,
             .paint = paint,
             .shine = 0.15f,
             .binding = boundByNearness(std::move(flesh))};
