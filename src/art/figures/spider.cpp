@@ -41,12 +41,13 @@ Form trunkForm() {
         .egg({0.064f, 0.53f, 0.55f}, {0.064f, 0.1f, 0.075f}, 0.04f)
         .hollow({0, 0.5f, 0.62f}, {0.012f, 0.09f, 0.03f}, 0.015f)
         // The palps, like short legs.
-        .rod({{0.12f, 0.5f, 0.5f, 0.036f},
-              {0.155f, 0.44f, 0.64f, 0.031f},
-              {0.17f, 0.4f, 0.74f, 0.03f},
-              {0.18f, 0.27f, 0.8f, 0.027f}},
-             0.02f)
-        .egg({0.17f, 0.4f, 0.74f}, Vec3(0.036f), 0.02f);
+        .rod({{0.11f, 0.5f, 0.5f, 0.03f},
+              {0.15f, 0.48f, 0.63f, 0.025f},
+              {0.16f, 0.45f, 0.71f, 0.023f},
+              {0.155f, 0.38f, 0.78f, 0.021f}},
+             0.015f)
+        .egg({0.16f, 0.45f, 0.71f}, Vec3(0.028f), 0.015f)
+        .egg({0.152f, 0.37f, 0.785f}, {0.026f, 0.034f, 0.026f}, 0.012f);
     return [clay](Vec3 p) {
         const float base = clay(mirrored(p));
         if (base > 0.05f) return base;
@@ -92,7 +93,8 @@ Piece trunk() {
         const float x = side == 0 ? -1.0f : 1.0f;
         flesh.push_back({fangLeft + side, {0.07f * x, 0.58f, 0.5f}, {0.066f * x, 0.45f, 0.61f}, 0.05f, 0.02f});
         flesh.push_back({palpLeft + 2 * side, at[palpLeft + 2 * side], at[palpTipLeft + 2 * side], 0.03f, 0.015f});
-        flesh.push_back({palpTipLeft + 2 * side, at[palpTipLeft + 2 * side], {0.18f * x, 0.27f, 0.8f}, 0.03f, 0.015f});
+        flesh.push_back(
+            {palpTipLeft + 2 * side, at[palpTipLeft + 2 * side], {0.152f * x, 0.37f, 0.785f}, 0.03f, 0.015f});
     }
     return {.form = trunkForm(),
             .bounds = {{-0.42f, 0.2f, -1.12f}, {0.42f, 1.12f, 0.82f}},

@@ -59,8 +59,8 @@ std::array<Vec3, jointCount> modelledJoints() {
     for (const int side : {-1, 1}) {
         const int offset = side < 0 ? 0 : 1;
         at[fangLeft + offset] = {0.075f * float(side), 0.6f, 0.5f};
-        at[palpLeft + 2 * offset] = {0.12f * float(side), 0.5f, 0.52f};
-        at[palpTipLeft + 2 * offset] = {0.17f * float(side), 0.4f, 0.74f};
+        at[palpLeft + 2 * offset] = {0.11f * float(side), 0.5f, 0.5f};
+        at[palpTipLeft + 2 * offset] = {0.16f * float(side), 0.45f, 0.71f};
     }
     for (int leg = 0; leg < legCount; ++leg) {
         for (int segment = 0; segment < segments; ++segment) {

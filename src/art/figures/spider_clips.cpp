@@ -147,28 +147,36 @@ Motion8 through8(std::vector<Key8> keys) {
 /// Two sets of four feet take turns: the first left, second right, third left and fourth right, then the others.
 constexpr std::array<float, legCount> stridePhase{0, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f, 0};
 
+/// A foot's stride, in the spider's own coordinates: 0 where it lands and 1 where it lifts off, and how high it is. It
+/// lands and lifts off moving back at the ground's speed, so that it neither stubs nor skids.
+struct Step {
+    float along, height;
+};
+Step stepAt(float phase, float planted) {
+    if (phase < planted) return {phase / planted, 0};
+    // A cubic from lift-off round to landing, leaving and arriving at the speed of the ground below.
+    const float u = (phase - planted) / (1 - planted), pace = (1 - planted) / planted;
+    return {2 * u * u * u - 3 * u * u + 1 + pace * (2 * u * u * u - 3 * u * u + u), std::sin(pi * u)};
+}
+
 ClipData walk() {
     constexpr float length = 0.4f, planted = 0.55f, stride = spiderPace * length * planted, lift = 0.2f;
     return perform8(length, true, [](float t) {
         Pose8 pose = standing();
         const float cycle = t / length;
-        pose.body = {0.012f * wave(t, length, 0.1f), -0.03f + 0.022f * std::cos(4 * pi * cycle), 0.02f};
+        // It sinks as each set of feet takes its weight, and sways from one set to the other.
+        pose.body = {0.012f * wave(t, length, 0.1f), -0.03f - 0.022f * std::cos(4 * pi * (cycle - 0.08f)), 0.02f};
         pose.tilt = {3 + 1.5f * wave(t, length / 2, 0.2f), 2.5f * wave(t, length, 0.15f), 2 * wave(t, length)};
         pose.abdomen = {-4, 0, 0};
-        pose.breath = 0.5f + 0.5f * wave(t, length * 2);
+        pose.breath = 0.5f + 0.5f * wave(t, length);
         pose.palps = Vec2(12, -12) * wave(t, length);
         for (int leg = 0; leg < legCount; ++leg) {
             LegStance& stance = pose.legs[leg];
-            const float phase = glm::fract(cycle + stridePhase[leg]);
-            if (phase < planted) {
-                stance.foot.z += stride * (0.5f - phase / planted);
-                continue;
-            }
-            const float swing = (phase - planted) / (1 - planted), arc = std::sin(pi * swing);
-            stance.foot.z += stride * (ramp(0, 1, swing) - 0.5f);
-            stance.foot.y += lift * arc;
-            stance.foot += (legs()[leg].root - stance.foot) * Vec3(0.12f, 0, 0.12f) * arc;
-            stance.tarsus = 25 * arc;
+            const Step step = stepAt(glm::fract(cycle + stridePhase[leg]), planted);
+            stance.foot.z += stride * (0.5f - step.along);
+            stance.foot.y += lift * step.height;
+            stance.foot += (legs()[leg].root - stance.foot) * Vec3(0.12f, 0, 0.12f) * step.height;
+            stance.tarsus = 25 * step.height;
         }
         return pose;
     });
@@ -233,14 +241,21 @@ ClipData attack() {
     Pose8 held = struck;
     held.fangs = -0.8f;
     held.tilt.x = 17;
-    return perform8(1.7f, false,
-                    through8({{0, stand},
-                              {0.3f, crouched},
-                              {0.62f, reared},
-                              {0.8f, blend8(reared, crouched, 0.08f)},
-                              {0.92f, struck},
-                              {1.15f, held},
-                              {1.7f, stand}}));
+    const Motion8 keyed = through8({{0, stand},
+                                    {0.3f, crouched},
+                                    {0.62f, reared},
+                                    {0.8f, blend8(reared, crouched, 0.08f)},
+                                    {0.92f, struck},
+                                    {1.15f, held},
+                                    {1.7f, stand}});
+    // Reared, its raised legs and palps shiver.
+    return perform8(1.7f, false, [keyed](float t) {
+        Pose8 pose = keyed(t);
+        const float shiver = ramp(0.5f, 0.62f, t) * ramp(0.84f, 0.76f, t);
+        for (const int leg : {0, 1, 4, 5}) pose.legs[leg].foot += 0.035f * shiver * tremor(t + float(leg), 9);
+        pose.palps += 12 * shiver * Vec2(tremor(t, 13));
+        return pose;
+    });
 }
 
 ClipData die() {
