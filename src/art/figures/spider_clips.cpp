@@ -1,6 +1,4 @@
-#include <algorithm>
-#include <bit>
-
+#include "art/figures/keyframes.h"
 #include "art/figures/spider.h"
 #include "art/figures/spider_anatomy.h"
 #include "art/figures/stance.h"
@@ -18,7 +16,7 @@ struct LegStance {
 };
 
 /// One moment of a clip. It holds only floats, so that poses blend number by number.
-struct Pose8 {
+struct Posture {
     Vec3 body{0};      ///< moved from rest
     Vec3 tilt{0};      ///< Euler angles of the body: x pitches it down in front, z rolls it
     Vec3 abdomen{0};   ///< Euler angles against the body
@@ -38,8 +36,8 @@ std::array<float, clawTip> modelledRise(const Leg& leg) {
     return rise;
 }
 
-Pose8 standing() {
-    Pose8 pose;
+Posture standing() {
+    Posture pose;
     const auto at = modelledJoints();
     for (int leg = 0; leg < legCount; ++leg) pose.legs[leg].foot = at[legJoint(leg, clawTip)];
     return pose;
@@ -95,7 +93,7 @@ void placeLeg(Rig& rig, int index, const LegStance& stance) {
     }
 }
 
-void strike(Rig& rig, const Pose8& pose) {
+void strike(Rig& rig, const Posture& pose) {
     rig.shift(body, pose.body);
     rig.bend(body, pose.tilt);
     rig.bend(abdomen, pose.abdomen);
@@ -108,40 +106,17 @@ void strike(Rig& rig, const Pose8& pose) {
     for (int leg = 0; leg < legCount; ++leg) placeLeg(rig, leg, pose.legs[leg]);
 }
 
-using Motion8 = std::function<Pose8(float)>;
+/// A posture for each moment, in seconds.
+using Postures = std::function<Posture(float)>;
 
 /// The abdomen swells with its breath and wobbles after the body.
-ClipData perform8(float length, bool loops, const Motion8& motion) {
+ClipData performSpider(float length, bool loops, const Postures& motion) {
     ClipData clip = record(spiderSkeleton(), {.length = length,
                                               .loops = loops,
                                               .pose = [&](Rig& rig, float t) { strike(rig, motion(t)); },
                                               .danglers = {{abdomen, {0, 0.1f, -0.5f}, 0, 2.6f}}});
     clip.resize("Abdomen", [&](float t) { return Vec3(1 + 0.035f * motion(t).breath); });
     return clip;
-}
-
-Pose8 blend8(const Pose8& from, const Pose8& to, float share) {
-    using Numbers = std::array<float, sizeof(Pose8) / sizeof(float)>;
-    auto numbers = std::bit_cast<Numbers>(from);
-    std::ranges::transform(numbers, std::bit_cast<Numbers>(to), numbers.begin(),
-                           [share](float a, float b) { return glm::mix(a, b, share); });
-    return std::bit_cast<Pose8>(numbers);
-}
-
-struct Key8 {
-    float time;
-    Pose8 pose;
-};
-
-/// Eases in and out of every key, and holds the first and the last.
-Motion8 through8(std::vector<Key8> keys) {
-    return [keys = std::move(keys)](float t) {
-        const std::size_t next = std::ranges::upper_bound(keys, t, {}, &Key8::time) - keys.begin();
-        if (next == 0) return keys.front().pose;
-        if (next == keys.size()) return keys.back().pose;
-        const float share = (t - keys[next - 1].time) / (keys[next].time - keys[next - 1].time);
-        return blend8(keys[next - 1].pose, keys[next].pose, ramp(0, 1, share));
-    };
 }
 
 /// Two sets of four feet take turns: the first left, second right, third left and fourth right, then the others.
@@ -161,8 +136,8 @@ Step stepAt(float phase, float planted) {
 
 ClipData walk() {
     constexpr float length = 0.4f, planted = 0.55f, stride = spiderPace * length * planted, lift = 0.2f;
-    return perform8(length, true, [](float t) {
-        Pose8 pose = standing();
+    return performSpider(length, true, [](float t) {
+        Posture pose = standing();
         const float cycle = t / length;
         // It sinks as each set of feet takes its weight, and sways from one set to the other.
         pose.body = {0.012f * wave(t, length, 0.1f), -0.03f - 0.022f * std::cos(4 * pi * (cycle - 0.08f)), 0.02f};
@@ -184,8 +159,8 @@ ClipData walk() {
 
 ClipData idle() {
     constexpr float length = 4;
-    return perform8(length, true, [](float t) {
-        Pose8 pose = standing();
+    return performSpider(length, true, [](float t) {
+        Posture pose = standing();
         pose.body = {0.01f * wave(t, length), -0.015f * wave(t, length / 2, 0.3f), 0};
         pose.tilt = {1.5f * wave(t, length, 0.2f), 1.5f * wave(t, length / 2), 0};
         pose.breath = wave(t, length / 2);
@@ -205,15 +180,15 @@ ClipData idle() {
 }
 
 ClipData attack() {
-    const Pose8 stand = standing();
+    const Posture stand = standing();
 
-    Pose8 crouched = stand;
+    Posture crouched = stand;
     crouched.body = {0, -0.12f, -0.06f};
     crouched.tilt = {8, 0, 0};
     crouched.palps = Vec2(-10);
     for (const int leg : {0, 4}) crouched.legs[leg].foot += Vec3(0, 0, -0.15f);
 
-    Pose8 reared = stand;
+    Posture reared = stand;
     reared.body = {0, 0.16f, -0.12f};
     reared.tilt = {-38, 0, 0};
     reared.abdomen = {10, 0, 0};
@@ -226,7 +201,7 @@ ClipData attack() {
         reared.legs[side + 1] = {{1.05f * x, 1.05f, 0.75f}, 50, 0};
     }
 
-    Pose8 struck = stand;
+    Posture struck = stand;
     struck.body = {0, -0.1f, 0.32f};
     struck.tilt = {20, 0, 0};
     struck.abdomen = {-12, 0, 0};
@@ -238,19 +213,19 @@ ClipData attack() {
         struck.legs[side + 1].foot += Vec3(0.05f * x, 0, 0.3f);
     }
 
-    Pose8 held = struck;
+    Posture held = struck;
     held.fangs = -0.8f;
     held.tilt.x = 17;
-    const Motion8 keyed = through8({{0, stand},
-                                    {0.3f, crouched},
-                                    {0.62f, reared},
-                                    {0.8f, blend8(reared, crouched, 0.08f)},
-                                    {0.92f, struck},
-                                    {1.15f, held},
-                                    {1.7f, stand}});
+    const Postures keyed = passThrough<Posture>({{0, stand},
+                                                 {0.3f, crouched},
+                                                 {0.62f, reared},
+                                                 {0.8f, blendNumbers(reared, crouched, 0.08f)},
+                                                 {0.92f, struck},
+                                                 {1.15f, held},
+                                                 {1.7f, stand}});
     // Reared, its raised legs and palps shiver.
-    return perform8(1.7f, false, [keyed](float t) {
-        Pose8 pose = keyed(t);
+    return performSpider(1.7f, false, [keyed](float t) {
+        Posture pose = keyed(t);
         const float shiver = ramp(0.5f, 0.62f, t) * ramp(0.84f, 0.76f, t);
         for (const int leg : {0, 1, 4, 5}) pose.legs[leg].foot += 0.035f * shiver * tremor(t + float(leg), 9);
         pose.palps += 12 * shiver * Vec2(tremor(t, 13));
@@ -259,9 +234,9 @@ ClipData attack() {
 }
 
 ClipData die() {
-    const Pose8 stand = standing();
+    const Posture stand = standing();
 
-    Pose8 seized = stand;
+    Posture seized = stand;
     seized.body = {0, 0.08f, 0};
     seized.tilt = {-8, 0, 6};
     seized.fangs = 1;
@@ -269,7 +244,7 @@ ClipData die() {
     for (LegStance& leg : seized.legs) leg.tarsus = 20;
 
     // Its legs give way and slide in under it.
-    Pose8 slumped = stand;
+    Posture slumped = stand;
     slumped.body = {0, -0.28f, 0};
     slumped.tilt = {4, 0, -12};
     slumped.abdomen = {6, 0, 0};
@@ -280,26 +255,26 @@ ClipData die() {
     }
 
     // It heaves itself up on them once more, then draws them in and throws itself over.
-    Pose8 heaved = stand;
+    Posture heaved = stand;
     heaved.body = {0, 0.24f, 0};
     heaved.tilt = {-6, 4, -6};
     heaved.fangs = 0.8f;
     heaved.palps = Vec2(30);
     for (LegStance& leg : heaved.legs) leg.tarsus = 25;
 
-    Pose8 drawn = heaved;
+    Posture drawn = heaved;
     drawn.body = {0, 0.42f, 0};
     drawn.tilt = {4, -6, -12};
     drawn.abdomen = {8, 0, 0};
     for (LegStance& leg : drawn.legs) leg.curl = 0.9f;
 
-    Pose8 over = drawn;
+    Posture over = drawn;
     over.body = {0.1f, 0.22f, 0};
     over.tilt = {0, 10, -100};
     over.abdomen = {-10, 0, 0};
     for (LegStance& leg : over.legs) leg.curl = 0.8f;
 
-    Pose8 dead = over;
+    Posture dead = over;
     dead.body = {0.18f, -0.08f, 0};
     dead.tilt = {-6, 14, -180};
     dead.abdomen = {-14, 0, 0};
@@ -308,15 +283,15 @@ ClipData die() {
     dead.breath = -1;
     for (LegStance& leg : dead.legs) leg.curl = 1;
 
-    return perform8(2.6f, false,
-                    through8({{0, stand},
-                              {0.18f, seized},
-                              {0.5f, slumped},
-                              {0.78f, heaved},
-                              {1.0f, drawn},
-                              {1.3f, over},
-                              {1.55f, blend8(dead, over, 0.2f)},
-                              {1.9f, dead}}));
+    return performSpider(2.6f, false,
+                         passThrough<Posture>({{0, stand},
+                                               {0.18f, seized},
+                                               {0.5f, slumped},
+                                               {0.78f, heaved},
+                                               {1.0f, drawn},
+                                               {1.3f, over},
+                                               {1.55f, blendNumbers(dead, over, 0.2f)},
+                                               {1.9f, dead}}));
 }
 
 }  // namespace
