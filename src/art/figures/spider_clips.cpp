@@ -55,8 +55,7 @@ void placeLeg(Rig& rig, int index, const LegStance& stance) {
     const platform::Pose carried = rig.pose(body);
     const Vec3 planted = bodyAt + glm::inverse(carried.rotation) * (stance.foot - carried.position);
     const float letting = ramp(0, 0.5f, stance.curl);
-    const Vec3 foot = planted + ((leg.root - planted) * Vec3(0.25f, 0, 0.25f) + Vec3(0, 0.45f, 0)) * letting;
-    const float folded = ramp(0.5f, 1, stance.curl);
+    const Vec3 foot = planted + ((leg.root - planted) * Vec3(0.25f, 0, 0.25f) + Vec3(0, 0.55f, 0)) * letting;
     Vec3 toward = foot - leg.root;
     toward.y = 0;
     toward = glm::length(toward) < 0.05f ? leg.outward() : glm::normalize(toward);
@@ -86,6 +85,8 @@ void placeLeg(Rig& rig, int index, const LegStance& stance) {
     for (int segment = 0; segment < clawTip; ++segment) {
         const float bend = segment == 0 ? rise[0] - rest[0]
                                         : (rise[segment] - rise[segment - 1]) - (rest[segment] - rest[segment - 1]);
+        // The outer joints fold first, which draws the foot in before the femur swings it down.
+        const float folded = segment <= femur ? ramp(0.7f, 1, stance.curl) : ramp(0.45f, 0.85f, stance.curl);
         Quat local = glm::angleAxis(glm::mix(bend, glm::radians(curled[segment]), folded), leg.hinge());
         if (segment == coxa) local = glm::angleAxis(glm::mix(yaw, gathered, folded), Vec3(0, 1, 0)) * local;
         const int joint = legJoint(index, Segment(segment));
@@ -275,8 +276,8 @@ ClipData die() {
     for (LegStance& leg : over.legs) leg.curl = 0.8f;
 
     Posture dead = over;
-    dead.body = {0.18f, -0.08f, 0};
-    dead.tilt = {-6, 14, -180};
+    dead.body = {0.18f, -0.36f, 0};
+    dead.tilt = {18, 14, -180};
     dead.abdomen = {-14, 0, 0};
     dead.fangs = -0.3f;
     dead.palps = Vec2(-30);
@@ -288,10 +289,10 @@ ClipData die() {
                                                {0.18f, seized},
                                                {0.5f, slumped},
                                                {0.78f, heaved},
-                                               {1.0f, drawn},
-                                               {1.3f, over},
-                                               {1.55f, blendNumbers(dead, over, 0.2f)},
-                                               {1.9f, dead}}));
+                                               {1.15f, drawn},
+                                               {1.4f, over},
+                                               {1.65f, blendNumbers(dead, over, 0.2f)},
+                                               {2.0f, dead}}));
 }
 
 }  // namespace
