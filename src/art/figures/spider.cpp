@@ -48,6 +48,17 @@ Form trunkForm() {
              0.015f)
         .egg({0.16f, 0.45f, 0.71f}, Vec3(0.028f), 0.015f)
         .egg({0.152f, 0.37f, 0.785f}, {0.026f, 0.034f, 0.026f}, 0.012f);
+    // Long stiff hairs stand out of the abdomen's back and flanks, raked toward the spinnerets.
+    constexpr Vec3 swelling{0, 0.76f, -0.6f}, radii{0.34f, 0.29f, 0.47f};
+    for (int i = 0; i < 160; ++i) {
+        const float rise = 1 - 2 * (float(i) + 0.5f) / 160, around = 2.4f * float(i);
+        const Vec3 normal{std::sqrt(1 - rise * rise) * std::cos(around), rise,
+                          std::sqrt(1 - rise * rise) * std::sin(around)};
+        if (normal.x < 0.05f || normal.y < -0.35f || normal.z > 0.7f) continue;
+        const Vec3 root = swelling + normal * radii, out = glm::normalize(normal / radii + Vec3(0, 0, -0.9f));
+        const float length = 0.09f + 0.05f * noise(root * 23.0f);
+        clay.rod({Vec4(root - out * 0.015f, 0.0095f), Vec4(root + out * length, 0.001f)}, 0.008f);
+    }
     return [clay](Vec3 p) {
         const float base = clay(mirrored(p));
         if (base > 0.05f) return base;
@@ -98,8 +109,8 @@ Piece trunk() {
     }
     return {.form = trunkForm(),
             .bounds = {{-0.42f, 0.2f, -1.12f}, {0.42f, 1.12f, 0.82f}},
-            .cell = 0.01f,
-            .triangles = 5000,
+            .cell = 0.009f,
+            .triangles = 6500,
             .paint = paintTrunk,
             .shine = 0.15f,
             .binding = boundByNearness(std::move(flesh))};
