@@ -216,10 +216,10 @@ Piece legPiece(int index) {
     const auto paint = [joints = leg.joints](Vec3 p) {
         const float hair = bristles(p, {0.4f, -0.9f, 0}, 110);
         Daub daub = hairCoat(p, hair);
-        // Pale rings at the ends of the long segments, like old bone.
-        for (const int segment : {patella, tarsus}) {
+        // Sharp pale rings at the joints, broken by the dark hair over them.
+        for (const int segment : {patella, tibia, tarsus}) {
             const float near = glm::distance(Vec2(p), joints[segment]);
-            daub.cover(0x8c7a60, 0.75f * ramp(0.09f, 0.05f, near) * ramp(0.3f, 0.7f, hair + 0.3f));
+            daub.cover(0x85735a, 0.8f * ramp(0.064f, 0.056f, near) * ramp(0.15f, 0.6f, hair + 0.25f));
         }
         daub.cover(0x050403, 0.8f * ramp(0.07f, 0.02f, glm::distance(Vec2(p), joints[clawTip])));
         daub.relief = 0.005f * hair;
