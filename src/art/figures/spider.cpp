@@ -62,8 +62,8 @@ Form trunkForm() {
     return [clay](Vec3 p) {
         const float base = clay(mirrored(p));
         if (base > 0.05f) return base;
-        const float onAbdomen = ramp(-0.1f, -0.25f, p.z);
-        return base - (0.005f + 0.02f * onAbdomen) * bristles(p, {0, -0.3f, -1}, 45);
+        const float onAbdomen = ramp(-0.1f, -0.25f, p.z), onJaws = ramp(0.47f, 0.53f, p.z) * ramp(0.62f, 0.56f, p.y);
+        return base - (0.005f + 0.02f * onAbdomen + 0.012f * onJaws) * bristles(p, {0, -0.3f, -1}, 45);
     };
 }
 
@@ -92,7 +92,10 @@ Daub paintTrunk(Vec3 p) {
     // Round the eyes it is bare and black, and wet at the fangs' roots.
     daub.cover(0x060404, 0.9f * ramp(0.1f, 0.04f, glm::distance(mirrored(p), Vec3(0.06f, 0.74f, 0.52f))));
     daub.cover(0x2a0e0a, 0.7f * ramp(0.05f, 0.02f, glm::distance(mirrored(p), Vec3(0.06f, 0.45f, 0.62f))));
-    daub.relief = 0.006f * hair * (0.4f + onAbdomen);
+    // The chelicerae are furred thick and pale at the tips of the hairs, over the fangs.
+    const float onJaws = ramp(0.47f, 0.53f, p.z) * ramp(0.62f, 0.56f, p.y) * ramp(0.41f, 0.46f, p.y);
+    daub.cover(0x6e5c46, onJaws * 0.6f * ramp(0.4f, 0.9f, hair));
+    daub.relief = 0.006f * hair * (0.4f + onAbdomen + onJaws);
     return daub;
 }
 
