@@ -19,7 +19,8 @@ enum Trunk : int { body, abdomen, fangLeft, fangRight, palpLeft, palpTipLeft, pa
 /// The joints of one leg, from the body out. The claw is the tip of the foot, where it meets the floor.
 enum Segment : int { coxa, femur, patella, tibia, tarsus, clawTip, segments };
 
-/// Numbered 0 to 3 from the front on the left, then again on the right.
+/// Numbered 0 to 3 from the front on the left, then again on the right. Their joints are named for the leg and the
+/// segment: "Leg1LeftCoxa" to "Leg4RightClaw".
 inline constexpr int legCount = 8;
 
 inline constexpr int legJoint(int leg, Segment segment) {

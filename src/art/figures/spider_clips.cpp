@@ -10,7 +10,7 @@ using namespace platform;
 using namespace spider;
 
 struct LegStance {
-    Vec3 foot{0};      ///< where the clawTip is, in the figure
+    Vec3 foot{0};      ///< where the claw is, in the figure
     float tarsus = 0;  ///< degrees that the tarsus rises from its slope as modelled, in the leg's plane
     float curl = 0;    ///< 1 draws every joint in tight, as in death; the foot is then wherever that leaves it
 };
@@ -94,7 +94,7 @@ void placeLeg(Rig& rig, int index, const LegStance& stance) {
     }
 }
 
-void strike(Rig& rig, const Posture& pose) {
+void assume(Rig& rig, const Posture& pose) {
     rig.shift(body, pose.body);
     rig.bend(body, pose.tilt);
     rig.bend(abdomen, pose.abdomen);
@@ -114,7 +114,7 @@ using Postures = std::function<Posture(float)>;
 ClipData performSpider(float length, bool loops, const Postures& motion) {
     ClipData clip = record(spiderSkeleton(), {.length = length,
                                               .loops = loops,
-                                              .pose = [&](Rig& rig, float t) { strike(rig, motion(t)); },
+                                              .pose = [&](Rig& rig, float t) { assume(rig, motion(t)); },
                                               .danglers = {{abdomen, {0, 0.1f, -0.5f}, 0, 2.6f}}});
     clip.resize("Abdomen", [&](float t) { return Vec3(1 + 0.035f * motion(t).breath); });
     return clip;
