@@ -86,7 +86,7 @@ void placeLeg(Rig& rig, int index, const LegStance& stance) {
         const float bend = segment == 0 ? rise[0] - rest[0]
                                         : (rise[segment] - rise[segment - 1]) - (rest[segment] - rest[segment - 1]);
         // The outer joints fold first, which draws the foot in before the femur swings it down.
-        const float folded = segment <= femur ? ramp(0.7f, 1, stance.curl) : ramp(0.45f, 0.85f, stance.curl);
+        const float folded = segment <= femur ? ramp(0.55f, 1, stance.curl) : ramp(0.4f, 0.95f, stance.curl);
         Quat local = glm::angleAxis(glm::mix(bend, glm::radians(curled[segment]), folded), leg.hinge());
         if (segment == coxa) local = glm::angleAxis(glm::mix(yaw, gathered, folded), Vec3(0, 1, 0)) * local;
         const int joint = legJoint(index, Segment(segment));
@@ -264,16 +264,16 @@ ClipData die() {
     for (LegStance& leg : heaved.legs) leg.tarsus = 25;
 
     Posture drawn = heaved;
-    drawn.body = {0, 0.42f, 0};
+    drawn.body = {0, 0.46f, 0};
     drawn.tilt = {4, -6, -12};
     drawn.abdomen = {8, 0, 0};
-    for (LegStance& leg : drawn.legs) leg.curl = 0.9f;
+    for (LegStance& leg : drawn.legs) leg.curl = 0.75f;
 
     Posture over = drawn;
     over.body = {0.1f, 0.22f, 0};
     over.tilt = {0, 10, -100};
     over.abdomen = {-10, 0, 0};
-    for (LegStance& leg : over.legs) leg.curl = 0.8f;
+    for (LegStance& leg : over.legs) leg.curl = 0.9f;
 
     Posture dead = over;
     dead.body = {0.18f, -0.36f, 0};
