@@ -111,7 +111,7 @@ Piece trunk() {
             {palpTipLeft + 2 * side, at[palpTipLeft + 2 * side], {0.152f * x, 0.37f, 0.785f}, 0.03f, 0.015f});
     }
     return {.form = trunkForm(),
-            .bounds = {{-0.42f, 0.2f, -1.12f}, {0.42f, 1.12f, 0.82f}},
+            .bounds = {{-0.52f, 0.2f, -1.26f}, {0.52f, 1.26f, 0.82f}},
             .cell = 0.009f,
             .triangles = 6500,
             .paint = paintTrunk,
