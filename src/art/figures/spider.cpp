@@ -240,7 +240,7 @@ Piece legPiece(int index) {
     for (const Vec2 joint : leg.joints) bounds.add({joint, 0});
     return {.placement = leg.placement(),
             .form = form,
-            .bounds = bounds.grown(0.1f),
+            .bounds = bounds.grown(0.15f),
             .cell = 0.007f,
             .triangles = 1100,
             .paint = paint,

@@ -21,12 +21,11 @@ constexpr std::array<Pair, 4> pairs{{{36, 1.16f, 1.02f}, {72, 1, 0.98f}, {108, 0
 std::array<Leg, legCount> modelLegs() {
     std::array<Leg, legCount> made{};
     for (int leg = 0; leg < legCount; ++leg) {
-        const int side = leg < 4 ? -1 : 1, pair = leg % 4;
-        const Pair& shape = pairs[pair];
+        const int side = leg < 4 ? -1 : 1;
+        const Pair& shape = pairs[leg % 4];
         const float bearing = float(side) * glm::radians(shape.degrees), reach = shape.reach;
         const Vec3 root{0.15f * std::sin(bearing) + chestMiddle.x, 0.53f, 0.19f * std::cos(bearing) + chestMiddle.y};
         made[leg] = {.side = side,
-                     .pair = pair,
                      .bearing = bearing,
                      .root = root,
                      .joints = {{{0, root.y},

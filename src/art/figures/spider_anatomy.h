@@ -35,7 +35,6 @@ inline constexpr Vec3 bodyAt{0, 0.6f, 0.12f}, abdomenAt{0, 0.64f, -0.08f};
 /// the coxa's root a point lies, and `up` its height above the floor.
 struct Leg {
     int side;                           ///< -1 on the left, 1 on the right
-    int pair;                           ///< 0 for the front legs
     float bearing;                      ///< of its plane, in radians from straight ahead; positive to the right
     Vec3 root;                          ///< of the coxa, in the figure
     std::array<Vec2, segments> joints;  ///< (across, up) of each joint in its plane
