@@ -89,6 +89,9 @@ Daub paintTrunk(Vec3 p) {
     const float spoke = std::abs(std::sin(4.5f * std::atan2(p.x, p.z - 0.17f)));
     daub.cover(0x0e0a08, onCarapace * 0.8f * ramp(0.25f, 0.05f, spoke) * ramp(0.03f, 0.1f, std::abs(p.z - 0.17f)));
     daub.cover(0x7c6648, onCarapace * 0.6f * ramp(0.72f, 0.64f, p.y) * ramp(0.3f, 0.5f, p.z));
+    // A pale stripe runs back from the eyes down its middle, and another along each flank.
+    const float stripes = bell(p.x, 0.025f) * ramp(0.5f, 0.42f, p.z) + bell(std::abs(p.x) - 0.15f, 0.022f);
+    daub.cover(0x8a7454, onCarapace * 0.65f * stripes * ramp(0.1f, 0.6f, hair + 0.2f));
     // Round the eyes it is bare and black, and wet at the fangs' roots.
     daub.cover(0x060404, 0.9f * ramp(0.1f, 0.04f, glm::distance(mirrored(p), Vec3(0.06f, 0.74f, 0.52f))));
     daub.cover(0x2a0e0a, 0.7f * ramp(0.05f, 0.02f, glm::distance(mirrored(p), Vec3(0.06f, 0.45f, 0.62f))));
