@@ -215,12 +215,23 @@ Piece legPiece(int index) {
                 0.008f);
         }
     }
-    const auto form = [clay](Vec3 p) {
-        const float base = clay(p);
-        return base > 0.03f ? base : base - 0.004f * bristles(p, {0.4f, -0.9f, 0}, 110);
+    // The hair lies along whichever segment it grows on.
+    const auto hairOf = [joints = leg.joints](Vec3 p) {
+        Vec2 along{1, 0};
+        float nearest = 1e9f;
+        for (int segment = 0; segment < clawTip; ++segment) {
+            const Vec2 from = joints[segment], to = joints[segment + 1];
+            const float away = glm::distance(Vec2(p), glm::mix(from, to, shareAlong(Vec2(p), from, to)));
+            if (away < nearest) nearest = away, along = glm::normalize(to - from);
+        }
+        return bristles(p, {along, 0}, 110);
     };
-    const auto paint = [joints = leg.joints](Vec3 p) {
-        const float hair = bristles(p, {0.4f, -0.9f, 0}, 110);
+    const auto form = [clay, hairOf](Vec3 p) {
+        const float base = clay(p);
+        return base > 0.03f ? base : base - 0.005f * hairOf(p);
+    };
+    const auto paint = [joints = leg.joints, hairOf](Vec3 p) {
+        const float hair = hairOf(p);
         Daub daub = hairCoat(p, hair);
         // Sharp pale rings at the joints, broken by the dark hair over them.
         for (const int segment : {patella, tibia, tarsus}) {
