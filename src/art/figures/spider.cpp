@@ -31,6 +31,8 @@ Form trunkForm() {
         .egg({0, 0.68f, 0.43f}, {0.13f, 0.085f, 0.14f}, 0.07f)
         .egg({0, 0.5f, 0.24f}, {0.16f, 0.07f, 0.22f}, 0.05f)
         .hollow({0, 0.74f, 0.17f}, {0.025f, 0.02f, 0.05f}, 0.02f)
+        // The mound that the eyes sit in.
+        .egg({0, 0.725f, 0.5f}, {0.12f, 0.04f, 0.055f}, 0.03f)
         // The pedicel, pinched thin.
         .rod({{0, 0.6f, 0.0f, 0.05f}, {0, 0.64f, -0.14f, 0.06f}}, 0.04f)
         // The abdomen, swollen and heavy at the back.
