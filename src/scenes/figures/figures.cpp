@@ -1,5 +1,6 @@
 #include "scenes/figures/figures.h"
 
+#include "art/figures/crow.h"
 #include "art/figures/merovel.h"
 #include "art/figures/vorma.h"
 #include "art/figures/vorma_clips.h"
@@ -48,6 +49,14 @@ Figure addMerovel(SceneObject& body) {
     addClips(merovel.bones->get<ClipAnimation>(), merovelClips());
     addClips(merovel.joint(bone::head).add<ClipAnimation>(), {merovelHeadClip()});
     return merovel;
+}
+
+Figure addCrow(SceneObject& body) {
+    SceneObject &skin = body.addChild("CrowSkin"), &bones = body.addChild("CrowBone");
+    Figure crow{.skin = skin, .bones = bones, .joints = addJoints(bones, crowSkeleton())};
+    skin.add<MeshRenderer>(assetsOf(body).load(crowBody()));
+    addClips(bones.add<ClipAnimation>(), crowClips());
+    return crow;
 }
 
 }  // namespace scenes
