@@ -49,7 +49,7 @@ void furnishCrowRoom(Room& room, HouseParts& parts) {
 
     parts.cellar.crowCage = room.at({2.6f, 5, 90});
     parts.cellar.crowCageFloor =
-        parts.cellar.crowCage * Pose{{0.5f, crowCage::floorHeight, 0.45f}, platform::fromEuler({0, -20, 0})};
+        parts.cellar.crowCage * Pose{{0.6f, crowCage::floorHeight, 0.4f}, platform::fromEuler({0, -20, 0})};
     parts.cellar.crowBowl = room.at({7.2f, 2.6f});
 }
 
