@@ -133,6 +133,30 @@ TEST_F(Crow, AShotIntoTheCageMakesItFlutterOutOnceAndAfterThatOnlyCry) {
     EXPECT_TRUE(game.parts().crow.crow->isActive()) << "a bolt does not harm it";
 }
 
+TEST_F(Crow, WhileItEatsABoltAtItOnlyMakesItCryAndOneIntoTheCageFluttersItWhenItIsBack) {
+    fillBowl();
+    game.run(1.3_s);
+    ASSERT_TRUE(game.parts().crow.eating->isActive());
+    game.give(Item::armborst);
+    take(Item::arrow);
+    ASSERT_TRUE(game.pilot.lookAt(game.parts().crow.eating->position() + Vec3(0, 0.4f, 0)) &&
+                game.pilot.press("ArrowButton"));
+    ASSERT_TRUE(game.runUntil([&] { return timesSounding(game, art::sounds::crowShotAt()) > 0; }, 1_s));
+    EXPECT_TRUE(game.parts().crow.eating->isActive()) << "it goes on eating";
+    EXPECT_TRUE(game.parts().crow.crow->isActive());
+
+    take(Item::arrow);
+    ASSERT_TRUE(game.pilot.lookAt(cellar().crowCage.apply({0, art::crowCage::floorHeight + 0.4f, 0})) &&
+                game.pilot.press("ArrowButton"));
+    ASSERT_TRUE(game.runUntil([&] { return crow().shootInBur; }, 1_s));
+    game.run(0.5_s);
+    EXPECT_FALSE(crow().crowGetShoot) << "not while it is out";
+    ASSERT_TRUE(game.runUntil([&] { return !crow().isFlying; }, 6_s));
+    game.run(0.05_s);
+    EXPECT_TRUE(crow().crowGetShoot) << "as soon as it is home";
+    EXPECT_TRUE(crow().CrowFlyEat->isActive());
+}
+
 TEST_F(Crow, AShotgunHitKillsItAndEnragesHerAndWhatItGuardedCanBeTaken) {
     standBeforeCage({2.6f, 0, -0.2f});
     game.give(Item::oldShotgun);
