@@ -58,7 +58,7 @@ SoundRecipe crowPecking() {
     return effectLoop("crow/pecking", faint, rooms::cellar, 1.2f, [](Random& dice) {
         Wave wave;
         for (const float at : {0.3f, 0.62f}) {
-            add(wave, at, 1, strike(dice, metal(dice.between(1700, 1900), 0.12f), 0.9f));
+            add(wave, at, 1, strike(dice, metal(dice.between(1700, 1900), 0.04f), 0.9f));
             add(wave, at + 0.01f, 0.4f, crackle(dice, 0.18f, 90, 4500));
         }
         add(wave, 0.95f, 0.2f, knock(dice));
