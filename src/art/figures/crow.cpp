@@ -117,7 +117,7 @@ Piece wings() {
         const float share = glm::clamp(u / length, 0.0f, 1.0f);
         // Broad at the elbow, a narrow tip; its outer edge is cut into fingers.
         float chord = 0.05f + 0.16f * bell(share - 0.35f, 0.32f) + 0.04f * (1 - share);
-        chord -= 0.035f * ramp(0.55f, 0.8f, share) * std::max(std::sin(u * 95), 0.0f);
+        chord -= 0.02f * ramp(0.55f, 0.8f, share) * std::max(std::sin(u * 95), 0.0f);
         const float bulge = 0.014f * (1 - share) + 0.006f;
         const float curve = w + 0.1f * v * v - 0.02f * bell(v, 0.04f);  // it hugs the body
         return std::max({std::abs(curve) - bulge * ramp(chord + 0.02f, 0, v), v - chord + ragged(p), -v - 0.012f, -u,

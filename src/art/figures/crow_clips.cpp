@@ -101,12 +101,18 @@ ClipData idle() {
         pose.head = glances(t);
         pose.tail = {4 * wave(t, 2, 0.1f), 6 * wave(t, 3), 0};
         pose.grip = 0.3f;
+        // A sidestep along the perch: a crouch, a hop and a wobble as it lands.
+        const float hop = ramp(2.1f, 2.3f, t) * ramp(2.45f, 2.3f, t);
+        pose.lift +=
+            Vec3(0.06f * ramp(2.15f, 2.4f, t) * ramp(5.8f, 5.5f, t), 0.04f * hop - 0.02f * bell(t - 2.05f, 0.05f), 0);
+        pose.body.z += 6 * bell(t - 2.5f, 0.08f);
+        pose.grip = 0.3f * (1 - hop);
         // A ruffle: it fluffs up, shakes and settles, with the wings lifted off the back a little.
         const float ruffle = bell(t - 4.5f, 0.22f);
         pose.body.z += 7 * ruffle * std::sin(t * 70);
         pose.head.y += 25 * ruffle * std::sin(t * 80 + 1);
         for (int which = 0; which < 2; ++which) {
-            pose.spread[which] = 0.12f * ruffle;
+            pose.spread[which] = 0.12f * ruffle + 0.08f * hop;
             pose.beat[which] = 10 * ruffle;
         }
         return pose;

@@ -104,7 +104,7 @@ MeshRecipe door() {
 ClipRecipe doorSwingsOpen() {
     return {"leaf/cage_door_open", [] {
                 ClipData clip;
-                clip.length = 0.5f;
+                clip.length = 0.35f;
                 clip.pose("", [&](float time) {
                     const float share = time / clip.length, swing = 1 - (1 - share) * (1 - share);
                     // It flies wide and rocks back on its hinge.

@@ -45,34 +45,40 @@ Pose along(std::span<const Vec3> points, float share) {
     return {at(share), lookRotation(Vec3(heading.x, heading.y * 0.5f, heading.z))};
 }
 
-/// The four flights, each moving one flyer and keeping the other where its own flight begins, so that neither is ever
+/// One flyer along `moving`, while the other is kept at `resting`, where its own flight begins, so that neither is ever
 /// seen to jump when the clips fade into each other.
+platform::ClipRecipe flight(std::string name, float seconds, std::vector<Vec3> moving, std::string mover, Vec3 resting,
+                            std::string other) {
+    return {std::move(name), [=] {
+                platform::ClipData clip;
+                clip.length = seconds;
+                // It gathers itself, beats hard and brakes to land.
+                clip.pose(mover, [&](float time) {
+                    const float share = time / seconds;
+                    return along(moving, share * share * (3 - 2 * share));
+                });
+                clip.move(other, [=](float) { return resting; });
+                return clip;
+            }};
+}
+
+/// Out to the bowl and back, and the flutter out of the door and in again.
 std::vector<std::pair<std::string_view, platform::ClipRecipe>> flights(const Course& c) {
-    const std::string name = fmt::format("crow/flights-{:.2f}-{:.2f}-{:.2f}", c.landing.x, c.landing.y, c.landing.z);
-    const auto flight = [&](std::string_view clip, float seconds, std::vector<Vec3> moving, std::string mover,
-                            Vec3 resting, std::string other) {
-        return std::pair{clip, platform::ClipRecipe{fmt::format("{}-{}", name, clip), [=] {
-                                                        platform::ClipData data;
-                                                        data.length = seconds;
-                                                        data.pose(mover, [&](float time) {
-                                                            // It pushes off hard and glides in to land.
-                                                            const float share = time / seconds;
-                                                            return along(moving,
-                                                                         std::sqrt(share) * 0.4f + share * 0.6f);
-                                                        });
-                                                        data.move(other, [=](float) { return resting; });
-                                                        return data;
-                                                    }}};
+    const auto named = [&](std::string_view clip) {
+        return fmt::format("crow/flights-{:.2f}-{:.2f}-{:.2f}-{}", c.landing.x, c.landing.y, c.landing.z, clip);
     };
     const Vec3 high = glm::mix(c.door, c.landing, 0.5f) + Vec3(0, 1.4f, 0);
     const Vec3 low = glm::mix(c.door, c.landing, 0.85f) + Vec3(0, 0.5f, 0);
+    const std::string out = "CrowFlyEat", back = "CrowFlyBack";
+    using C = CrowControl;
     return {
-        flight(CrowControl::flyOutClip, 1.1f, {c.perch, c.door, high, low, c.landing}, "CrowFlyEat", c.landing,
-               "CrowFlyBack"),
-        flight(CrowControl::flyBackClip, 1.1f, {c.landing, low, high, c.door, c.perch}, "CrowFlyBack", c.perch,
-               "CrowFlyEat"),
-        flight(CrowControl::flutterOutClip, 0.3f, {c.perch, c.door, c.outside}, "CrowFlyEat", c.outside, "CrowFlyBack"),
-        flight(CrowControl::flutterInClip, 0.3f, {c.outside, c.door, c.perch}, "CrowFlyBack", c.perch, "CrowFlyEat")};
+        {C::flyOutClip,
+         flight(named(C::flyOutClip), 1.1f, {c.perch, c.door, high, low, c.landing}, out, c.landing, back)},
+        {C::flyBackClip,
+         flight(named(C::flyBackClip), 1.1f, {c.landing, low, high, c.door, c.perch}, back, c.perch, out)},
+        {C::flutterOutClip, flight(named(C::flutterOutClip), 0.3f, {c.perch, c.door, c.outside}, out, c.outside, back)},
+        {C::flutterInClip, flight(named(C::flutterInClip), 0.3f, {c.outside, c.door, c.perch}, back, c.perch, out)},
+    };
 }
 
 /// A crow figure under `parent`, whose bones play `clip` whenever it comes on.
