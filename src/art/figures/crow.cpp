@@ -58,7 +58,10 @@ Form trunkForm() {
     };
     return [clay, tailFan](Vec3 p) {
         const Vec3 half = mirrored(p);
-        return merge(clay(half), tailFan(p), 0.02f) + ragged(p) * ramp(0.58f, 0.5f, p.y);
+        // The shaggy hackles of the throat hang in points below the beak.
+        const float throat = bell(glm::length(Vec2(p.x * 1.4f, p.y - 0.57f)), 0.05f) * ramp(0.2f, 0.28f, p.z);
+        const float hackles = throat * 0.018f * std::max(std::sin(p.x * 120 + 4 * noise(p * 30.0f)), 0.0f);
+        return merge(clay(half), tailFan(p), 0.02f) + ragged(p) * ramp(0.58f, 0.5f, p.y) - hackles;
     };
 }
 
@@ -144,7 +147,7 @@ Piece wings() {
 Piece beak() {
     const auto form = [](Vec3 p) {
         const Vec3 q{p.x, p.y, p.z};
-        const float reach = glm::clamp((q.z - 0.32f) / 0.18f, 0.0f, 1.0f);
+        const float reach = glm::clamp((q.z - 0.32f) / 0.2f, 0.0f, 1.0f);
         const float hook = 0.022f * reach * reach * reach;  // the tip curls down
         const float ridge = 0.668f - 0.012f * reach - hook, depth = 0.042f * (1 - 0.82f * reach) + 0.004f;
         const float width = 0.024f * (1 - 0.75f * reach) + 0.003f;
@@ -155,7 +158,7 @@ Piece beak() {
     };
     const auto paint = [](Vec3 p) {
         Daub daub{Vec3(0.045f, 0.043f, 0.045f) * (1 + 0.25f * noise(p * 200.0f))};
-        daub.cover(0x3a3632, 0.5f * ramp(0.46f, 0.5f, p.z));  // worn at the tip
+        daub.cover(0x3a3632, 0.5f * ramp(0.48f, 0.52f, p.z));  // worn at the tip
         daub.cover(0x1a1a1c, ramp(0.34f, 0.32f, p.z) * ramp(0.64f, 0.67f, p.y));
         daub.relief = 0.0015f * std::sin(p.z * 500);
         return daub;
@@ -166,7 +169,7 @@ Piece beak() {
         return std::vector<Pull>{{head, 1 - lower}, {jaw, lower}};
     };
     return {.form = form,
-            .bounds = {{-0.04f, 0.6f, 0.3f}, {0.04f, 0.7f, 0.51f}},
+            .bounds = {{-0.04f, 0.6f, 0.3f}, {0.04f, 0.71f, 0.53f}},
             .cell = 0.003f,
             .triangles = 500,
             .paint = paint,
