@@ -185,21 +185,21 @@ ClipData peck() {
 
 ClipData dead() {
     return act(0.1f, false, [](float) {
+        // On its back, its wings fallen open on the floor, the head twisted aside and the feet curled up.
         BirdPose pose;
-        pose.lift = {0.02f, -0.3f, 0};
-        pose.body = {-10, 0, 85};
-        pose.neck = {50, 0, 35};
-        pose.head = {30, 20, 40};
-        pose.gape = 18;
-        pose.tail = {10, 15, 0};
-        // One wing lies crushed under it, the other has fallen half open on the floor.
-        pose.spread[0] = 0.15f;
-        pose.spread[1] = 0.6f;
-        pose.beat[0] = 0;
-        pose.beat[1] = -45;
-        pose.tipBend[0] = pose.tipBend[1] = 20;
-        pose.tuck = 0.3f;
+        pose.lift = {0, -0.27f, 0};
+        pose.body = {-8, 0, 172};
+        pose.neck = {25, 10, 55};
+        pose.head = {35, 45, 25};
+        pose.gape = 20;
+        pose.tail = {-15, 10, 0};
+        pose.spread[0] = 0.8f;
+        pose.spread[1] = 0.65f;
+        pose.beat[0] = -6;
+        pose.beat[1] = -2;
+        pose.tipBend[0] = pose.tipBend[1] = 25;
         pose.grip = 1;
+        pose.tuck = 0.25f;
         return pose;
     });
 }
