@@ -11,12 +11,13 @@ using namespace crowBone;
 struct BirdPose {
     Vec3 lift{0};
     Vec3 body{0}, neck{0}, head{0}, tail{0};
-    float gape = 0;      ///< the jaw drops, in degrees
-    float spread[2]{};   ///< 0 folded, 1 wide open; left, right
-    float beat[2]{};     ///< degrees up (+) or down (-) of a spread wing
-    float tipBend[2]{};  ///< degrees the outer wing trails or curls
-    float tuck = 0;      ///< legs drawn back under the body, 0 to 1
-    float grip = 0;      ///< toes curled, 0 to 1
+    float gape = 0;       ///< the jaw drops, in degrees
+    float spread[2]{};    ///< 0 folded, 1 wide open; left, right
+    float beat[2]{};      ///< degrees up (+) or down (-) of a spread wing
+    float tipBend[2]{};   ///< degrees the outer wing trails or curls
+    float tuck = 0;       ///< legs drawn back under the body, 0 to 1
+    float grip = 0;       ///< toes curled, 0 to 1
+    bool planted = true;  ///< its legs stay upright however the body leans, unless they are tucked up
 };
 
 using Motion = std::function<BirdPose(float)>;
@@ -63,7 +64,11 @@ ClipData act(float length, bool loops, const Motion& motion) {
             const BirdPose pose = motion(t);
             return aroundAxis(axis::up, mirror * pose.tipBend[which] * pose.spread[which]);
         });
-        clip.turn(named(legLeft + offset), [&](float t) { return fromEuler({75 * motion(t).tuck, 0, 0}); });
+        clip.turn(named(legLeft + offset), [&](float t) {
+            const BirdPose pose = motion(t);
+            const float upright = pose.planted ? 1 - pose.tuck : 0;
+            return fromEuler({75 * pose.tuck - upright * pose.body.x, 0, -upright * pose.body.z});
+        });
         clip.turn(named(footLeft + offset), [&](float t) {
             const BirdPose pose = motion(t);
             return fromEuler({40 * pose.tuck + 25 * pose.grip, 0, 0});
@@ -128,9 +133,9 @@ ClipData attack() {
         const float stab =
             std::max(std::sin(t * pi * 2 / 0.38f - 0.6f), 0.0f) * ramp(0.15f, 0.3f, t) * ramp(1.35f, 1.1f, t);
         const float crouch = 0.6f + 0.4f * stab;
-        pose.lift = {0, -0.05f * open, 0.12f * open * crouch + 0.05f * stab};
+        pose.lift = {0, -0.05f * open, 0.05f * open * crouch + 0.03f * stab};
         pose.body = {18 * open + 10 * stab, 0, 4 * wave(t, 0.5f) * open};
-        pose.neck = {-20 * open * (1 - stab) + 45 * stab, 0, 0};
+        pose.neck = {-25 * open * (1 - stab) + 60 * stab, 0, 0};
         pose.head = {-15 * open * (1 - stab) + 20 * stab, 8 * wave(t, 0.7f) * open, 0};
         pose.gape = 28 * open * (1 - stab);
         pose.tail = {-25 * open, 0, 0};
@@ -200,6 +205,7 @@ ClipData dead() {
         pose.tipBend[0] = pose.tipBend[1] = 25;
         pose.grip = 1;
         pose.tuck = 0.25f;
+        pose.planted = false;
         return pose;
     });
 }

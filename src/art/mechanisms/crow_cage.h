@@ -11,7 +11,8 @@ inline constexpr float standHeight = 1.0f;
 /// The top of the cage's floor tray, in the cage's coordinates.
 inline constexpr float floorHeight = standHeight + 0.06f;
 inline constexpr Vec3 size{1.9f, 2.3f, 1.9f};  ///< of the bars, from the tray up
-inline constexpr Vec3 perch{0, floorHeight + 0.55f, -0.15f};
+/// Close enough to the front for a lunge to reach the bars.
+inline constexpr Vec3 perch{0, floorHeight + 0.55f, 0.1f};
 /// The door's hinge, at the foot of its left edge, and its size.
 inline constexpr Vec3 hinge{-0.42f, floorHeight + 0.2f, size.z / 2};
 inline constexpr Vec2 doorSize{0.84f, 1.15f};

@@ -65,7 +65,8 @@ platform::ClipRecipe flight(std::string name, float seconds, std::vector<Vec3> m
 /// Out to the bowl and back, and the flutter out of the door and in again.
 std::vector<std::pair<std::string_view, platform::ClipRecipe>> flights(const Course& c) {
     const auto named = [&](std::string_view clip) {
-        return fmt::format("crow/flights-{:.2f}-{:.2f}-{:.2f}-{}", c.landing.x, c.landing.y, c.landing.z, clip);
+        return fmt::format("crow/flights-{:.2f}-{:.2f}-{:.2f}-{:.2f}-{}", c.perch.z, c.landing.x, c.landing.y,
+                           c.landing.z, clip);
     };
     const Vec3 high = glm::mix(c.door, c.landing, 0.5f) + Vec3(0, 1.4f, 0);
     const Vec3 low = glm::mix(c.door, c.landing, 0.85f) + Vec3(0, 0.5f, 0);
@@ -193,6 +194,12 @@ void addViews(const CrowParts& crow, const Course& course) {
     root.addChild("View", from({0.3f, 2.5f, 3.6f}, {0, 1.6f, 0})).add<Viewpoint>("room-crow-room-cage", 55);
     root.addChild("View", from({1.2f, 2.2f, 2.2f}, course.perch + Vec3(0, 0.5f, 0)))
         .add<Viewpoint>("room-crow-room-perched", 40);
+    // As a hand reaches in: wings out, it lunges at the bars.
+    root.addChild("View", from({1.4f, 2.3f, 2.4f}, course.perch + Vec3(0, 0.5f, 0.2f)))
+        .add<Viewpoint>("room-crow-room-attack", 45)
+        .prepare = [crow](Application&) {
+        crow.perched->findDescendant("CrowBone")->get<ClipAnimation>().sample(CrowControl::attackState, 0.55f);
+    };
     const Vec3 middle = glm::mix(course.door, course.landing, 0.45f) + Vec3(0, 1, 0);
     root.addChild("View", from(middle + Vec3(2.2f, 0.4f, 1.2f), middle))
         .add<Viewpoint>("room-crow-room-flight", 50)
