@@ -13,7 +13,6 @@
 #include "player/weapons/shotgun.h"
 #include "scenes/figures/figures.h"
 #include "scenes/game_scene.h"
-#include "scenes/house/fittings/leaf.h"
 
 namespace scenes {
 namespace {
