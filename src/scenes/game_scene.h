@@ -10,6 +10,7 @@
 #include "scenes/house/traps/bear_traps.h"
 #include "scenes/house/wiring/cell.h"
 #include "scenes/house/wiring/cogwheels.h"
+#include "scenes/house/wiring/crow.h"
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/random_places.h"
 #include "scenes/house/wiring/sauna.h"
@@ -43,6 +44,7 @@ struct GameParts {
     ShotgunTableParts shotgunTable{};
     RandomPlaceParts randomPlaces{};
     TilePuzzleParts tilePuzzle{};
+    CrowParts crow{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

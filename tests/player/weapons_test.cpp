@@ -155,13 +155,7 @@ TEST_F(Armoury, AShotPushesWhatItHitsAndStrikesItByItsTag) {
         rat.add<antagonist::ratController>();
         gun.*field = rat;
     }
-    SceneObject& crow = stand("crow");
-    crow.add<antagonist::CrowControl>();
-    gun.crow = crow;
-    gun.crowBurDead = stand("crowBurDead");
-    gun.crowEatDead = stand("crowEatDead");
-    gun.crowBurDead->setActive(false);
-    gun.crowEatDead->setActive(false);
+    SceneObject& crow = *game.parts().crow.crow;                                  // the real one, with its dead birds
     const SceneObject& steelDoor = *game.parts().house.doors.at(Way::steelDoor);  // the real lock's
 
     const auto rigCan = [](SceneObject& can) {

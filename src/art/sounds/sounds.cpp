@@ -36,6 +36,7 @@ std::vector<platform::SoundRecipe> all() {
           screwTurnsOut(),      pressurePlateClick(), stoneDoorSlide(),   toyCupboardOpens(), winchCreak(),
           fanRunning(),         fanStops(),           bookWallSlide()});
     list({steamHiss(), saunaBarKnockedOff()});
+    list({crowMutters(), crowShotAt(), crowPecking(), crowWingBeats()});
 
     list({freezeTrapFires(), gasCanBlast(), tripwireBell()});
 

@@ -4,6 +4,7 @@
 
 #include "art/sounds/ambience.h"
 #include "art/sounds/body.h"
+#include "art/sounds/crow.h"
 #include "art/sounds/doors.h"
 #include "art/sounds/films.h"
 #include "art/sounds/hazards.h"

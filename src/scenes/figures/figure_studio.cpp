@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "art/figures/crow.h"
 #include "art/figures/merovel.h"
 #include "art/figures/spider.h"
 #include "art/kit/shape.h"
@@ -119,6 +120,35 @@ void addSpiderPictures(Scene& scene) {
     spider.add(waiting);
 }
 
+/// The crow is small beside the women: it has pictures of its own, from closer by.
+void addCrowPictures(Scene& scene) {
+    const Sitter crow{"crow", addCrow, 0.68f, "Attack", art::figures::crowClips()};
+    const auto row = [crow](std::vector<std::pair<std::string_view, float>> poses, float yaw) {
+        return [=](Scene& stage) {
+            for (std::size_t i = 0; i < poses.size(); ++i) {
+                const float x = 1.1f * (float(poses.size() - 1) / 2 - float(i));
+                seat(stage, crow, x, yaw, poses[i].first, poses[i].second);
+            }
+        };
+    };
+    const std::vector<std::pair<std::string_view, float>> each{{"CrowIdle", 0.1f}, {"Attack", 0.4f}, {"Fly", 0.25f},
+                                                               {"Fly", 0.75f},     {"Peck", 0.25f},  {"CrowDead", 1}};
+    addPicture(scene, "crow-side", {0, 1.2f, 4.2f}, {0, 0.45f, 0}, 40, row(each, -90));
+    addPicture(scene, "crow-front", {0, 1.2f, 4.2f}, {0, 0.45f, 0}, 40, row(each, 20));
+    addPicture(scene, "crow-above", {0, 4.2f, 1.6f}, {0, 0.3f, 0}, 50, row(each, 0));
+    addPicture(scene, "crow-face", {0.3f, 0.8f, 1.2f}, {0, 0.65f, 0.2f}, 30, row({{"CrowIdle", 0}}, 0));
+    for (const auto& clip : crow.clips) {
+        addPicture(scene, fmt::format("crow-{}", clip.name), {0, 1.6f, 6}, {0, 0.5f, 0}, 36,
+                   [crow, name = clip.name](Scene& stage) {
+                       for (int i = 0; i < 7; ++i)
+                           seat(stage, crow, 2.7f - 0.9f * float(i), -70, name, (float(i) + 0.5f) / 7);
+                   });
+    }
+    SceneObject& waiting = scene.create(crow.name);
+    waiting.setActive(false);
+    crow.add(waiting);
+}
+
 }  // namespace
 
 void defineFigureStudio(Application& app) {
@@ -130,6 +160,7 @@ void defineFigureStudio(Application& app) {
         addPictures(scene, vorma);
         addPictures(scene, {"merovel", addMerovel, 2.87f, "attack", art::figures::merovelClips()});
         addSpiderPictures(scene);
+        addCrowPictures(scene);
         addFallenFigurePictures(scene);
     });
 }

@@ -1,5 +1,6 @@
 #include "scenes/figures/figures.h"
 
+#include "art/figures/crow.h"
 #include "art/figures/merovel.h"
 #include "art/figures/spider.h"
 #include "art/figures/vorma.h"
@@ -56,6 +57,13 @@ Figure addSpider(SceneObject& body) {
     const Figure spider = addFigure(body, "Spider", spiderBody(), spiderSkeleton());
     addClips(spider.bones->get<ClipAnimation>(), spiderClips());
     return spider;
+}
+
+Figure addCrow(SceneObject& body) {
+    const Figure crow = addFigure(body, "Crow", crowBody(), crowSkeleton());
+    crow.skin->get<MeshRenderer>().contactShadow = 0;
+    addClips(crow.bones->get<ClipAnimation>(), crowClips());
+    return crow;
 }
 
 }  // namespace scenes

@@ -24,6 +24,10 @@ Figure addVorma(platform::SceneObject& body);
 /// Adds "MerovelSkin" and "MerovelBone". Her head joint has a ClipAnimation of its own, with "ManiacHeadAnim".
 Figure addMerovel(platform::SceneObject& body);
 
+/// Adds "CrowSkin" and "CrowBone", with the clips of art/figures/crow.h. `joints` follow
+/// `art::figures::crowSkeleton()`. It casts no contact shadow, which only a bird on the floor should.
+Figure addCrow(platform::SceneObject& body);
+
 /// Adds "SpiderSkin" and "SpiderBone", with the clips of art/figures/spider.h. `joints` follow
 /// `art::figures::spiderSkeleton()`.
 Figure addSpider(platform::SceneObject& body);

@@ -1,8 +1,10 @@
+#include "antagonist/creatures/crow.h"
 #include "driving/bot.h"
 #include "driving/car.h"
 #include "driving/tiles.h"
 #include "house/doors/motions.h"
 #include "house/mechanisms/well.h"
+#include "player/items/item_table.h"
 
 // How each lock is worked. What it needs is in scenes/house/puzzle/locks.cpp; where to stand, the bot finds out.
 namespace driving {
@@ -141,6 +143,24 @@ bool intoTheVault(Bot& bot) {
     return bot.goTo(inside);
 }
 
+/// Seed in the bowl, and then, only once the crow is out of its cage, whatever it guards. It is back 7.2 s after the
+/// bowl is filled, so he goes straight from one to the other.
+bool feedTheCrow(Bot& bot) {
+    const scenes::CrowParts& crow = bot.parts.crow;
+    if (!crow.crow->isActive()) return true;
+    const Bounds guarded = Bounds::around(crow.guard->position(), Vec3(1));
+    if (!onEach(antagonist::CrowControl::bowlTag, pickUpButton, 0, 0)(bot)) return false;
+    if (!bot.pilot.waitUntil([&] { return !crow.guard->isActive(); }, 2)) return false;
+    for (const Item kind : player::allItems) {
+        for (const Ref<SceneObject>& item : bot.scene().findAllByTag(player::kindOf(kind).tag)) {
+            if (!guarded.contains(item->position())) continue;
+            if (crow.guard->isActive() || !bot.touch(*item, pickUpButton)) return false;
+            bot.pilot.wait(0.3f);
+        }
+    }
+    return true;
+}
+
 struct Method {
     Lock lock;
     std::vector<Step> steps;
@@ -196,6 +216,8 @@ std::vector<Method> methods() {
 
         {tilePuzzle,    {openTileRecess}},
         {stoneDoor,     {intoTheVault}},
+
+        {crow,          {feedTheCrow}},
     };
     // clang-format on
 }

@@ -54,6 +54,9 @@ std::span<const LockRule> lockRules() {
 
         {tilePuzzle,    "tile puzzle"},
         {stoneDoor,     "stone door"},
+
+        // The crow flies out to eat, and whatever it guards can be taken until it is back.
+        {crow,          "crow",           Item::birdSeed},
     };
     // clang-format on
     return rules;

@@ -59,6 +59,7 @@ struct Spots {
     Spot tileRecess         {parts.tilePuzzle.recess,              Lock::tilePuzzle};
     Spot vaultTomb          {parts.house.oldWing.vaultTomb,        Lock::stoneDoor};
     Spot vaultLedge         {parts.house.oldWing.vaultLedge,       Lock::stoneDoor};
+    Spot crowCage           {parts.house.cellar.crowCageFloor,     Lock::crow};
     // clang-format on
 
     /// One of them is drawn as the house loads.

@@ -1,6 +1,7 @@
 #include "art/furnishings/rookery.h"
 #include "art/furnishings/seepage.h"
 #include "art/furniture/furniture.h"
+#include "art/mechanisms/crow_cage.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/rooms/atmosphere.h"
 
@@ -47,6 +48,8 @@ void furnishCrowRoom(Room& room, HouseParts& parts) {
     room.hang(hangingRoots(0.8f, 1.4f), {8.8f, 1.2f});
 
     parts.cellar.crowCage = room.at({2.6f, 5, 90});
+    parts.cellar.crowCageFloor =
+        parts.cellar.crowCage * Pose{{0.6f, crowCage::floorHeight, 0.4f}, platform::fromEuler({0, -20, 0})};
     parts.cellar.crowBowl = room.at({7.2f, 2.6f});
 }
 

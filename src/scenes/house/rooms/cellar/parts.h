@@ -27,6 +27,7 @@ struct CellarParts {
     platform::Pose drainMouth;                ///< the one that pours
     platform::Pose skull;                     ///< under the crown of the tunnel's vault
     platform::Pose crowCage, crowBowl;        ///< on the floor; 3 square is clear for the cage and its stand
+    platform::Pose crowCageFloor;             ///< on the cage's floor, behind the crow
 
     /// Where items may lie: on the surface itself.
     struct Spots {
