@@ -1,6 +1,7 @@
 #include "art/sounds/sounds.h"
 
 #include "art/sounds/car.h"
+#include "art/sounds/scares.h"
 
 namespace art::sounds {
 
@@ -54,6 +55,7 @@ std::vector<platform::SoundRecipe> all() {
 
     list({caught(), caughtInNightmare(), caughtUnderBed(), mannequinTurns(), scaryRecord(), dayStart(), splashSting(),
           menuClick(), optionsClick(), menuBearTrap()});
+    list({batsBurst(), boardSprings(), skullKnocks(), skullSplashes(), faceFlashes(), headFliesAtHim()});
 
     list({menuTheme(), teddyMusic(), houseDrones(), nightmareDrones(), huntMusic(), escapeMusic(), gameOverMusic(),
           endingMusic()});
