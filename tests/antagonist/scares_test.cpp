@@ -177,3 +177,117 @@ TEST(MomHead, FlashesHerFaceForATenthOfASecondOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using scenes::RoomId;
+
+/// The real house, played by touches. `watch` records what a scare showed and sounded while the pilot walked.
+class HouseScares : public testing::Test {
+protected:
+    HouseScares() {
+        game.pilot.afterFrame = [this] {
+            for (auto& [name, seen] : shown) {
+                const SceneObject* object = game.scene().findByName(name);
+                if (object && object->isActive()) seen += 1;
+            }
+            for (auto& [sound, heard] : sounded) heard = std::max(heard, timesSounding(game, sound));
+        };
+    }
+
+    const scenes::Room& room(RoomId id) const { return game.parts().house.building.room(id); }
+    void watch(std::string_view name) { shown.emplace_back(std::string(name), 0); }
+    void listen(const SoundRecipe& sound) { sounded.emplace_back(sound, 0); }
+    int framesShown(std::string_view name) const {
+        return std::ranges::find(shown, name, &std::pair<std::string, int>::first)->second;
+    }
+    int heard(const SoundRecipe& sound) const {
+        return std::ranges::find(sounded, sound.name, [](const auto& pair) { return pair.first.name; })->second;
+    }
+    Vec3 eye() const { return game.pilot.eye(); }
+
+    Game game;
+    std::vector<std::pair<std::string, int>> shown;
+    std::vector<std::pair<SoundRecipe, int>> sounded;
+};
+
+TEST_F(HouseScares, InTheLoftTheMannequinTurnsToWatchHimAndTheBoardHeStepsOnLetsTheBatsOut) {
+    const scenes::Room& loft = room(RoomId::lumberLoft);
+    SceneObject& mannequin = game.scene().named("TurningManikin");
+    game.standAt(loft.toWorld({16, 0, 14}));
+    ASSERT_EQ(game.room(), RoomId::landing);
+    watch("Bats");
+    listen(art::sounds::mannequinTurns());
+    listen(art::sounds::boardSprings());
+    listen(art::sounds::batsBurst());
+
+    ASSERT_TRUE(game.pilot.walkTo(loft.toWorld({9.5f, 0, 14.5f})));
+    EXPECT_EQ(heard(art::sounds::mannequinTurns()), 1);
+    game.pilot.wait(2.5f);
+    Vec3 toHim = game.pilot.feet() - mannequin.position();
+    toHim.y = 0;
+    EXPECT_GT(glm::dot(mannequin.forward(), glm::normalize(toHim)), 0.95f) << "it has turned round to him";
+    const double turned = game.clock().gameTime();
+
+    ASSERT_TRUE(game.pilot.walkTo(loft.toWorld({6.5f, 0, 18})));
+    EXPECT_EQ(heard(art::sounds::boardSprings()), 1);
+    EXPECT_FALSE(game.scene().findByName("BatsTrigger")) << "the board that sprang up let them out";
+    game.pilot.wait(0.5f);
+    EXPECT_GT(framesShown("Bats"), 30);
+    EXPECT_EQ(heard(art::sounds::batsBurst()), 1);
+    const SceneObject& board = game.scene().named("LooseBoard");
+    EXPECT_LT(board.position().y - loft.toWorld({}).y, 0.3f) << "it has fallen back on the floor";
+
+    EXPECT_TRUE(game.pilot.waitUntil([&] { return !game.scene().findByName("TurningManikin"); }, 36));
+    EXPECT_NEAR(game.clock().gameTime() - turned, 35 - 2.5f, 1.5f);
+    EXPECT_EQ(game.scene().unsetReferences(), std::vector<std::string>{});
+}
+
+TEST_F(HouseScares, TheSkullDropsAheadOfHimInTheTunnelAndHerHeadFliesAtHimInTheOldHall) {
+    const scenes::Room &tunnel = room(RoomId::drainTunnel), &hall = room(RoomId::oldHall);
+    const Ref<SceneObject> skull = game.scene().named("Skull"), head = game.scene().named("MomFlyingHead");
+    game.standAt(tunnel.toWorld({2.5f, 0, 3}));
+    listen(art::sounds::skullSplashes());
+    listen(art::sounds::headFliesAtHim());
+    watch("MomFlyingHead");
+
+    Vec3 whenItFell{0};
+    const auto watching = game.pilot.afterFrame;
+    game.pilot.afterFrame = [&] {
+        watching();
+        if (whenItFell == Vec3(0) && !skull->get<PhysicsBody>().isKinematic()) whenItFell = game.pilot.feet();
+    };
+    ASSERT_TRUE(game.pilot.walkTo(tunnel.toWorld({2.5f, 0, 19})));
+    game.pilot.wait(1);
+    ASSERT_NE(whenItFell, Vec3(0));
+    const Vec3 landed = skull->position();
+    EXPECT_LT(landed.y - tunnel.toWorld({}).y, 0.4f);
+    EXPECT_LT(glm::distance(Vec2(landed.x, landed.z), Vec2(whenItFell.x, whenItFell.z)), 7);
+    EXPECT_GT(landed.z, whenItFell.z) << "ahead of him, not behind";
+    EXPECT_EQ(heard(art::sounds::skullSplashes()), 1);
+
+    // Into the old hall: 5 s later her head comes at his face out of the dark, and is gone.
+    ASSERT_TRUE(game.pilot.walkTo(hall.toWorld({6, 0, 4.5f})));
+    ASSERT_TRUE(game.pilot.waitUntil([&] { return head && head->isActive(); }, 6));
+    const float from = glm::distance(head->position(), eye());
+    game.pilot.wait(0.9f);
+    ASSERT_TRUE(head);
+    EXPECT_LT(glm::distance(head->position(), eye()), std::min(from * 0.4f, 1.5f));
+    EXPECT_TRUE(game.pilot.waitUntil([&] { return !head; }, 0.3f));
+    EXPECT_EQ(heard(art::sounds::headFliesAtHim()), 1);
+}
+
+TEST_F(HouseScares, HerFaceShowsAtTheGalleryWindowForATenthOfASecondAsHeWalksTowardIt) {
+    const scenes::Room& gallery = room(RoomId::gallery);
+    game.standAt(gallery.toWorld({9, 0, -2.5f}));
+    ASSERT_EQ(game.room(), RoomId::corridor);
+    watch("MomFaceScare");
+    listen(art::sounds::faceFlashes());
+
+    ASSERT_TRUE(game.pilot.walkTo(gallery.toWorld({6.5f, 0, 14.5f})));
+    game.pilot.wait(1);
+    EXPECT_NEAR(float(framesShown("MomFaceScare")) * game.pilot.frameLength, 0.1f, 0.04f);
+    EXPECT_EQ(heard(art::sounds::faceFlashes()), 1);
+}
+
+}  // namespace

@@ -75,26 +75,26 @@ void addTurningMannequin(Scene& scene, GameParts& parts) {
 /// A loose floorboard across the way to the neck: a step on it springs up its far end.
 class LooseBoard : public PlayerZone {
 public:
+    static constexpr float boardLength = 3.2f;
+
     Ref<SceneObject> board;
     SoundClip springs;
 
-private:
-    void onPlayerEnter() override {
-        SceneObject* player = self().scene().findByName(names::player);
-        if (!player) return;
-        const Vec3 along = board->right() * (boardLength / 2);
-        const bool westEndFar = glm::distance(player->position(), board->position() - along) >
-                                glm::distance(player->position(), board->position() + along);
-        const Vec3 farEnd = board->position() + (westEndFar ? -along : along);
+    /// Its end away from `foot` flies up.
+    void springUp(Vec3 foot) {
+        const Vec3 along = board->forward() * (boardLength / 2);  // rottenBoard runs along its own z
+        const Vec3 farEnd = board->position() + (glm::dot(foot - board->position(), along) > 0 ? -along : along);
         auto& body = board->get<PhysicsBody>();
         body.setKinematic(false);
         body.addForceAt({0, 3.2f, 0}, farEnd, ForceMode::impulse);
         board->get<AudioPlayer>().playOneShot(springs);
-        self().destroy();
     }
 
-public:
-    static constexpr float boardLength = 3.2f;
+private:
+    void onPlayerEnter() override {
+        if (SceneObject* player = self().scene().findByName(names::player)) springUp(player->position());
+        self().destroy();
+    }
 };
 
 void addLoftBats(Scene& scene, GameParts& parts) {
@@ -110,7 +110,6 @@ void addLoftBats(Scene& scene, GameParts& parts) {
     board.add<BoxCollider>(Vec3(0.95f, 0.1f, LooseBoard::boardLength), Vec3(0, -0.05f, 0));
     board.add<PhysicsBody>(1.5f).setKinematic(true).setAngularDrag(0.6f);
     board.add<AudioPlayer>().carry = {.near = 3, .far = 30};
-    // rottenBoard lies along its own z; turned, it runs along the world's x.
     const Bounds step = Bounds::around(boardMiddle + Vec3(0, 1.2f, 0), {LooseBoard::boardLength, 2.4f, 1.1f});
     auto& loose = addPlayerZone(scene, "LooseBoardZone", step).add<LooseBoard>();
     loose.board = board;
@@ -143,9 +142,9 @@ void addLoftBats(Scene& scene, GameParts& parts) {
         runFor(app, 0.25f);
     };
     addView(scene, "bats-board", loft.toWorld({10.4f, 2.5f, 12.4f}), boardMiddle).prepare = [](Application& app) {
-        SceneObject& zone = app.scene().named("LooseBoardZone");
-        zone.get<LooseBoard>().board->get<PhysicsBody>().setKinematic(false);
-        runFor(app, 2.5f);
+        auto& loose = app.scene().named("LooseBoardZone").get<LooseBoard>();
+        loose.springUp(loose.board->position() + loose.board->forward());
+        runFor(app, 0.25f);
     };
 }
 
