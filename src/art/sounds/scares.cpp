@@ -7,9 +7,9 @@ namespace {
 
 /// One stroke of a bat's wing: a soft slap of skin on air, brighter at its start.
 Wave wingbeat(Random& dice) {
-    const float hz = dice.between(900, 1600);
-    return mix({{0, 1, burst(dice, dice.between(0.03f, 0.05f), {hz * 1.6f, hz})},
-                {0.005f, 0.4f, rustle(dice, 0.05f, hz * 2, {1, 0.4f, 0})}});
+    const float hz = dice.between(500, 1100);
+    return mix({{0, 1, burst(dice, dice.between(0.02f, 0.035f), {hz * 2.2f, hz})},
+                {0.004f, 0.3f, rustle(dice, 0.04f, hz * 2.5f, {1, 0.3f, 0})}});
 }
 
 /// A bat's cry: a thin chirp that falls fast, sometimes twice.
@@ -28,8 +28,8 @@ Wave passingBat(Random& dice, float seconds) {
         const float nearness = std::exp(-std::pow((at / seconds - closest) * 3.2f, 2.0f));
         add(flight, at, 0.15f + 0.85f * nearness, wingbeat(dice));
     }
-    for (int cry = 0; cry < 2; ++cry) {
-        if (dice.chance(0.7f)) add(flight, dice.between(0.1f, seconds * 0.8f), 0.35f, squeak(dice));
+    for (int cry = 0; cry < 3; ++cry) {
+        if (dice.chance(0.7f)) add(flight, dice.between(0.05f, seconds * 0.8f), 0.5f, squeak(dice));
     }
     return flight;
 }
@@ -40,9 +40,10 @@ SoundRecipe batsBurst() {
     return effect("scare/bats_burst", loud, rooms::timber, [](Random& dice) {
         Wave flock = mix({{0, 0.8f, burst(dice, 0.12f, {2400, 600})},
                           {0, 0.5f, air(dice, 1.6f, {500, 1300, 700}, 0.8f, {0.2f, 1, 0.6f, 0.2f, 0})}});
-        for (int bat = 0; bat < 12; ++bat) {
+        // Only the nearest few are heard beat by beat; the rest are the rush behind them.
+        for (int bat = 0; bat < 7; ++bat) {
             const float start = dice.between(0, 0.35f);
-            add(flock, start, dice.between(0.35f, 0.7f), passingBat(dice, dice.between(1.1f, 1.6f)));
+            add(flock, start, bat < 3 ? 0.9f : dice.between(0.25f, 0.45f), passingBat(dice, dice.between(1.1f, 1.6f)));
         }
         return faded(std::move(flock), 0, 0.25f);
     });

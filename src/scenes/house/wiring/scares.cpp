@@ -10,6 +10,7 @@
 #include "art/mechanisms/hazards.h"
 #include "art/sounds/scares.h"
 #include "common/player_zone.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/viewpoint.h"
@@ -53,6 +54,7 @@ void addTurningMannequin(Scene& scene, GameParts& parts) {
     mannequin.setLayer(layers::meetsPlayerOnly);
     mannequin.add<MeshRenderer>(scene.load(art::model("scares/turning_mannequin", figure))).contactShadow = 0.6f;
     mannequin.add<BoxCollider>(Vec3(0.9f, 3, 0.7f), Vec3(0, 1.5f, 0));
+    mannequin.add<NavObstacle>(Vec3(0.9f, 3, 0.9f), Vec3(0, 1.5f, 0), true);
     // Round, so that it stays the same as the figure turns; it reaches across the loft's middle.
     mannequin.add<SphereCollider>(5.0f, Vec3(0, 1.4f, 0)).setTrigger();
     auto& turning = mannequin.add<manikinMove>();
@@ -230,9 +232,10 @@ public:
 void addFaceAtWindow(Scene& scene, GameParts& parts) {
     const Room& gallery = parts.house.building.room(RoomId::gallery);
     const Vec3 pane = gallery.toWorld({7, 3, gallery.depth() - 0.12f});
-    SceneObject& face = scene.create("MomFaceScare", {pane - Vec3(0, 0.1f, 0), fromEuler({4, 180, -6})});
-    face.add<MeshRenderer>(scene.load(art::figures::merovelHead()));
-    face.setLocalScale(Vec3(1.05f));
+    SceneObject& face = scene.create("MomFaceScare", {pane + Vec3(0, 0.12f, 0), fromEuler({4, 180, -6})});
+    // Pale enough to catch the eye in the tenth of a second that it is there.
+    face.add<MeshRenderer>(scene.load(art::figures::merovelHead())).material().glow = Vec3(0.14f, 0.19f, 0.25f);
+    face.setLocalScale(Vec3(1.35f));
     face.setActive(false);
 
     SceneObject& keeper = scene.create("MomHead");
@@ -249,7 +252,7 @@ void addFaceAtWindow(Scene& scene, GameParts& parts) {
     watch.sting = sting;
     watch.window = pane;
 
-    addView(scene, "face", gallery.toWorld({7.2f, 2.5f, 9}), pane).prepare = [](Application& app) {
+    addView(scene, "face", gallery.toWorld({7.6f, 2.5f, 10.5f}), pane).prepare = [](Application& app) {
         app.scene().named("MomFaceScare").setActive(true);
     };
 }
