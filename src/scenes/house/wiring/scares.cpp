@@ -108,7 +108,9 @@ void addLoftBats(Scene& scene, GameParts& parts) {
     SceneObject& board = scene.create("LooseBoard", {boardMiddle, fromEuler({0, 90, 1.2f})});
     board.setTag(antagonist::batsFloorTag);
     board.setLayer(layers::item);
-    board.add<MeshRenderer>(scene.load(art::hazards::rottenBoard(LooseBoard::boardLength, 5)));
+    // Lit only by the probes, it would look darker than the baked boards round it.
+    board.add<MeshRenderer>(scene.load(art::hazards::rottenBoard(LooseBoard::boardLength, 5))).material().color =
+        Color(1.7f, 1.65f, 1.6f, 1);
     board.add<BoxCollider>(Vec3(0.95f, 0.1f, LooseBoard::boardLength), Vec3(0, -0.05f, 0));
     board.add<PhysicsBody>(1.5f).setKinematic(true).setAngularDrag(0.6f);
     board.add<AudioPlayer>().carry = {.near = 3, .far = 30};
@@ -143,11 +145,18 @@ void addLoftBats(Scene& scene, GameParts& parts) {
         app.scene().named("Bats").setActive(true);
         runFor(app, 0.25f);
     };
-    addView(scene, "bats-board", loft.toWorld({10.4f, 2.5f, 12.4f}), boardMiddle).prepare = [](Application& app) {
-        auto& loose = app.scene().named("LooseBoardZone").get<LooseBoard>();
-        loose.springUp(loose.board->position() + loose.board->forward());
-        runFor(app, 0.25f);
-    };
+    addView(scene, "bat", roost + Vec3(0.3f, -0.7f, -1.1f), roost + Vec3(0.2f, -0.2f, -0.2f)).prepare =
+        [](Application& app) {
+            app.scene().named("Bats").setActive(true);
+            runFor(app, 0.05f);
+        };
+    addView(scene, "bats-board", loft.toWorld({10.4f, 2.5f, 12.4f}), boardMiddle);
+    addView(scene, "bats-board-sprung", loft.toWorld({10.4f, 2.5f, 12.4f}), boardMiddle).prepare =
+        [](Application& app) {
+            auto& loose = app.scene().named("LooseBoardZone").get<LooseBoard>();
+            loose.springUp(loose.board->position() + loose.board->forward());
+            runFor(app, 0.25f);
+        };
 }
 
 // The skull in the drain tunnel.
