@@ -1,4 +1,6 @@
 #include "art/sounds/scares.h"
+#include <map>
+
 #include "antagonist/scares/bats.h"
 #include "antagonist/scares/faces.h"
 #include "antagonist/scares/mannequin.h"
@@ -189,7 +191,8 @@ protected:
         game.pilot.afterFrame = [this] {
             for (auto& [name, seen] : shown) {
                 const SceneObject* object = game.scene().findByName(name);
-                if (object && object->isActive()) seen += 1;
+                if (!object || !object->isActive()) continue;
+                if (seen++ == 0) firstSeen[name] = game.clock().gameTime();
             }
             for (auto& [sound, heard] : sounded) heard = std::max(heard, timesSounding(game, sound));
         };
@@ -208,6 +211,7 @@ protected:
 
     Game game;
     std::vector<std::pair<std::string, int>> shown;
+    std::map<std::string, double> firstSeen;
     std::vector<std::pair<SoundRecipe, int>> sounded;
 };
 
@@ -249,6 +253,7 @@ TEST_F(HouseScares, TheSkullDropsAheadOfHimInTheTunnelAndHerHeadFliesAtHimInTheO
     game.standAt(tunnel.toWorld({2.5f, 0, 3}));
     listen(art::sounds::skullSplashes());
     listen(art::sounds::headFliesAtHim());
+    watch("MomHeadStarter");
     watch("MomFlyingHead");
 
     Vec3 whenItFell{0};
@@ -269,6 +274,7 @@ TEST_F(HouseScares, TheSkullDropsAheadOfHimInTheTunnelAndHerHeadFliesAtHimInTheO
     // Into the old hall: 5 s later her head comes at his face out of the dark, and is gone.
     ASSERT_TRUE(game.pilot.walkTo(hall.toWorld({6, 0, 4.5f})));
     ASSERT_TRUE(game.pilot.waitUntil([&] { return head && head->isActive(); }, 6));
+    EXPECT_NEAR(firstSeen["MomFlyingHead"] - firstSeen["MomHeadStarter"], 5, 0.05f);
     const float from = glm::distance(head->position(), eye());
     game.pilot.wait(0.9f);
     ASSERT_TRUE(head);
