@@ -183,8 +183,11 @@ private:
 void addFallingSkull(Scene& scene, GameParts& parts) {
     const Room& tunnel = parts.house.building.room(RoomId::drainTunnel);
     const Pose& wedged = parts.house.cellar.skull;
-    // Tipped forward in its crack, so that it looks down at whoever passes beneath.
-    SceneObject& skull = scene.create("Skull", {wedged.position, wedged.rotation * fromEuler({35, 0, 10})});
+    // Tipped forward with its crown against the bricks, so that it looks down at whoever passes beneath.
+    const Vec3 local = wedged.position - tunnel.toWorld({});
+    const Vec3 crown = tunnel.toWorld({local.x, tunnel.ceilingAt(local.x, local.z), local.z});
+    SceneObject& skull = scene.create(
+        "Skull", {crown - Vec3(0, art::figures::skullRadius + 0.02f, 0), wedged.rotation * fromEuler({35, 0, 10})});
     skull.setLayer(layers::item);
     skull.add<MeshRenderer>(scene.load(art::figures::skull()));
     skull.add<SphereCollider>(art::figures::skullRadius);
@@ -202,14 +205,14 @@ void addFallingSkull(Scene& scene, GameParts& parts) {
 
     // Across the tunnel from well before the skull to well after it: whichever way he comes, it falls about as he
     // reaches it, and lands a step ahead of him.
-    const Vec3 under = wedged.position;
-    const Bounds band{{tunnel.toWorld({0, 0, 0}).x, under.y - 4.6f, under.z - 5.6f},
-                      {tunnel.toWorld({5, 0, 0}).x, under.y - 2.2f, under.z + 5.6f}};
+    const Vec3 under = skull.position();
+    const Bounds band{tunnel.toWorld({0, 0, local.z - 5.6f}), tunnel.toWorld({tunnel.width(), 2.4f, local.z + 5.6f})};
     SceneObject& zone = addPlayerZone(scene, "SkullTrigger", band);
     zone.add<antagonist::skullTrigger>().skull = skull;
 
     const Vec3 eye = tunnel.toWorld({2.5f, 2.5f, 6.5f});
     addView(scene, "skull", eye, under);
+    addView(scene, "skull-close", under + Vec3(0.35f, -0.5f, -0.7f), under);
     addView(scene, "skull-fallen", eye, tunnel.toWorld({2.5f, 0.2f, 12.5f})).prepare = [](Application& app) {
         app.scene().named("Skull").get<PhysicsBody>().setKinematic(false);
         runFor(app, 3);
