@@ -170,11 +170,12 @@ ClipRecipe batsBurst() {
                 ClipData clip{.length = length};
                 Random dice(7);
                 for (int index = 0; index < flockSize; ++index) {
-                    // Clustered in the roost, each drops off a moment after the one before it and flies out along +z,
-                    // fanning out, with a weave of its own.
+                    // Clustered in the roost, each drops off a moment after the one before it, swoops down by less
+                    // than a man's height and flies out level along +z, fanning out, with a weave of its own.
                     const Vec3 roost{dice.spread(0.5f), dice.spread(0.15f), dice.spread(0.35f)};
                     const float leaves = dice.between(0, 0.3f), speed = dice.between(8, 11);
-                    const Vec3 heading = glm::normalize(Vec3(dice.spread(0.3f), dice.between(-0.34f, -0.12f), 1));
+                    const float swoop = dice.between(1.1f, 2);
+                    const Vec3 heading = glm::normalize(Vec3(dice.spread(0.3f), 0, 1));
                     const float weaveHz = dice.between(1.2f, 2.4f), weave = dice.between(0.25f, 0.6f),
                                 phase = dice.between(0, 2 * pi);
                     const auto at = [=](float time) {
@@ -183,8 +184,8 @@ ClipRecipe batsBurst() {
                         const Vec3 side = glm::normalize(glm::cross(axis::up, heading));
                         const float sway =
                             weave * std::sin(phase + 2 * pi * weaveHz * flown) * std::min(flown * 3, 1.0f);
-                        return roost + heading * out + side * sway + Vec3(0, 0.3f * sway * std::cos(phase), 0) -
-                               Vec3(0, 0.5f * std::min(flown, 0.3f), 0);
+                        const float drop = swoop * (1 - std::exp(-out / 3)) + 0.5f * std::min(flown, 0.3f);
+                        return roost + heading * out + side * sway + Vec3(0, 0.3f * sway * std::cos(phase) - drop, 0);
                     };
                     clip.pose(batName(index), [=](float time) {
                         const Vec3 here = at(time), ahead = at(time + 0.05f) - here;

@@ -22,8 +22,8 @@ inline constexpr int flockSize = 12;
 /// The name of bat `index` of a flock, which `batsBurst` moves.
 std::string batName(int index);
 
-/// The flock bursts out of its roost along the flock's forward axis, and scatters: 2 s, which ends as the flock is
-/// hidden. Its tracks move the bats named by `batName`.
+/// The flock bursts out of its roost along the flock's forward axis, swoops down by up to 2 and scatters: 2 s, which
+/// ends as the flock is hidden, some 12 to 20 on. Its tracks move the bats named by `batName`.
 platform::ClipRecipe batsBurst();
 
 }  // namespace art::figures
