@@ -233,11 +233,13 @@ TEST_F(HouseScares, InTheLoftTheMannequinTurnsToWatchHimAndTheBoardHeStepsOnLets
     EXPECT_GT(glm::dot(mannequin.forward(), glm::normalize(toHim)), 0.95f) << "it has turned round to him";
     const double turned = game.clock().gameTime();
 
-    ASSERT_TRUE(game.pilot.walkTo(loft.toWorld({6.5f, 0, 18})));
+    ASSERT_TRUE(game.pilot.walkTo(loft.toWorld({7, 0, 16.7f})));
     EXPECT_EQ(heard(art::sounds::boardSprings()), 1);
     EXPECT_FALSE(game.scene().findByName("BatsTrigger")) << "the board that sprang up let them out";
-    game.pilot.wait(0.5f);
-    EXPECT_GT(framesShown("Bats"), 30);
+    game.pilot.wait(2.5f);
+    ASSERT_TRUE(game.pilot.walkTo(loft.toWorld({6.5f, 0, 18.2f})));
+    game.pilot.wait(2.5f);
+    EXPECT_NEAR(float(framesShown("Bats")) * game.pilot.frameLength, 2, 0.1f) << "once, though he walked on under them";
     EXPECT_EQ(heard(art::sounds::batsBurst()), 1);
     const SceneObject& board = game.scene().named("LooseBoard");
     EXPECT_LT(board.position().y - loft.toWorld({}).y, 0.3f) << "it has fallen back on the floor";

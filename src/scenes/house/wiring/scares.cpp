@@ -119,20 +119,25 @@ void addLoftBats(Scene& scene, GameParts& parts) {
     loose.board = board;
     loose.springs = scene.load(art::sounds::boardSprings());
 
+    // Both ways of setting them off hang from one holder, and either takes it away: they burst out once.
+    SceneObject& holder = scene.create("BatsTriggers");
+
     // Whatever end flies up passes through this.
     SceneObject& above = scene.create("BatsTrigger", {boardMiddle + Vec3(0, 1.3f, 0)});
     above.setStatic(true);
     above.add<BoxCollider>(Vec3(LooseBoard::boardLength + 1, 1.6f, 2)).setTrigger();
+    above.setParent(&holder);
     auto& byBoard = above.add<antagonist::TriggerBats>();
     byBoard.bats = bats;
-    byBoard.triggerHolder = above;
+    byBoard.triggerHolder = holder;
 
     // Should he go round the board, they come down on him at the mouth of the neck.
     const Bounds neck{loft.toWorld({4.5f, 0, 17.4f}), loft.toWorld({8.5f, 2.4f, 18.4f})};
     SceneObject& mouth = addPlayerZone(scene, "BatsResetFloorTrigger", neck);
+    mouth.setParent(&holder);
     auto& byPlayer = mouth.add<antagonist::resetFloorTrigger>();
     byPlayer.bats = bats;
-    byPlayer.triggerHolder = mouth;
+    byPlayer.triggerHolder = holder;
 
     const Vec3 eye = loft.toWorld({8.6f, 2.5f, 10.5f});
     addView(scene, "bats", eye, loft.toWorld({6.5f, 4, 17}));
