@@ -178,10 +178,6 @@ TEST(MomHead, FlashesHerFaceForATenthOfASecondOnce) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 using scenes::RoomId;
 
 /// The real house, played by touches. `watch` records what a scare showed and sounded while the pilot walked.
