@@ -15,11 +15,11 @@ platform::MeshRecipe merovelBody();
 /// - "hurt": 2 s, in which she snaps backward like a broken doll and straightens again.
 std::vector<NamedClip> merovelClips();
 
+/// A loop of twitches for the head joint's own object.
+NamedClip merovelHeadClip();
+
 /// Her veiled head and its wreath alone, with the veil's fall over the shoulders: for a face that is seen and gone.
 /// Its origin is in the middle of the skull, level with the eyes, and it looks along +z.
 platform::MeshRecipe merovelHead();
-
-/// A loop of twitches for the head joint's own object.
-NamedClip merovelHeadClip();
 
 }  // namespace art::figures
