@@ -1,7 +1,6 @@
 #include "art/sounds/sounds.h"
 
 #include "art/sounds/car.h"
-#include "art/sounds/scares.h"
 
 namespace art::sounds {
 
