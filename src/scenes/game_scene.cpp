@@ -19,6 +19,7 @@
 #include "scenes/house/wiring/open_action.h"
 #include "scenes/house/wiring/painting_frame.h"
 #include "scenes/house/wiring/remote_lock.h"
+#include "scenes/house/wiring/scares.h"
 #include "scenes/house/wiring/screw_plates.h"
 #include "scenes/house/wiring/secret_ways.h"
 #include "scenes/house/wiring/shotgun_table.h"
@@ -69,6 +70,7 @@ GameParts buildGame(platform::Scene& scene) {
     addFan(scene, parts);
     addMicrowave(scene, parts);
     addLocker(scene, parts);
+    addScares(scene, parts);
     parts.sauna = addSauna(scene, parts);
     stageGameOver(scene, parts);
     wireCar(scene, parts);

@@ -224,4 +224,21 @@ MeshRecipe merovelBody() {
             }};
 }
 
+MeshRecipe merovelHead() {
+    const auto alone = [] {
+        const Build build = merovelBuild();
+        Sculpture head{{veiledHead(build), wreath(build)}, {1024, 512}};
+        for (Piece& piece : head.pieces) {
+            piece.placement.pose = {};
+            piece.binding = nullptr;
+        }
+        return head;
+    };
+    return {"figure/merovel_head", [alone](const Workshop& workshop) {
+                const TextureRecipe paint{"figure/merovel_head",
+                                          [alone](const Workshop& tools) { return alone().texture(tools); }};
+                return alone().mesh(workshop, {.texture = paint, .glow = {0.05f, 0.075f, 0.1f}});
+            }};
+}
+
 }  // namespace art::figures

@@ -18,4 +18,8 @@ std::vector<NamedClip> merovelClips();
 /// A loop of twitches for the head joint's own object.
 NamedClip merovelHeadClip();
 
+/// Her veiled head and its wreath alone, with the veil's fall over the shoulders: for a face that is seen and gone.
+/// Its origin is in the middle of the skull, level with the eyes, and it looks along +z.
+platform::MeshRecipe merovelHead();
+
 }  // namespace art::figures

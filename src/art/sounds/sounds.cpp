@@ -55,6 +55,7 @@ std::vector<platform::SoundRecipe> all() {
 
     list({caught(), caughtInNightmare(), caughtUnderBed(), mannequinTurns(), scaryRecord(), dayStart(), splashSting(),
           menuClick(), optionsClick(), menuBearTrap()});
+    list({batsBurst(), boardSprings(), skullKnocks(), skullSplashes(), faceFlashes(), headFliesAtHim()});
 
     list({menuTheme(), teddyMusic(), houseDrones(), nightmareDrones(), huntMusic(), escapeMusic(), gameOverMusic(),
           endingMusic()});
