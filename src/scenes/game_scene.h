@@ -12,6 +12,7 @@
 #include "scenes/house/wiring/cogwheels.h"
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/random_places.h"
+#include "scenes/house/wiring/rats.h"
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/soundscape.h"
@@ -43,6 +44,7 @@ struct GameParts {
     ShotgunTableParts shotgunTable{};
     RandomPlaceParts randomPlaces{};
     TilePuzzleParts tilePuzzle{};
+    RatParts rats{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

@@ -11,6 +11,7 @@
 #include "art/sounds/mechanisms.h"
 #include "art/sounds/music.h"
 #include "art/sounds/props.h"
+#include "art/sounds/rats.h"
 #include "art/sounds/sauna.h"
 #include "art/sounds/statue.h"
 #include "art/sounds/stings.h"

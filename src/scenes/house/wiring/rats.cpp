@@ -1,0 +1,129 @@
+#include "scenes/house/wiring/rats.h"
+
+#include <fmt/format.h>
+
+#include "antagonist/creatures/rats.h"
+#include "art/figures/rat.h"
+#include "art/sounds/rats.h"
+#include "daycycle/morning.h"
+#include "platform/render/viewpoint.h"
+#include "player/weapons/shotgun.h"
+#include "scenes/figures/rat.h"
+#include "scenes/game_scene.h"
+
+namespace scenes {
+namespace {
+
+using namespace common;
+using antagonist::ratBite;
+using antagonist::ratController;
+
+/// Its squeaks carry across a room; the bite and its fright a little further.
+constexpr Carry squeakCarry{.near = 1.5f, .far = 16}, biteCarry{.near = 2, .far = 22};
+
+/// What the shotgun hits while it sits: its body, a little larger than it is.
+constexpr Vec3 bodySize{0.3f, 0.25f, 0.66f}, bodyMiddle{0, 0.12f, 0.03f};
+/// The teeth reach about it on every side, so that he is bitten as he steps on it or it runs into his feet.
+constexpr Vec3 biteSize{0.8f, 0.6f, 1.1f}, biteMiddle{0, 0.3f, 0.05f};
+
+constexpr float clawsVolume = 0.5f;
+
+void addLegs(SceneObject& rat) {
+    auto& agent = rat.add<NavAgent>();
+    agent.speed = ratController::runSpeed;
+    agent.acceleration = 40;
+    agent.angularSpeed = 900;
+    agent.stoppingDistance = 0.2f;
+}
+
+ratController& addMind(SceneObject& rat, const RatHome& home, std::size_t take) {
+    Scene& scene = rat.scene();
+    rat.add<AudioPlayer>().carry = squeakCarry;
+    auto& mind = rat.add<ratController>();
+    mind.wanderRadius = home.wanderRadius;
+    mind.waitingTimer = home.waitingTimer;
+    mind.wanderTimer = 1;
+    mind.ratNoise = scene.load(art::sounds::ratSqueaks().at(take));
+    mind.boxCol = rat.add<BoxCollider>(bodySize, bodyMiddle);
+    return mind;
+}
+
+/// It squeaks now and then as it sniffs, and its claws patter as it runs.
+void addFigure(SceneObject& rat, ratController& mind) {
+    const Figure figure = addRat(rat);
+    auto& clips = figure.bones->get<ClipAnimation>();
+    mind.ratAnim = figure.bones->add<StateAnimator>("Idle");
+    clips.onEvent(std::string(art::figures::squeakEvent), [mind = Ref(mind)] { mind->getShoot(); });
+    const SoundClip claws = rat.scene().load(art::sounds::ratClaws());
+    clips.onEvent(std::string(art::figures::clawsEvent),
+                  [source = Ref(rat.get<AudioPlayer>()), claws] { source->playOneShot(claws, clawsVolume); });
+}
+
+void addTeeth(SceneObject& rat) {
+    Scene& scene = rat.scene();
+    SceneObject& teeth = rat.addChild("RatTeeth");
+    teeth.add<BoxCollider>(biteSize, biteMiddle).setTrigger();
+    teeth.add<AudioPlayer>().carry = biteCarry;
+    auto& bite = teeth.add<ratBite>();
+    bite.ratController = rat;
+    bite.noiseDropPoint = rat;
+    bite.ratNoise = scene.load(art::sounds::ratBites());
+    bite.ratNoise2 = scene.load(art::sounds::ratShrieks());
+}
+
+/// Shows the rat where it lives, held in one of its states, for the tour.
+void addView(SceneObject& rat, const RatHome& home, std::string_view state) {
+    const Pose eye = home.floor * Pose{{1.2f, 1.0f, 1.5f}, lookRotation(Vec3(-1.2f, -0.9f, -1.5f))};
+    auto& view = rat.scene().create("RatView", eye).add<Viewpoint>(fmt::format("room-cellar-{}", home.tag), 50);
+    view.prepare = [rat = Ref(rat), state = std::string(state)](Application& app) {
+        rat->parent()->setActive(true);
+        rat->get<ratController>().setEnabled(false);
+        rat->findDescendant("RatBone")->get<StateAnimator>().play(state);
+        app.advance(0.7f);
+    };
+}
+
+}  // namespace
+
+SceneObject& buildRat(SceneObject& group, const RatHome& home) {
+    SceneObject& rat = group.addChild(fmt::format("Rat{}", home.tag.back()), home.floor);
+    rat.setTag(home.tag);
+    rat.setLayer(layers::shotOnly);
+    addLegs(rat);
+    ratController& mind = addMind(rat, home, std::size_t(home.tag.back() - '1'));
+    addFigure(rat, mind);
+    addTeeth(rat);
+    return rat;
+}
+
+void wireRatBite(SceneObject& rat, const PlayerParts& player, const NoiseParts& noises, SceneObject& gameController) {
+    auto& bite = rat.findDescendant("RatTeeth")->get<ratBite>();
+    bite.playerAnim = player.camera;
+    bite.noiseobject = noises.source;
+    bite.gameController = gameController;
+}
+
+RatParts addRats(Scene& scene, GameParts& parts) {
+    const float floor = planOf(RoomId::store).floor();
+    const RatHome homes[] = {{"rat1", {{16.5f, floor, 27}, fromEuler({0, 150, 0})}, 3.5f, 3},
+                             {"rat2", {{15.5f, floor, 10.5f}, fromEuler({0, 60, 0})}, 3.5f, 4.5f}};
+
+    RatParts rats{.group = scene.create("Rats")};
+    rats.group->setActive(false);
+    for (std::size_t i = 0; i < rats.rats.size(); ++i) {
+        rats.rats[i] = buildRat(*rats.group, homes[i]);
+        wireRatBite(*rats.rats[i], parts.player, parts.noises, *parts.gameController);
+        addView(*rats.rats[i], homes[i], i == 0 ? "Idle" : "Run");
+    }
+    SceneObject& spare = rats.group->addChild("SpareRatScript");
+    spare.setActive(false);
+    spare.add<antagonist::playerRatBite>();
+
+    parts.gameController->get<daycycle::startNewDay>().rats = rats.group;
+    auto& gun = parts.player.camera->findDescendant("ShootRay")->get<player::shootGun>();
+    gun.rat1 = rats.rats[0];
+    gun.rat2 = rats.rats[1];
+    return rats;
+}
+
+}  // namespace scenes
