@@ -34,7 +34,7 @@ Wave patter(Random& dice, float seconds) {
 std::vector<SoundRecipe> ratSqueaks() {
     std::vector<SoundRecipe> takes;
     for (int take = 1; take <= 3; ++take) {
-        takes.push_back(effect(fmt::format("rat/squeak_{}", take), soft, rooms::cellar, [](Random& dice) {
+        takes.push_back(effect(fmt::format("rat/squeak_{}", take), soft, rooms::timber, [](Random& dice) {
             const float hz = dice.between(3400, 4400), gap = dice.between(0.1f, 0.16f);
             return mix({{0, 1, peep(dice, dice.between(0.06f, 0.09f), {hz * 0.9f, hz * 1.08f, hz})},
                         {gap, 0.7f, peep(dice, dice.between(0.05f, 0.08f), {hz, hz * 1.12f, hz * 0.95f})},
@@ -45,7 +45,7 @@ std::vector<SoundRecipe> ratSqueaks() {
 }
 
 SoundRecipe ratBites() {
-    return effect("rat/bite", loud, rooms::cellar, [](Random& dice) {
+    return effect("rat/bite", loud, rooms::timber, [](Random& dice) {
         return mix({{0, 0.4f, air(dice, 0.14f, {4200, 6000}, 1.5f, {0, 1, 0.3f})},
                     {0.12f, 1, strike(dice, wood(3100, 0.015f), 1)},
                     {0.13f, 0.6f, squelch(dice, 0.12f, 1500)},
@@ -55,7 +55,7 @@ SoundRecipe ratBites() {
 }
 
 SoundRecipe ratShrieks() {
-    return effect("rat/shriek", plain, rooms::cellar, [](Random& dice) {
+    return effect("rat/shriek", plain, rooms::timber, [](Random& dice) {
         return mix({{0, 1, peep(dice, 0.38f, {4400, 5600, 5000, 3600}, {0.5f, 1, 0.9f, 0.5f, 0})},
                     {0.42f, 0.8f, peep(dice, 0.26f, {5200, 4600, 3400}, {0.6f, 1, 0.6f, 0})},
                     {0, 0.5f, patter(dice, 0.7f)}});
@@ -63,7 +63,7 @@ SoundRecipe ratShrieks() {
 }
 
 SoundRecipe ratClaws() {
-    return effect("rat/claws", faint, rooms::cellar, [](Random& dice) {
+    return effect("rat/claws", faint, rooms::close, [](Random& dice) {
         return mix({{0, 1, patter(dice, 0.25f)}, {0, 0.3f, scrape(dice, wood(2200, 0.02f), 0.25f, {0.4f, 1, 0})}});
     });
 }
