@@ -215,3 +215,4 @@ TEST(Rats, AShotSendsASittingRatRunning) {
     EXPECT_TRUE(house.runUntil([&] { return house.running(); }, 0.3_s));
     EXPECT_FALSE(house.mind().boxCol->enabled());
 }
+

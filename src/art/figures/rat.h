@@ -50,8 +50,8 @@ std::vector<platform::Joint> ratSkeleton();
 /// Skinned to `ratSkeleton()`.
 platform::MeshRecipe ratBody();
 
-/// About 0.6 from nose to rump, and as long again in tail.
-inline constexpr float ratLength = 0.6f;
+/// From nose to rump, and as long again in tail: a nightmare's rat, bigger than any cellar's.
+inline constexpr float ratLength = 0.7f;
 
 /// - "Idle" loops: it sits up a little, sniffs to either side and whisks; `squeakEvent` once a round.
 /// - "Run" loops: a bounding scurry for about `ratPace` units a second, with `clawsEvent` as the hind feet land.

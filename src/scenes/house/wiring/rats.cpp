@@ -22,9 +22,9 @@ using antagonist::ratController;
 constexpr Carry squeakCarry{.near = 1.5f, .far = 16}, biteCarry{.near = 2, .far = 22};
 
 /// What the shotgun hits while it sits: its body, a little larger than it is.
-constexpr Vec3 bodySize{0.3f, 0.25f, 0.66f}, bodyMiddle{0, 0.12f, 0.03f};
+constexpr Vec3 bodySize{0.34f, 0.28f, 0.76f}, bodyMiddle{0, 0.14f, 0.03f};
 /// The teeth reach about it on every side, so that he is bitten as he steps on it or it runs into his feet.
-constexpr Vec3 biteSize{0.8f, 0.6f, 1.1f}, biteMiddle{0, 0.3f, 0.05f};
+constexpr Vec3 biteSize{0.9f, 0.6f, 1.2f}, biteMiddle{0, 0.3f, 0.05f};
 
 constexpr float clawsVolume = 0.5f;
 
