@@ -100,7 +100,10 @@ ClipData run() {
         rig.bend(head, {16 * flex - 4, 0, 0});
         rig.bend(whiskersLeft, {0, -18, 0});
         rig.bend(whiskersRight, {0, 18, 0});
-        rig.bend(tail1, {-6 - 5 * flex, 0, 0});
+        // The tail is held off the floor behind it, and whips a little from side to side.
+        const float whip = std::sin(2 * pi * t / length);
+        rig.bend(tail1, {-6 - 5 * flex, 7 * whip, 0});
+        rig.bend(tail2, {3, 9 * whip, 0});
         const auto foot = [&](float delay, float reach) {
             const float angle = phase - delay;
             return Vec3(0, 2.6f * std::max(0.0f, -std::sin(angle)), reach * std::cos(angle));

@@ -42,7 +42,7 @@ ratController& addMind(SceneObject& rat, const RatHome& home, std::size_t take) 
     auto& mind = rat.add<ratController>();
     mind.wanderRadius = home.wanderRadius;
     mind.waitingTimer = home.waitingTimer;
-    mind.wanderTimer = 1;
+    mind.wanderTimer = 1;  // its first count, which its first stop cuts short anyway
     mind.ratNoise = scene.load(art::sounds::ratSqueaks().at(take));
     mind.boxCol = rat.add<BoxCollider>(bodySize, bodyMiddle);
     return mind;
@@ -72,9 +72,9 @@ void addTeeth(SceneObject& rat) {
 }
 
 /// Shows the rat where it lives, held in one of its states, for the tour.
-void addView(SceneObject& rat, const RatHome& home, std::string_view state) {
+void addView(SceneObject& rat, const RatHome& home, RoomId room, std::string_view state) {
     const Pose eye = home.floor * Pose{{1.2f, 1.0f, 1.5f}, lookRotation(Vec3(-1.2f, -0.9f, -1.5f))};
-    auto& view = rat.scene().create("RatView", eye).add<Viewpoint>(fmt::format("room-cellar-{}", home.tag), 50);
+    auto& view = rat.scene().create("RatView", eye).add<Viewpoint>(fmt::format("room-{}-rat", planOf(room).name), 50);
     view.prepare = [rat = Ref(rat), state = std::string(state)](Application& app) {
         rat->parent()->setActive(true);
         rat->get<ratController>().setEnabled(false);
@@ -104,6 +104,7 @@ void wireRatBite(SceneObject& rat, const PlayerParts& player, const NoiseParts& 
 }
 
 RatParts addRats(Scene& scene, GameParts& parts) {
+    const RoomId rooms[] = {RoomId::store, RoomId::workshop};
     const float floor = planOf(RoomId::store).floor();
     const RatHome homes[] = {{"rat1", {{16.5f, floor, 27}, fromEuler({0, 150, 0})}, 3.5f, 3},
                              {"rat2", {{15.5f, floor, 10.5f}, fromEuler({0, 60, 0})}, 3.5f, 4.5f}};
@@ -113,7 +114,7 @@ RatParts addRats(Scene& scene, GameParts& parts) {
     for (std::size_t i = 0; i < rats.rats.size(); ++i) {
         rats.rats[i] = buildRat(*rats.group, homes[i]);
         wireRatBite(*rats.rats[i], parts.player, parts.noises, *parts.gameController);
-        addView(*rats.rats[i], homes[i], i == 0 ? "Idle" : "Run");
+        addView(*rats.rats[i], homes[i], rooms[i], i == 0 ? "Idle" : "Run");
     }
     SceneObject& spare = rats.group->addChild("SpareRatScript");
     spare.setActive(false);
