@@ -1,11 +1,13 @@
+#include <set>
+
 #include "antagonist/creatures/rats.h"
 #include "antagonist/noise.h"
 #include "antagonist/vorma.h"
 #include "art/sounds/rats.h"
+#include "platform/animation/animation.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/physics_body.h"
 #include "player/damage_overlays.h"
-#include "player/items/pick_up.h"
 #include "playing/game.h"
 #include "scenes/house/wiring/rats.h"
 #include "scenes/items/items.h"
@@ -172,6 +174,8 @@ TEST(Rats, RoamTheCellarInANightmareAndAreNowhereOtherwise) {
             EXPECT_EQ(glm::distance(now, homes[i]) > 0.5f, bool(nightmare)) << i;
             EXPECT_NEAR(now.y, homes[i].y, 0.5f) << "still in the cellar";
         }
+        EXPECT_EQ(house.animation().missingClips(), std::set<std::string>());
+        EXPECT_EQ(house.scene().unsetReferences(), std::vector<std::string>());
     }
 }
 
@@ -215,4 +219,3 @@ TEST(Rats, AShotSendsASittingRatRunning) {
     EXPECT_TRUE(house.runUntil([&] { return house.running(); }, 0.3_s));
     EXPECT_FALSE(house.mind().boxCol->enabled());
 }
-
