@@ -60,7 +60,15 @@ Daub paintBody(Vec3 p) {
     daub.cover(0xc08c84, ramp(0.75f, 0.4f, ear) * ramp(8.4f, 8.9f, p.z));
     daub.cover(0x6a4a40, 0.6f * ramp(13.8f, 14.6f, p.z));
     daub.cover(0xb07a78, ramp(14.9f, 15.3f, p.z));
+    daub.cover(0x241a14, 0.6f * bell(glm::distance(half, Vec3(1.95f, 5.75f, 10.9f)) - 0.8f, 0.35f));
+    daub.cover(0x3a2622, 0.8f * bell(glm::distance(Vec2(half.x * 0.6f, p.y), Vec2(0.2f, 3.85f)), 0.25f) *
+                             ramp(12.5f, 13.5f, p.z));
     daub.cover(0xb89084, ramp(1.3f, 0.8f, p.y));
+    // Four toes on each paw, with a dark claw at the tip of each.
+    const float toes = bell(std::sin(half.x * 9), 0.35f) * ramp(1, 0.5f, p.y);
+    daub.cover(0x6a4c44,
+               0.5f * toes *
+                   (ramp(6.6f, 7.4f, p.z) * ramp(8.3f, 7.9f, p.z) + ramp(-6.4f, -5.6f, p.z) * ramp(-4.8f, -5.2f, p.z)));
     daub.cover(0x2a1e18,
                ramp(0.45f, 0.2f, p.y) * (ramp(7.3f, 7.7f, p.z) + ramp(-5.6f, -5.2f, p.z) * ramp(-4, -5, p.z)));
     return daub;
@@ -74,6 +82,8 @@ Form bodyForm() {
         .rod({{0, 5.1f, 10, 2.4f}, {0, 4.6f, 12.8f, 1.7f}, {0, 4.25f, 14.5f, 1.05f}}, 1.2f)
         .egg({0, 4.3f, 15}, {0.75f, 0.6f, 0.55f}, 0.3f)
         // The left half, which the mirror doubles: an ear, a foreleg and a hind leg.
+        .egg({1.55f, 4.5f, 10.6f}, {1.3f, 1.2f, 1.9f}, 1)
+        .groove({{0.9f, 3.75f, 12.9f, 0.2f}, {0.35f, 3.8f, 14.5f, 0.18f}, {0, 3.95f, 14.85f, 0.16f}}, 0.15f)
         .egg({1.9f, 7.6f, 8.6f}, {1.5f, 1.6f, 0.45f}, 0.5f)
         .hollow({1.9f, 7.75f, 8.95f}, {1.05f, 1.2f, 0.3f}, 0.2f)
         .rod({{2.1f, 4, 5.2f, 1.3f}, {2.3f, 2.2f, 4.8f, 0.75f}, {2.3f, 0.6f, 6.5f, 0.5f}}, 0.8f)
