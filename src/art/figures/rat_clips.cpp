@@ -70,7 +70,7 @@ ClipData idle() {
             rig.shift(body, Vec3(0, 0.08f * breath + 0.5f * look.z, -0.3f * look.z) * cm);
             rig.bend(chest, {-10 * look.z + 1.5f * breath, 0.3f * look.y, 0});
             rig.bend(head, {look.x + 2.5f * sniff * ramp(5, 15, std::abs(look.y)), 0.7f * look.y, -0.1f * look.y});
-            const float whisk = 14 * cycle(t, length, 25);
+            const float whisk = 9 * cycle(t, length, 15);
             rig.bend(whiskersLeft, {0, -whisk, 0});
             rig.bend(whiskersRight, {0, whisk, 0});
             swishTail(rig, cycle(t, length, 1));
@@ -82,7 +82,7 @@ ClipData idle() {
 }
 
 ClipData run() {
-    constexpr float stride = 0.2f, length = 2 * stride;
+    constexpr float stride = 0.25f, length = 2 * stride;
     const auto skeleton = ratSkeleton();
     std::vector<sculpt::Dangler> tail;
     for (const int joint : {tail1, tail2}) tail.push_back({joint, skeleton[joint + 1].rest.position, 0.25f, 3});
@@ -93,11 +93,11 @@ ClipData run() {
         const float phase = 2 * pi * t / stride;
         // It gathers its hind feet under it, springs, stretches out in the air and lands on its forefeet.
         const float flex = std::sin(phase), lift = 0.5f + 0.5f * std::sin(phase - 0.9f);
-        rig.shift(body, Vec3(0, 2.2f * lift - 0.5f, 0) * cm);
-        rig.bend(body, {10 * flex, 0, 0});
+        rig.shift(body, Vec3(0, 1.1f * lift - 0.3f, 0) * cm);
+        rig.bend(body, {7 * flex, 0, 0});
         rig.shift(chest, Vec3(0, 0, 1.2f * std::cos(phase)) * cm);
-        rig.bend(chest, {-24 * flex, 0, 0});
-        rig.bend(head, {16 * flex - 4, 0, 0});
+        rig.bend(chest, {-16 * flex, 0, 0});
+        rig.bend(head, {10 * flex - 4, 0, 0});
         rig.bend(whiskersLeft, {0, -18, 0});
         rig.bend(whiskersRight, {0, 18, 0});
         // The tail is held off the floor behind it, and whips a little from side to side.
@@ -106,9 +106,9 @@ ClipData run() {
         rig.bend(tail2, {3, 9 * whip, 0});
         const auto foot = [&](float delay, float reach) {
             const float angle = phase - delay;
-            return Vec3(0, 2.6f * std::max(0.0f, -std::sin(angle)), reach * std::cos(angle));
+            return Vec3(0, 1.6f * std::max(0.0f, -std::sin(angle)), reach * std::cos(angle) - 0.5f);
         };
-        paws.plant(rig, {foot(0, 5), foot(0.35f, 5), foot(pi, 6), foot(pi + 0.3f, 6)});
+        paws.plant(rig, {foot(0, 2.2f), foot(0.35f, 2.2f), foot(pi, 2.8f), foot(pi + 0.3f, 2.8f)});
     };
     ClipData clip = sculpt::record(skeleton, performance);
     clip.events.push_back({stride / 2, std::string(clawsEvent)});
