@@ -31,7 +31,7 @@ public:
                 floor.add<BoxCollider>(Vec3(40, 1, 40));
                 scene.create("Navigation").add<NavSurface>("rat-floor");
             }
-            rat = buildRat(scene.create("Rats"), {"rat1", {home}, 4, waitingTimer});
+            rat = buildRat(scene.create("Rats"), {1, {home}, 4, waitingTimer});
         });
     }
 
@@ -200,14 +200,20 @@ TEST(Rats, ABiteHurtsHimSqueaksAndCallsHerToWhereHeStands) {
 
 TEST(Rats, AShotSendsASittingRatRunning) {
     RatHouse house;
+    house.putVormaAt(house.parts().house.waypoints[11]->position());
     house.holdStill();
-    const Vec3 rat = house.rat().position();
-    house.standAt(rat + Vec3(0, 0, -4));
+    // He stands on the open floor of the store, with the rat sitting a few strides to the west of him.
+    const Vec3 open = house.parts().house.waypoints[12]->position();
+    const Vec3 rat = open + Vec3(-3.5f, 0, 0);
+    house.rat().setPosition(rat);
+    house.standAt(open);
     house.run(0.2_s);
-    ASSERT_TRUE(house.pilot.lookAt(rat + axis::up * 0.12f));
+    ASSERT_TRUE(house.pilot.lookAt(house.pilot.eye() + Vec3(-1, 0, 0)));
     for (const player::Item item : {player::Item::oldShotgun, player::Item::ammo}) {
         const SceneObject& eye = *house.parts().player.seeRay;
-        const Pose spot{eye.position() + eye.forward() * 0.9f, eye.rotation() * fromEuler({0, 90, 0})};
+        // Just before his eyes, as it lies on its underside.
+        const Pose spot{eye.position() + eye.forward() * 0.9f + axis::down * 0.02f,
+                        eye.rotation() * fromEuler({0, 90, 0})};
         house.add([&](Scene& scene) { layItem(scene, item, spot); });
         house.run(0.05_s);
         ASSERT_TRUE(house.pilot.press("PickUpButton"));

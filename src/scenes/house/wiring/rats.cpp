@@ -36,14 +36,14 @@ void addLegs(SceneObject& rat) {
     agent.stoppingDistance = 0.2f;
 }
 
-ratController& addMind(SceneObject& rat, const RatHome& home, std::size_t take) {
+ratController& addMind(SceneObject& rat, const RatHome& home) {
     Scene& scene = rat.scene();
     rat.add<AudioPlayer>().carry = squeakCarry;
     auto& mind = rat.add<ratController>();
     mind.wanderRadius = home.wanderRadius;
     mind.waitingTimer = home.waitingTimer;
     mind.wanderTimer = 1;  // its first count, which its first stop cuts short anyway
-    mind.ratNoise = scene.load(art::sounds::ratSqueaks().at(take));
+    mind.ratNoise = scene.load(art::sounds::ratSqueaks().at(std::size_t(home.number - 1)));
     mind.boxCol = rat.add<BoxCollider>(bodySize, bodyMiddle);
     return mind;
 }
@@ -86,11 +86,11 @@ void addView(SceneObject& rat, const RatHome& home, RoomId room, std::string_vie
 }  // namespace
 
 SceneObject& buildRat(SceneObject& group, const RatHome& home) {
-    SceneObject& rat = group.addChild(fmt::format("Rat{}", home.tag.back()), home.floor);
-    rat.setTag(home.tag);
+    SceneObject& rat = group.addChild(fmt::format("Rat{}", home.number), home.floor);
+    rat.setTag(antagonist::ratTags.at(std::size_t(home.number - 1)));
     rat.setLayer(layers::shotOnly);
     addLegs(rat);
-    ratController& mind = addMind(rat, home, std::size_t(home.tag.back() - '1'));
+    ratController& mind = addMind(rat, home);
     addFigure(rat, mind);
     addTeeth(rat);
     return rat;
@@ -104,17 +104,21 @@ void wireRatBite(SceneObject& rat, const PlayerParts& player, const NoiseParts& 
 }
 
 RatParts addRats(Scene& scene, GameParts& parts) {
-    const RoomId rooms[] = {RoomId::store, RoomId::workshop};
-    const float floor = planOf(RoomId::store).floor();
-    const RatHome homes[] = {{"rat1", {{16.5f, floor, 27}, fromEuler({0, 150, 0})}, 3.5f, 3},
-                             {"rat2", {{15.5f, floor, 10.5f}, fromEuler({0, 60, 0})}, 3.5f, 4.5f}};
+    // Each by the west wall of its room, clear of the furniture. Within a radius of 3 of it the floor above, 6 up, is
+    // hardly ever nearer than its own; the stairs take it there in time all the same.
+    const struct {
+        RoomId room;
+        float x, z, yaw, waitingTimer;
+    } places[] = {{RoomId::store, 16.5f, 27, 150, 3}, {RoomId::workshop, 15.5f, 10.5f, 60, 4.5f}};
 
     RatParts rats{.group = scene.create("Rats")};
     rats.group->setActive(false);
     for (std::size_t i = 0; i < rats.rats.size(); ++i) {
-        rats.rats[i] = buildRat(*rats.group, homes[i]);
+        const auto& [room, x, z, yaw, waitingTimer] = places[i];
+        const RatHome home{int(i) + 1, {{x, planOf(room).floor(), z}, fromEuler({0, yaw, 0})}, 3, waitingTimer};
+        rats.rats[i] = buildRat(*rats.group, home);
         wireRatBite(*rats.rats[i], parts.player, parts.noises, *parts.gameController);
-        addView(*rats.rats[i], homes[i], rooms[i], i == 0 ? "Idle" : "Run");
+        addView(*rats.rats[i], home, room, i == 0 ? "Idle" : "Run");
     }
     SceneObject& spare = rats.group->addChild("SpareRatScript");
     spare.setActive(false);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "platform/scene/scene.h"
 
@@ -13,7 +12,7 @@ struct PlayerParts;
 
 /// Where a rat lives, and how it roams there.
 struct RatHome {
-    std::string_view tag;  ///< "rat1" or "rat2", which the shotgun knows
+    int number;  ///< 1 or 2: its name, its tag, which the shotgun knows, and its own squeak
     platform::Pose floor;
     float wanderRadius, waitingTimer;
 };
