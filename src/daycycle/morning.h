@@ -59,7 +59,7 @@ public:
     Ref<SceneObject> savedValue;                           ///< carries saveSensitivityData
     Ref<SceneObject> VormaMessage;                         ///< tells that she is away, in practice
     Ref<SceneObject> bloodHanging;
-    OptionalRef<SceneObject> rats;
+    Ref<SceneObject> rats;                                      ///< the nightmare's rats, off otherwise
     std::array<std::vector<Ref<SceneObject>>, layoutCount> OP;  ///< the objects of each item layout, all off
     float RandomNR = 0;                                         ///< the layout drawn in the very first run
 

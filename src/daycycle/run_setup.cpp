@@ -51,7 +51,7 @@ void startNewDay::layOutItems() {
 void startNewDay::setMood() {
     const bool nightmare = isNightmare(settings());
     bloodHanging->setActive(nightmare);
-    if (rats) rats->setActive(nightmare);
+    rats->setActive(nightmare);
     if (settings().get(keys::musicOff) == 0) (nightmare ? musicHolderNightmare : musicHolder)->setActive(true);
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/house/wiring/nailed_planks.h"
 #include "scenes/house/wiring/open_action.h"
 #include "scenes/house/wiring/painting_frame.h"
+#include "scenes/house/wiring/rats.h"
 #include "scenes/house/wiring/remote_lock.h"
 #include "scenes/house/wiring/scares.h"
 #include "scenes/house/wiring/screw_plates.h"
@@ -77,6 +78,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.hiding = addHidingPlaces(scene, parts);
     wireWeapons(scene, parts);
     parts.crow = addCrow(scene, parts);
+    parts.rats = addRats(scene, parts);
     addSlidePlate(scene, parts);
     addRemoteLock(scene, parts);
     addTunnelHatch(scene, parts);

@@ -13,6 +13,7 @@
 #include "scenes/house/wiring/crow.h"
 #include "scenes/house/wiring/guillotine.h"
 #include "scenes/house/wiring/random_places.h"
+#include "scenes/house/wiring/rats.h"
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/soundscape.h"
@@ -45,6 +46,7 @@ struct GameParts {
     RandomPlaceParts randomPlaces{};
     TilePuzzleParts tilePuzzle{};
     CrowParts crow{};
+    RatParts rats{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

@@ -150,11 +150,6 @@ TEST_F(Armoury, AShotPushesWhatItHitsAndStrikesItByItsTag) {
     SceneObject& spider = stand("Spider");
     auto& spiderScript = spider.add<antagonist::spiderControll>();
     gun.Spider = spider;
-    for (auto [field, name] : {std::pair{&shootGun::rat1, "rat1"}, std::pair{&shootGun::rat2, "rat2"}}) {
-        SceneObject& rat = stand(name);
-        rat.add<antagonist::ratController>();
-        gun.*field = rat;
-    }
     SceneObject& crow = *game.parts().crow.crow;                                  // the real one, with its dead birds
     const SceneObject& steelDoor = *game.parts().house.doors.at(Way::steelDoor);  // the real lock's
 
@@ -176,6 +171,7 @@ TEST_F(Armoury, AShotPushesWhatItHitsAndStrikesItByItsTag) {
          [&](SceneObject&) { return !spiderScript.huntPlayer; }},
         {"spidernest", [&](SceneObject&) { spiderScript.SpiderBitePlayer = false; },
          [&](SceneObject&) { return spiderScript.huntPlayer; }},
+        // The house's own rat, which holds the count while the nightmare is off.
         {"rat2", {}, [&](SceneObject&) { return gun.rat2->get<antagonist::ratController>().Waittimer == 100; }},
         {"burdoor", {}, [&](SceneObject&) { return crow.get<antagonist::CrowControl>().shootInBur; }},
         {"skjutplatta", {}, [&](SceneObject&) { return steelDoor.tag() == "innerdoorClosed"; }},

@@ -70,6 +70,9 @@ std::vector<platform::SoundRecipe> all() {
     list(vormaSeesPlayer());
     list(vormaStrikes());
 
+    list(ratSqueaks());
+    list({ratBites(), ratShrieks(), ratClaws()});
+
     list({pickUp(),      pickUpKey(),          pickUpCrossbow(),   pickUpTeddy(),    pickUpPetrolCan(),
           cutCable(),    padlockOpens(),       plankPriedOff(),    exitDoorLocked(), safeLocked(),
           safeOpens(),   weaponCabinetOpens(), cameraSmashed(),    cameraAlarm(),    batteryPlaced(),

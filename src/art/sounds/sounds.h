@@ -12,6 +12,7 @@
 #include "art/sounds/mechanisms.h"
 #include "art/sounds/music.h"
 #include "art/sounds/props.h"
+#include "art/sounds/rats.h"
 #include "art/sounds/sauna.h"
 #include "art/sounds/scares.h"
 #include "art/sounds/statue.h"

@@ -15,6 +15,7 @@
 #include "platform/scene/scene.h"
 #include "scenes/antagonist/fallen_pictures.h"
 #include "scenes/figures/figures.h"
+#include "scenes/figures/rat.h"
 #include "scenes/items/item_pictures.h"
 
 namespace scenes {
@@ -149,6 +150,30 @@ void addCrowPictures(Scene& scene) {
     crow.add(waiting);
 }
 
+/// The rat is small, so it is looked at from close by and low down, sideways and as it comes on.
+void addRatPictures(Scene& scene) {
+    const auto place = [](Scene& stage, Vec3 at, float yaw, std::string_view clip, float share) {
+        const Figure rat = addRat(stage.create("rat", {at, fromEuler({0, yaw, 0})}));
+        ClipAnimation& animation = rat.bones->get<ClipAnimation>();
+        animation.sample(clip, share * animation.length(clip));
+    };
+    addPicture(scene, "rat-side", {0, 0.5f, 1.6f}, {0, 0.1f, 0}, 34, [place](Scene& stage) {
+        place(stage, {0.45f, 0, -0.2f}, -90, "Idle", 0.1f);
+        place(stage, {-0.45f, 0, 0.2f}, 90, "Idle", 0.75f);
+    });
+    addPicture(scene, "rat-face", {0.3f, 0.35f, 0.9f}, {0, 0.1f, 0.15f}, 30, [place](Scene& stage) {
+        place(stage, {0, 0, 0}, 10, "Idle", 0.2f);
+    });
+    for (const std::string_view clip : {"Idle", "Run"}) {
+        addPicture(scene, fmt::format("rat-{}", clip), {0, 0.9f, 4.2f}, {0, 0.1f, 0}, 44, [place, clip](Scene& stage) {
+            for (int i = 0; i < 5; ++i) place(stage, {1.6f - 0.8f * float(i), 0, 0}, -90, clip, (float(i) + 0.5f) / 5);
+        });
+    }
+    SceneObject& waiting = scene.create("rat");
+    waiting.setActive(false);
+    addRat(waiting);
+}
+
 }  // namespace
 
 void defineFigureStudio(Application& app) {
@@ -162,6 +187,7 @@ void defineFigureStudio(Application& app) {
         addSpiderPictures(scene);
         addCrowPictures(scene);
         addFallenFigurePictures(scene);
+        addRatPictures(scene);
     });
 }
 

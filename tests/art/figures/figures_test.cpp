@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "art/figures/merovel.h"
+#include "art/figures/rat.h"
 #include "art/figures/spider.h"
 #include "art/figures/vorma_gait.h"
 
@@ -77,7 +78,8 @@ TEST(VormaWalk, KeepsEachFootStillOnTheFloorFromItsFootfall) {
 }
 
 TEST(FigureClips, NeverSnapAndCloseTheirLoops) {
-    for (const auto& clips : {vormaClips(), vormaFilmClips(), merovelClips(), {merovelHeadClip()}, spiderClips()}) {
+    for (const auto& clips :
+         {vormaClips(), vormaFilmClips(), merovelClips(), {merovelHeadClip()}, spiderClips(), ratClips()}) {
         for (const auto& [name, recipe] : clips) {
             const ClipData clip = recipe.make(Workshop());
             for (const ClipTrack& track : clip.tracks) {
@@ -86,7 +88,8 @@ TEST(FigureClips, NeverSnapAndCloseTheirLoops) {
                     return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)));
                 };
                 for (std::size_t i = 1; i < track.rotations.size(); ++i) {
-                    EXPECT_LT(degrees(track.rotations[i - 1], track.rotations[i]), 60) << "frame " << i;
+                    const float step = degrees(track.rotations[i - 1], track.rotations[i]);
+                    EXPECT_LT(step, 60) << "frame " << i;
                 }
                 if (!clip.loops) continue;
                 EXPECT_LT(degrees(track.rotations.front(), track.rotations.back()), 0.5f);
