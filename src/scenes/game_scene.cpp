@@ -41,6 +41,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.player = buildPlayer(scene, parts.hud, parts.house.playerStart);
     parts.sound = buildSoundscape(scene);
     parts.vorma = buildVorma(scene, parts.house.vormaStart);
+    parts.merovel = buildMerovel(scene, {parts.house.waypoints[6]->position()});
     parts.noises = buildNoises(scene, *parts.vorma.root);
     parts.creakingFloors = buildCreakingFloors(scene, parts.noises);
     parts.car = buildCar(scene, parts);
@@ -73,6 +74,7 @@ GameParts buildGame(platform::Scene& scene) {
     stageGameOver(scene, parts);
     wireCar(scene, parts);
     parts.hiding = addHidingPlaces(scene, parts);
+    parts.merovelStory = addMerovelStory(scene, parts);
     wireWeapons(scene, parts);
     addSlidePlate(scene, parts);
     addRemoteLock(scene, parts);

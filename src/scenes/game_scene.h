@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/antagonist/creaking_floors.h"
+#include "scenes/antagonist/merovel_rig.h"
 #include "scenes/antagonist/vorma_rig.h"
 #include "scenes/hiding/parts.h"
 #include "scenes/house/car/car.h"
@@ -11,6 +12,7 @@
 #include "scenes/house/wiring/cell.h"
 #include "scenes/house/wiring/cogwheels.h"
 #include "scenes/house/wiring/guillotine.h"
+#include "scenes/house/wiring/merovel.h"
 #include "scenes/house/wiring/random_places.h"
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/shotgun_table.h"
@@ -29,6 +31,8 @@ struct GameParts {
     PlayerParts player{};
     SoundscapeParts sound{};
     VormaParts vorma{};
+    MerovelParts merovel{};
+    MerovelStory merovelStory{};
     NoiseParts noises{};
     GuillotineParts guillotine{};
     CogwheelParts cogwheels{};

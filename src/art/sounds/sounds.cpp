@@ -1,6 +1,7 @@
 #include "art/sounds/sounds.h"
 
 #include "art/sounds/car.h"
+#include "art/sounds/merovel.h"
 
 namespace art::sounds {
 
@@ -67,6 +68,10 @@ std::vector<platform::SoundRecipe> all() {
     list(vormaStepsOnGravel());
     list(vormaSeesPlayer());
     list(vormaStrikes());
+
+    list({merovelBreathSlow(), merovelBreathFast(), merovelHurt(), merovelFrozen(), merovelSighting(),
+          merovelSwordHit(), merovelScream(), merovelSwordSwing(), merovelPain(), merovelDeath(), merovelStepsPatrol(),
+          merovelStepsChase()});
 
     list({pickUp(),      pickUpKey(),          pickUpCrossbow(),   pickUpTeddy(),    pickUpPetrolCan(),
           cutCable(),    padlockOpens(),       plankPriedOff(),    exitDoorLocked(), safeLocked(),
