@@ -175,6 +175,10 @@ void AIfollow::engage() {
             FollowPlayer = true;
             feet().play();
         }
+    } else if (distance >= seeRange) {
+        // Gone from under her sword at once, as when Vorma's catch carries him off: her memory must run again, or
+        // she would stand there hunting for ever.
+        attackingPlayer = false;
     }
 }
 

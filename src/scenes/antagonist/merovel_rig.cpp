@@ -126,6 +126,10 @@ MerovelParts buildMerovel(Scene& scene, const Pose& floor) {
     auto& brain = parts.root->add<AIfollow>();
     parts.brain = brain;
     brain.animationHolder = parts.bones;
+    // Her chase pulls up 4.5 short along the way, measured to his middle: she must be able to strike from there, and
+    // to turn to him there before his memory of her runs out.
+    brain.attackRange = 5.5f;
+    brain.RobotRotatespeed = 4;
     brain.monsterHeadAnim = parts.head;
     addLegs(parts);
     addSensor(*parts.root);

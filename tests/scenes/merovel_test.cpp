@@ -1,0 +1,142 @@
+#include "antagonist/merovel/merovel.h"
+#include "antagonist/merovel/story.h"
+#include "antagonist/vorma.h"
+#include "daycycle/morning.h"
+#include "player/items/item_table.h"
+#include "playing/game.h"
+
+using namespace antagonist;
+using namespace common;
+using namespace scenes;
+using player::Item;
+
+namespace {
+
+/// The real house on normal, with the book wall open and him in the nursery with the teddy in his hand.
+class Nursery {
+public:
+    Nursery() {
+        const Opening& way = opening(Way::bookWall);
+        game.standAt(way.faceIn(RoomId::bedroom2).apply({-0.3f, 0, 2.2f}));
+        game.give(Item::book);
+        EXPECT_TRUE(game.pilot.lookAt(game.scene().named("BookGap").position()));
+        EXPECT_TRUE(game.pilot.press("PickUpButton"));
+        game.run(4.5_s);
+        for (const auto& laid : game.scene().findAllByTag(player::kindOf(Item::teddy).tag)) laid->destroy();
+        game.give(Item::teddy);
+    }
+
+    /// From the foot of the cradle, over its mattress.
+    bool layTeddyInCradle() { return approachCradle() && game.pilot.press("DropButton"); }
+    bool approachCradle() {
+        const Pose& cradle = game.parts().house.upper.cradle;
+        return game.pilot.walkTo(cradle.apply({0, 0, 1.9f})) &&
+               game.pilot.lookAt(game.parts().house.upper.inCradle.position);
+    }
+
+    SceneObject& merovel() const { return *game.parts().merovel.root; }
+    AIfollow& her() const { return *game.parts().merovel.brain; }
+    const MerovelStory& story() const { return game.parts().merovelStory; }
+    EnemyAIVorma& vorma() const { return *game.parts().vorma.brain; }
+    teddyInVagga& cradle() const { return game.parts().merovelStory.cradle->get<teddyInVagga>(); }
+    daycycle::startNewDay& days() const { return game.parts().gameController->get<daycycle::startNewDay>(); }
+
+    Game game{{{keys::difficulty, int(Difficulty::normal)}}};
+};
+
+TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesHimHarmlessly) {
+    Nursery nursery;
+    Game& game = nursery.game;
+    const auto story = [&]() -> const MerovelStory& { return nursery.story(); };
+    const auto days = [&]() -> daycycle::startNewDay& { return nursery.days(); };
+    const auto her = [&]() -> AIfollow& { return nursery.her(); };
+    const auto merovel = [&]() -> SceneObject& { return nursery.merovel(); };
+    const auto layTeddyInCradle = [&] { return nursery.layTeddyInCradle(); };
+    ASSERT_TRUE(layTeddyInCradle());
+    game.run(0.5_s);
+    SceneObject* teddy = game.scene().findByName("Teddy(Clone)");
+    ASSERT_TRUE(teddy) << "it did not fall into the cradle";
+    EXPECT_EQ(teddy->tag(), untagged);
+    EXPECT_TRUE(days().merovelAppeard);
+    EXPECT_FALSE(story().story->isOn()) << "before the teddy is gone";
+    ASSERT_TRUE(game.runUntil([&] { return story().story->isOn(); }, 4_s));
+    EXPECT_FALSE(game.scene().findByName("Teddy(Clone)"));
+    EXPECT_EQ(game.settings().get(keys::teddyInCradle), 1);
+    EXPECT_TRUE(story().apparition->isOn());
+    EXPECT_FALSE(merovel().isOn()) << "she walks in only when he comes past the book wall";
+    game.run(22_s);
+    EXPECT_FALSE(story().apparition) << "the apparition lasts 21 s";
+
+    const int day = days().daysCounter;
+    ASSERT_TRUE(game.pilot.walkTo(game.parts().house.building.room(RoomId::bedroom2).toWorld({6, 0, 3})));
+    EXPECT_TRUE(merovel().isOn());
+    EXPECT_EQ(game.room(), RoomId::bedroom2);
+    EXPECT_FALSE(her().seePlayer);
+
+    game.parts().vorma.root->setActive(false);  // Out of the way, so that only Merovel is tried.
+    ASSERT_TRUE(game.pilot.walkTo(opening(Way::bedroom2Door).faceIn(RoomId::corridor).apply({0, 0, 1.5f})));
+    EXPECT_TRUE(her().seePlayer && her().FollowPlayer);
+    EXPECT_TRUE(story().bats->isOn());
+    EXPECT_FALSE(story().chase->isOn()) << "it fires once";
+    EXPECT_TRUE(story().oldWing->isOn());
+    ASSERT_TRUE(game.runUntil([&] { return her().attackingPlayer; }, 15_s)) << "she never reached him";
+    EXPECT_TRUE(game.runUntil([&] { return her().startHittingPlayer; }, 1_s));
+    game.run(5_s);
+    EXPECT_TRUE(her().seePlayer) << "the memory does not run down while she strikes";
+    EXPECT_EQ(days().daysCounter, day);
+    EXPECT_TRUE(game.parts().player.body->isOn());
+    EXPECT_TRUE(game.parts().hud.crosshair->isOn()) << "her blow must not put him down";
+
+    // He is carried off from under her sword, as a capture by Vorma does; she loses him, stands, and walks off.
+    game.standAt(game.parts().house.waypoints[0]->position());
+    ASSERT_TRUE(game.runUntil([&] { return !her().seePlayer; }, 11_s));
+    EXPECT_TRUE(game.runUntil([&] { return merovel().get<NavAgent>().speed == AIfollow::patrolSpeed; }, 16_s));
+    EXPECT_FALSE(her().FollowPlayer);
+}
+
+TEST(Cradle, LeavesVormaWhereSheLiesKnockedOutFrozenOrDeadInTheSaunaAndSheStillComesBack) {
+    const struct {
+        std::string_view name;
+        bool EnemyAIVorma::*state;
+        bool getsUp;  ///< in this house, where nothing else tells of a death in the sauna
+    } states[] = {{"up and about", nullptr, true},
+                  {"knocked out", &EnemyAIVorma::hitByArrow, true},
+                  {"frozen", &EnemyAIVorma::freeze, true},
+                  {"dead in the sauna", &EnemyAIVorma::bastuKilled, false}};
+    for (const auto& [name, state, getsUp] : states) {
+        SCOPED_TRACE(name);
+        Nursery nursery;
+        Game& game = nursery.game;
+        const SceneObject& vorma = *game.parts().vorma.root;
+        game.putVormaAt(game.parts().house.waypoints.back()->position());
+        if (state) nursery.vorma().*state = true;
+        ASSERT_TRUE(nursery.layTeddyInCradle());
+        ASSERT_TRUE(game.runUntil([&] { return nursery.days().merovelAppeard; }, 2_s));
+        // The old wing is far from her start in the workshop.
+        const Vec3 start = game.parts().house.vormaStart.position;
+        EXPECT_EQ(isNear(vorma.position(), start, 1.5f), !state) << "sent home, or left";
+        EXPECT_TRUE(game.runUntil([&] { return nursery.story().story->isOn(); }, 5_s)) << "the rest goes on";
+        if (!state) continue;
+        EXPECT_TRUE(vorma.isActive()) << "switched off, she would never come back";
+        if (getsUp) {
+            EXPECT_TRUE(game.runUntil([&] { return !nursery.vorma().isKnockedOut(); }, 400_s)) << "she never came back";
+        }
+    }
+}
+
+TEST(Cradle, ATeddyThatIsGoneBeforeItHasFadedStopsTheFadeQuietly) {
+    Nursery nursery;
+    Game& game = nursery.game;
+    ASSERT_TRUE(nursery.layTeddyInCradle());
+    game.run(1_s);
+    SceneObject* teddy = game.scene().findByName("Teddy(Clone)");
+    ASSERT_TRUE(teddy && teddy->tag() == untagged);
+    EXPECT_LT(nursery.cradle().rend->material().color.a, 1);
+    teddy->destroy();
+    game.run(4_s);
+    EXPECT_FALSE(nursery.cradle().fadeDown);
+    EXPECT_FALSE(nursery.story().story->isOn());
+    EXPECT_EQ(game.settings().get(keys::teddyInCradle), 0);
+}
+
+}  // namespace
