@@ -4,6 +4,7 @@
 #include "daycycle/morning.h"
 #include "player/items/item_table.h"
 #include "playing/game.h"
+#include "scenes/hiding/parts.h"
 
 using namespace antagonist;
 using namespace common;
@@ -92,6 +93,52 @@ TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesH
     ASSERT_TRUE(game.runUntil([&] { return !her().seePlayer; }, 11_s));
     EXPECT_TRUE(game.runUntil([&] { return merovel().get<NavAgent>().speed == AIfollow::patrolSpeed; }, 16_s));
     EXPECT_FALSE(her().FollowPlayer);
+}
+
+/// Her walking figure brought in beside him in the old wing, as the zone at the drain tunnel's head does.
+class OldWing : public Game {
+public:
+    OldWing() {
+        parts().vorma.root->setActive(false);
+        standAt(opening(Way::oldArch).faceIn(RoomId::oldHall).apply({0, 0, 3}));
+    }
+
+    void bringHer(Vec3 floor, std::string_view toward) {
+        merovel.setPosition(floor);
+        merovel.setActive(true);
+        run(0.1_s);
+        her.target = scene().named(toward);
+    }
+
+    SceneObject& merovel = *parts().merovel.root;
+    AIfollow& her = *parts().merovel.brain;
+};
+
+TEST(Merovel, OnPatrolSheStaresAtAnOldDoorForThreeSecondsAndOpensIt) {
+    OldWing game;
+    SceneObject& door = *game.parts().house.doors.at(Way::oldLeftDoor);
+    ASSERT_EQ(door.tag(), "doorLeftClosed");
+    game.bringHer(opening(Way::oldLeftDoor).faceIn(RoomId::oldParlour).apply({0, 0, 4}), "Nav19");
+    const float start = game.clock().gameTime();
+    ASSERT_TRUE(game.runUntil([&] { return door.get<ClipAnimation>().isPlaying("InnerdoorLeftOpen"); }, 12_s));
+    EXPECT_GT(game.clock().gameTime() - start, 3) << "3 s of staring at least";
+    EXPECT_EQ(game.merovel.get<NavAgent>().velocity(), Vec3(0)) << "she stands before it";
+    EXPECT_TRUE(game.runUntil([&] { return door.tag() == "doorLeftOpen"; }, 3_s));
+    const Vec3 chamber = game.parts().house.waypoints[18]->position();
+    EXPECT_TRUE(game.runUntil([&] { return glm::distance(game.merovel.position(), chamber) < 7; }, 10_s))
+        << "she did not go through";
+    EXPECT_FALSE(game.her.seePlayer) << "her patrol never turns into a hunt";
+}
+
+TEST(Merovel, HuntingSheOpensTheWardrobeHeHidesIn) {
+    OldWing game;
+    const TwoLeafWardrobe& wardrobe = game.parts().hiding.wardrobe;
+    ASSERT_TRUE(game.pilot.walkTo(wardrobe.zone->position()));
+    EXPECT_TRUE(game.her.playerHiding);
+    game.bringHer(game.parts().house.waypoints[17]->position(), "Nav18");
+    game.her.seePlayer = game.her.FollowPlayer = true;
+    EXPECT_TRUE(game.runUntil([&] { return !game.her.playerHiding; }, 10_s)) << "she never opened it";
+    EXPECT_EQ(wardrobe.leafV->tag(), untagged);
 }
 
 TEST(Cradle, LeavesVormaWhereSheLiesKnockedOutFrozenOrDeadInTheSaunaAndSheStillComesBack) {

@@ -11,7 +11,7 @@ namespace {
 
 namespace clip = merovelClip;
 
-constexpr float doorRayLength = 6, doorPatience = 3;
+constexpr float doorRayLength = 6, doorPatience = 3, doorStandOff = 1.6f;
 constexpr float giveUpSeconds = 5, lookAroundSeconds = 10, stuckSeconds = 40;
 constexpr float waypointNear = 7, waypointArrived = 3, waypointWait = 10;
 
@@ -232,9 +232,15 @@ void AIfollow::look() {
 
 void AIfollow::feelForDoors() {
     const auto hit = app().physics().raycast(yellowRay2->position(), yellowRay2->forward(), doorRayLength);
+    // The way runs through the old doors, and only their leaves, which she could pass, stand in it: she pulls up
+    // before a shut one until she has opened it.
+    navComponent->isStopped = false;
     if (!hit) return;
     SceneObject& door = hit->collider->self();
     const std::string& tag = door.tag();
+    if ((tag == oldDoorClosed || tag == oldLeftDoorClosed) && hit->distance < doorStandOff) {
+        navComponent->isStopped = true;
+    }
     const bool standing = !isMoving();
     const auto open = [&](std::string_view openClip) {
         door.get<ClipAnimation>().play(openClip);
