@@ -38,7 +38,8 @@ SceneObject& addPoint(SceneObject& story, std::string_view name, Vec3 floor) {
 
 /// She stands where she drowned her child's memory, in a mist of water, lifting her sword as slowly as in a dream.
 /// Her one material carries her hair too, so that both of the fade's renderers are her skin, and the fade runs twice
-/// over it: at 1/3 of opacity a second, starting at -1, she shows faintly, is gone, shows fully and fades for good.
+/// over it: at 0.27 of opacity a second, starting at -0.8, she shows faintly, is gone, shows more strongly and fades
+/// for good, never quite solid.
 SceneObject& addApparition(Scene& scene, SceneObject& story, const Pose& floor) {
     SceneObject& apparition = story.addChild("MerovelAppear", floor);
     const Figure figure = addMerovel(apparition);
@@ -46,7 +47,7 @@ SceneObject& addApparition(Scene& scene, SceneObject& story, const Pose& floor) 
     skin.contactShadow = 0;
     LiveMaterial& look = skin.material();
     look.shader = findShader("transparent");
-    look.color.a = -1;
+    look.color.a = -0.8f;
 
     auto& pose = figure.bones->get<ClipAnimation>();
     for (const auto& [name, recipe] : art::figures::merovelClips()) {
@@ -57,7 +58,8 @@ SceneObject& addApparition(Scene& scene, SceneObject& story, const Pose& floor) 
     figure.joint(art::figures::bone::head).get<ClipAnimation>().playWhenSwitchedOn(std::string(merovelClip::head));
 
     SceneObject& mist = apparition.addChild("MerovelMist", {{0, 0.2f, 0}, lookRotation(axis::up)});
-    mist.add<ParticleSystem>(ParticleStyle{.perSecond = 40,
+    mist.add<ParticleSystem>(ParticleStyle{.additive = true,
+                                           .perSecond = 40,
                                            .lifeSeconds = 2.6f,
                                            .speed = 0.25f,
                                            .coneDegrees = 70,
@@ -66,8 +68,8 @@ SceneObject& addApparition(Scene& scene, SceneObject& story, const Pose& floor) 
                                            .drag = 0.4f,
                                            .startSize = 0.35f,
                                            .endSize = 1.1f,
-                                           .startColor = {0.55f, 0.68f, 0.75f, 0.22f},
-                                           .endColor = {0.4f, 0.5f, 0.6f, 0}});
+                                           .startColor = {0.16f, 0.24f, 0.3f, 1},
+                                           .endColor = {0.05f, 0.08f, 0.12f, 0}});
     SceneObject& drops = apparition.addChild("MerovelDrops", {{0, 3, 0}, lookRotation(axis::down)});
     drops.add<ParticleSystem>(ParticleStyle{.perSecond = 18,
                                             .lifeSeconds = 0.8f,
@@ -81,7 +83,7 @@ SceneObject& addApparition(Scene& scene, SceneObject& story, const Pose& floor) 
                                             .endColor = {0.5f, 0.6f, 0.7f, 0}});
 
     auto& fade = apparition.add<merovelAppear>();
-    fade.fadeSpeed = 100.0f / 3 / 2;
+    fade.fadeSpeed = 100 * 0.8f / 3 / 2;
     fade.merovelTexture = fade.merovelHairTexture = figure.skin;
     fade.particleSys = mist;
     return apparition;
@@ -99,13 +101,16 @@ SceneObject& addCradle(Scene& scene, GameParts& parts, SceneObject& story) {
     return cradle;
 }
 
-void addViews(Scene& scene, const MerovelStory& story, const MerovelParts& merovel) {
-    const Vec3 ghost = story.apparition->position();
-    auto& byCradle = scene.create("View", {ghost + Vec3(-2.5f, 2.6f, 4.5f), lookRotation(Vec3(2.5f, -0.9f, -4.5f))})
+void addViews(Scene& scene, const MerovelStory& story, const GameParts& parts) {
+    const MerovelParts& merovel = parts.merovel;
+    // From the book wall's opening, as he comes in.
+    const Room& nursery = parts.house.building.room(RoomId::nursery);
+    const Vec3 eye = nursery.toWorld({7.2f, 2.6f, 7.6f});
+    auto& byCradle = scene.create("View", {eye, lookRotation(story.apparition->position() + axis::up * 1.9f - eye)})
                          .add<Viewpoint>("merovel-apparition");
     byCradle.prepare = [story](Application& app) {
         story.story->setActive(true);
-        for (int i = 0; i < 60 * 9; ++i) app.advance(1.0f / 60);  // Her second coming, at its fullest.
+        for (int i = 0; i < 60 * 14; ++i) app.advance(1.0f / 60);  // Her second coming, at its fullest.
     };
 
     const Vec3 hall = on(RoomId::oldHall, 19, 45);
@@ -181,7 +186,7 @@ MerovelStory addMerovelStory(Scene& scene, GameParts& parts) {
     story.exitDoor = rest.self();
 
     group.setActive(false);
-    addViews(scene, story, merovel);
+    addViews(scene, story, parts);
     return story;
 }
 
