@@ -141,6 +141,17 @@ TEST(Merovel, HuntingSheOpensTheWardrobeHeHidesIn) {
     EXPECT_EQ(wardrobe.leafV->tag(), untagged);
 }
 
+TEST(Merovel, StandingInADoorwaySheDoesNotStopHimPassing) {
+    OldWing game;
+    const Opening& doorway = opening(Way::oldWingDoorway);
+    game.bringHer(doorway.pose().position, "Nav16");
+    game.her.monsterIsFreezed = true;  // So that she stands there.
+    game.run(0.5_s);
+    ASSERT_TRUE(isNear(game.merovel.position(), doorway.pose().position, 0.5f));
+    ASSERT_TRUE(game.pilot.walkTo(doorway.faceIn(RoomId::drainTunnel).apply({0, 0, 3})));
+    EXPECT_EQ(game.room(), RoomId::drainTunnel);
+}
+
 TEST(Cradle, LeavesVormaWhereSheLiesKnockedOutFrozenOrDeadInTheSaunaAndSheStillComesBack) {
     const struct {
         std::string_view name;
