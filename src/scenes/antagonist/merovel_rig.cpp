@@ -54,9 +54,9 @@ SceneObject& addDrips(SceneObject& weapon) {
                                             .coneDegrees = 20,
                                             .birthBox = {0.05f, 0.9f, 0.05f},
                                             .acceleration = Physics::gravity(),
-                                            .startSize = 0.035f,
-                                            .endSize = 0.02f,
-                                            .startColor = {0.45f, 0.55f, 0.55f, 0.7f},
+                                            .startSize = 0.06f,
+                                            .endSize = 0.04f,
+                                            .startColor = {0.55f, 0.65f, 0.68f, 0.85f},
                                             .endColor = {0.4f, 0.5f, 0.5f, 0}});
     drips.setActive(false);
     return drips;

@@ -119,6 +119,9 @@ void addViews(Scene& scene, const MerovelStory& story, const GameParts& parts) {
     walking.prepare = [merovel, hall](Application& app) {
         merovel.root->setPosition(hall + Vec3(2, 0, 0));
         merovel.root->setActive(true);
+        app.advance(1.0f / 60);
+        // He is still abed, where she cannot find him by name.
+        merovel.brain->player = app.scene().named(names::player);
         merovel.brain->target = app.scene().findByName("Nav17");
         for (int i = 0; i < 60 * 2; ++i) app.advance(1.0f / 60);
     };
@@ -130,13 +133,16 @@ void addViews(Scene& scene, const MerovelStory& story, const GameParts& parts) {
         merovel.root->setPose({corridor, lookRotation(axis::left)});
         merovel.root->setActive(true);
         app.advance(1.0f / 60);
-        merovel.brain->target = nullptr;
+        merovel.brain->player = app.scene().named(names::player);
+        merovel.brain->seePlayer = true;  // Her blade runs with water while she hunts.
+        app.advance(1.0f / 60);
+        merovel.brain->setEnabled(false);  // Held in mid-blow, which her gait would end.
         merovel.root->get<NavAgent>().speed = 0;
         auto& clips = merovel.bones->get<ClipAnimation>();
         clips.play(merovelClip::attack);
         clips.setSpeed(merovelClip::attack, 0);
-        clips.setTime(merovelClip::attack, 0.55f);
-        app.advance(1.0f / 60);
+        clips.setTime(merovelClip::attack, 0.58f);
+        for (int i = 0; i < 30; ++i) app.advance(1.0f / 60);
     };
 }
 
