@@ -80,6 +80,10 @@ TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesH
     EXPECT_TRUE(story().bats->isOn());
     EXPECT_FALSE(story().chase->isOn()) << "it fires once";
     EXPECT_TRUE(story().oldWing->isOn());
+    // Back before the book wall while she hunts him, she is not brought round to the corridor again.
+    const Vec3 hunting = merovel().position();
+    game.standAt(story().arrival->position() * Vec3(1, 0, 1) + axis::up * game.pilot.feet().y);
+    EXPECT_TRUE(isNear(merovel().position(), hunting, 1));
     ASSERT_TRUE(game.runUntil([&] { return her().attackingPlayer; }, 15_s)) << "she never reached him";
     EXPECT_TRUE(game.runUntil([&] { return her().startHittingPlayer; }, 1_s));
     game.run(5_s);
@@ -180,6 +184,32 @@ TEST(Cradle, LeavesVormaWhereSheLiesKnockedOutFrozenOrDeadInTheSaunaAndSheStillC
             EXPECT_TRUE(game.runUntil([&] { return !nursery.vorma().isKnockedOut(); }, 400_s)) << "she never came back";
         }
     }
+}
+
+TEST(Cradle, WhileVormaIsCatchingHimItTakesNoTeddyAndHoldsTheFade) {
+    Nursery nursery;
+    Game& game = nursery.game;
+    EnemyAIVorma& vorma = nursery.vorma();
+    vorma.playerGetCaught = true;
+    ASSERT_TRUE(nursery.layTeddyInCradle());
+    game.run(2_s);
+    SceneObject* teddy = game.scene().findByName("Teddy(Clone)");
+    ASSERT_TRUE(teddy);
+    EXPECT_EQ(teddy->tag(), tags::teddy) << "it counted";
+    vorma.playerGetCaught = false;
+    game.run(4_s);
+    EXPECT_FALSE(nursery.days().merovelAppeard) << "lying there, it does not count again";
+
+    ASSERT_TRUE(game.pilot.lookAt(teddy->position()) && game.pilot.press("PickUpButton"));
+    ASSERT_TRUE(nursery.layTeddyInCradle());
+    game.run(1_s);
+    const float alpha = nursery.cradle().rend->material().color.a;
+    EXPECT_LT(alpha, 1);
+    vorma.playerGetCaught = true;
+    game.run(3_s);
+    EXPECT_EQ(nursery.cradle().rend->material().color.a, alpha);
+    vorma.playerGetCaught = false;
+    EXPECT_TRUE(game.runUntil([&] { return nursery.story().story->isOn(); }, 3_s)) << "the fade goes on from there";
 }
 
 TEST(Cradle, ATeddyThatIsGoneBeforeItHasFadedStopsTheFadeQuietly) {
