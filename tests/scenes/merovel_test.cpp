@@ -70,20 +70,15 @@ TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesH
 
     const int day = days().daysCounter;
     ASSERT_TRUE(game.pilot.walkTo(game.parts().house.building.room(RoomId::bedroom2).toWorld({6, 0, 3})));
-    EXPECT_TRUE(merovel().isOn());
-    EXPECT_EQ(game.room(), RoomId::bedroom2);
-    EXPECT_FALSE(her().seePlayer);
+    EXPECT_FALSE(merovel().isOn()) << "she comes only as he leaves the room";
 
     game.parts().vorma.root->setActive(false);  // Out of the way, so that only Merovel is tried.
     ASSERT_TRUE(game.pilot.walkTo(opening(Way::bedroom2Door).faceIn(RoomId::corridor).apply({0, 0, 1.5f})));
+    EXPECT_TRUE(merovel().isOn());
     EXPECT_TRUE(her().seePlayer && her().FollowPlayer);
     EXPECT_TRUE(story().bats->isOn());
     EXPECT_FALSE(story().chase->isOn()) << "it fires once";
     EXPECT_TRUE(story().oldWing->isOn());
-    // Back before the book wall while she hunts him, she is not brought round to the corridor again.
-    const Vec3 hunting = merovel().position();
-    game.standAt(story().arrival->position() * Vec3(1, 0, 1) + axis::up * game.pilot.feet().y);
-    EXPECT_TRUE(isNear(merovel().position(), hunting, 1));
     ASSERT_TRUE(game.runUntil([&] { return her().attackingPlayer; }, 15_s)) << "she never reached him";
     EXPECT_TRUE(game.runUntil([&] { return her().startHittingPlayer; }, 1_s));
     game.run(5_s);
@@ -91,6 +86,10 @@ TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesH
     EXPECT_EQ(days().daysCounter, day);
     EXPECT_TRUE(game.parts().player.body->isOn());
     EXPECT_TRUE(game.parts().hud.crosshair->isOn()) << "her blow must not put him down";
+    // Back inside the door while she hunts him, she is not brought round to the corridor's end again.
+    const Vec3 hunting = merovel().position();
+    game.standAt(story().arrival->position() * Vec3(1, 0, 1) + axis::up * game.pilot.feet().y);
+    EXPECT_TRUE(isNear(merovel().position(), hunting, 1));
 
     // He is carried off from under her sword, as a capture by Vorma does; she loses him, stands, and walks off.
     game.standAt(game.parts().house.waypoints[0]->position());

@@ -156,8 +156,8 @@ MerovelStory addMerovelStory(Scene& scene, GameParts& parts) {
     story.cradle = addCradle(scene, parts, group);
     story.apparition = addApparition(scene, group, parts.house.upper.apparition);
 
-    // He must come this way from the nursery, and she is brought into the corridor as he does.
-    auto& arrival = addZone<TeleportMonster>(group, "MerovelArrives", standing(RoomId::bedroom2, 7, 10.6f, 3.4f, 2.4f));
+    // He must come this way from the nursery, and she is brought to the corridor's far end just before he steps out.
+    auto& arrival = addZone<TeleportMonster>(group, "MerovelArrives", standing(RoomId::bedroom2, 7.8f, 18, 2, 2.6f));
     arrival.monster = merovel.root;
     arrival.teleportPoint = addPoint(group, "MerovelArrivesAt", on(RoomId::corridor, 25, 12));
     story.arrival = arrival.self();

@@ -14,7 +14,7 @@ struct MerovelStory {
     Object cradle;      ///< the zone on the mattress, with teddyInVagga
     Object story;       ///< the cradle's `merovel`: what comes on with her
     Object apparition;  ///< beside the cradle, for 21 s
-    Object arrival;     ///< in front of the book wall: brings her walking figure into the corridor
+    Object arrival;     ///< inside the second bedroom's door: brings her walking figure into the corridor
     Object chase;       ///< outside the second bedroom's door: sets her on him, once
     Object bats;
     Object oldWing;   ///< the chase's `nextTrigger`: at the drain tunnel's head, brings her into the old hall
