@@ -109,9 +109,11 @@ void AIfollow::measure() {
 }
 
 void AIfollow::showGait() {
+    // While she strikes, the blow has her body: a walk or a stand faded in under it every frame would smother it.
+    const bool free = !attackingPlayer;
     if (isMoving()) {
         maniacMoving = true;
-        clips().crossFade(clip::walk);
+        if (free) clips().crossFade(clip::walk);
         clips().setSpeed(clip::walk, walkClipSpeed);
         if (!footstepPlaying) {
             footstepPlaying = true;
@@ -120,7 +122,7 @@ void AIfollow::showGait() {
         }
     } else {
         maniacMoving = false;
-        clips().crossFade(clip::idle);
+        if (free) clips().crossFade(clip::idle);
         if (footstepPlaying) {
             footstepPlaying = false;
             feet().stop();
