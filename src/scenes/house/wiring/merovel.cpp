@@ -117,11 +117,10 @@ void addViews(Scene& scene, const MerovelStory& story, const GameParts& parts) {
     auto& walking = scene.create("View", {hall + Vec3(-7, 2.8f, -3), lookRotation(Vec3(7, -1.3f, 3))})
                         .add<Viewpoint>("merovel-old-wing");
     walking.prepare = [merovel, hall](Application& app) {
+        app.scene().named(names::player).setActive(true);  // Up from his bed, so that she finds him as she starts.
         merovel.root->setPosition(hall + Vec3(2, 0, 0));
         merovel.root->setActive(true);
         app.advance(1.0f / 60);
-        // He is still abed, where she cannot find him by name.
-        merovel.brain->player = app.scene().named(names::player);
         merovel.brain->target = app.scene().findByName("Nav17");
         for (int i = 0; i < 60 * 2; ++i) app.advance(1.0f / 60);
     };
@@ -130,19 +129,14 @@ void addViews(Scene& scene, const MerovelStory& story, const GameParts& parts) {
     auto& striking = scene.create("View", {corridor + Vec3(-4.5f, 2.5f, 0.3f), lookRotation(Vec3(4.5f, -0.8f, -0.3f))})
                          .add<Viewpoint>("merovel-attack");
     striking.prepare = [merovel, corridor](Application& app) {
+        app.scene().named(names::player).setActive(true);
         merovel.root->setPose({corridor, lookRotation(axis::left)});
         merovel.root->setActive(true);
         app.advance(1.0f / 60);
-        merovel.brain->player = app.scene().named(names::player);
-        merovel.brain->seePlayer = true;  // Her blade runs with water while she hunts.
-        app.advance(1.0f / 60);
-        merovel.brain->setEnabled(false);  // Held in mid-blow, which her gait would end.
-        merovel.root->get<NavAgent>().speed = 0;
-        auto& clips = merovel.bones->get<ClipAnimation>();
-        clips.play(merovelClip::attack);
-        clips.setSpeed(merovelClip::attack, 0);
-        clips.setTime(merovelClip::attack, 0.58f);
-        for (int i = 0; i < 30; ++i) app.advance(1.0f / 60);
+        // She goes for a stand-in just before her, as the chase trigger sends her after him.
+        merovel.brain->player = app.scene().create("StandIn", {corridor + axis::left * 3.0f + axis::up * 1.4f});
+        merovel.brain->seePlayer = merovel.brain->FollowPlayer = true;
+        for (int i = 0; i < 29; ++i) app.advance(1.0f / 60);  // The sword is falling.
     };
 }
 
