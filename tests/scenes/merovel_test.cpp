@@ -2,6 +2,7 @@
 #include "antagonist/merovel/story.h"
 #include "antagonist/vorma.h"
 #include "daycycle/morning.h"
+#include "driving/ways.h"
 #include "player/items/item_table.h"
 #include "playing/game.h"
 #include "scenes/hiding/parts.h"
@@ -96,6 +97,31 @@ TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesH
     ASSERT_TRUE(game.runUntil([&] { return !her().seePlayer; }, 11_s));
     EXPECT_TRUE(game.runUntil([&] { return merovel().get<NavAgent>().speed == AIfollow::patrolSpeed; }, 16_s));
     EXPECT_FALSE(her().FollowPlayer);
+}
+
+TEST(Merovel, HerZonesBringHerToTheOldWingKeepHerOutOfTheBoxRoomAndLayHerToRestAtTheExitDoor) {
+    Nursery nursery;
+    Game& game = nursery.game;
+    const MerovelStory& story = nursery.story();
+    SceneObject& merovel = nursery.merovel();
+    ASSERT_TRUE(nursery.layTeddyInCradle());
+    ASSERT_TRUE(game.runUntil([&] { return story.story->isOn(); }, 5_s));
+    const auto floorOf = [](const SceneObject& zone) { return zone.position() - axis::up * 1.6f; };
+    game.standAt(floorOf(*story.arrival));
+    ASSERT_TRUE(merovel.isOn());
+
+    EXPECT_FALSE(story.oldWing->isOn()) << "only the chase arms it";
+    story.oldWing->setActive(true);
+    game.standAt(floorOf(*story.oldWing));
+    EXPECT_EQ(driving::roomAt(merovel.position()), RoomId::oldHall);
+
+    merovel.setPosition(planOf(RoomId::boxRoom).bounds().centre() * Vec3(1, 0, 1) + axis::up * 6.0f);
+    game.run(0.2_s);
+    EXPECT_TRUE(isNear(merovel.position(), game.parts().house.waypoints[6]->position(), 1)) << "she is let stay there";
+
+    game.standAt(floorOf(*story.exitDoor));
+    EXPECT_FALSE(merovel.isOn());
+    EXPECT_FALSE(story.exitDoor) << "it is gone";
 }
 
 /// Her walking figure brought in beside him in the old wing, as the zone at the drain tunnel's head does.
