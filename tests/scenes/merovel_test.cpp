@@ -1,8 +1,11 @@
+#include <set>
+
 #include "antagonist/merovel/merovel.h"
 #include "antagonist/merovel/story.h"
 #include "antagonist/vorma.h"
 #include "daycycle/morning.h"
 #include "driving/ways.h"
+#include "platform/animation/animation.h"
 #include "player/items/item_table.h"
 #include "playing/game.h"
 #include "scenes/hiding/parts.h"
@@ -97,6 +100,7 @@ TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesH
     ASSERT_TRUE(game.runUntil([&] { return !her().seePlayer; }, 11_s));
     EXPECT_TRUE(game.runUntil([&] { return merovel().get<NavAgent>().speed == AIfollow::patrolSpeed; }, 16_s));
     EXPECT_FALSE(her().FollowPlayer);
+    EXPECT_EQ(game.animation().missingClips(), std::set<std::string>());
 }
 
 TEST(Merovel, HerZonesBringHerToTheOldWingKeepHerOutOfTheBoxRoomAndLayHerToRestAtTheExitDoor) {
@@ -157,6 +161,7 @@ TEST(Merovel, OnPatrolSheStaresAtAnOldDoorForThreeSecondsAndOpensIt) {
     EXPECT_TRUE(game.runUntil([&] { return glm::distance(game.merovel.position(), chamber) < 7; }, 10_s))
         << "she did not go through";
     EXPECT_FALSE(game.her.seePlayer) << "her patrol never turns into a hunt";
+    EXPECT_EQ(game.animation().missingClips(), std::set<std::string>());
 }
 
 TEST(Merovel, HuntingSheOpensTheWardrobeHeHidesIn) {
