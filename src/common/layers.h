@@ -22,6 +22,8 @@ inline constexpr int bolt = 13;
 inline constexpr int shotOnly = 14;
 /// A trap on the floor. Vorma walks through it, where it would be shoved about by her body.
 inline constexpr int trap = 15;
+/// Merovel's sensor and the zones that send her away, which meet nothing else.
+inline constexpr int merovelSensor = 16;
 
 /// Fills in the table of what meets what.
 inline void arrange(platform::Physics& physics) {
@@ -32,6 +34,7 @@ inline void arrange(platform::Physics& physics) {
     physics.setLayersMeet(bolt, player, false);
     physics.setLayersMeet(bolt, vormaBody, false);
     physics.setLayersMeet(trap, vormaBody, false);
+    physics.setLayerMeets(merovelSensor, platform::layerBit(merovelSensor));
 }
 
 }  // namespace common::layers

@@ -14,6 +14,8 @@ inline constexpr std::string_view gravel = "grus";
 inline constexpr std::string_view water = "water";
 inline constexpr std::string_view catchFloor = "resetfloor";
 inline constexpr std::string_view noiseMarker = "noiseobject";
+inline constexpr std::string_view maniac = "Maniac";  ///< Merovel
+inline constexpr std::string_view teddy = "teddy";    ///< a teddy that he has let go of
 }  // namespace tags
 
 namespace names {

@@ -43,6 +43,7 @@ GameParts buildGame(platform::Scene& scene) {
     parts.player = buildPlayer(scene, parts.hud, parts.house.playerStart);
     parts.sound = buildSoundscape(scene);
     parts.vorma = buildVorma(scene, parts.house.vormaStart);
+    parts.merovel = buildMerovel(scene, {parts.house.waypoints[6]->position()});
     parts.noises = buildNoises(scene, *parts.vorma.root);
     parts.creakingFloors = buildCreakingFloors(scene, parts.noises);
     parts.car = buildCar(scene, parts);
@@ -76,6 +77,7 @@ GameParts buildGame(platform::Scene& scene) {
     stageGameOver(scene, parts);
     wireCar(scene, parts);
     parts.hiding = addHidingPlaces(scene, parts);
+    parts.merovelStory = addMerovelStory(scene, parts);
     wireWeapons(scene, parts);
     parts.crow = addCrow(scene, parts);
     parts.rats = addRats(scene, parts);

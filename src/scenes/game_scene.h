@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/antagonist/creaking_floors.h"
+#include "scenes/antagonist/merovel_rig.h"
 #include "scenes/antagonist/vorma_rig.h"
 #include "scenes/hiding/parts.h"
 #include "scenes/house/car/car.h"
@@ -12,6 +13,7 @@
 #include "scenes/house/wiring/cogwheels.h"
 #include "scenes/house/wiring/crow.h"
 #include "scenes/house/wiring/guillotine.h"
+#include "scenes/house/wiring/merovel.h"
 #include "scenes/house/wiring/random_places.h"
 #include "scenes/house/wiring/rats.h"
 #include "scenes/house/wiring/sauna.h"
@@ -31,6 +33,8 @@ struct GameParts {
     PlayerParts player{};
     SoundscapeParts sound{};
     VormaParts vorma{};
+    MerovelParts merovel{};
+    MerovelStory merovelStory{};
     NoiseParts noises{};
     GuillotineParts guillotine{};
     CogwheelParts cogwheels{};

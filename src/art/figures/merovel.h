@@ -14,6 +14,8 @@ platform::MeshRecipe merovelBody();
 /// - "attack" loops: the sword falls at 0.6 s of every 1.2.
 /// - "hurt": 2 s, in which she snaps backward like a broken doll and straightens again.
 std::vector<NamedClip> merovelClips();
+/// The events of "attack", as the sword leaves her shoulder and as it lands, and of "hurt", as she snaps back.
+inline constexpr std::string_view swingEvent = "swordSwing", bladeLandsEvent = "swordHit", painEvent = "merovelPain";
 
 /// A loop of twitches for the head joint's own object.
 NamedClip merovelHeadClip();

@@ -74,15 +74,18 @@ ClipData attack() {
     spent.back = {22, -34, 0};
     spent.right = {{-0.4f, -0.75f, 0.6f}, {0.6f, -0.6f, -0.6f}};
     spent.weapon = {-0.7f, -0.6f, 0.4f};
-    return performHeadless(1.2f, true,
-                           through({{0, upright()},
-                                    {0.18f, lifting(blend(upright(), raised, 0.5f))},
-                                    {0.34f, blend(raised, over, 0.1f)},
-                                    {0.45f, raised},
-                                    {0.53f, over},
-                                    {0.6f, landed},
-                                    {0.75f, spent},
-                                    {1.2f, upright()}}));
+    ClipData clip = performHeadless(1.2f, true,
+                                    through({{0, upright()},
+                                             {0.18f, lifting(blend(upright(), raised, 0.5f))},
+                                             {0.34f, blend(raised, over, 0.1f)},
+                                             {0.45f, raised},
+                                             {0.53f, over},
+                                             {0.6f, landed},
+                                             {0.75f, spent},
+                                             {1.2f, upright()}}));
+    clip.events.push_back({0.36f, std::string(swingEvent)});
+    clip.events.push_back({0.6f, std::string(bladeLandsEvent)});
+    return clip;
 }
 
 ClipData hurt() {
@@ -102,11 +105,13 @@ ClipData hurt() {
                                   {1.1f, half},
                                   {1.6f, half},
                                   {1.75f, upright()}});
-    return performHeadless(2, false, [&](float t) {
+    ClipData clip = performHeadless(2, false, [&](float t) {
         Stance s = jerks(t);
         s.back += 3.0f * tremor(t, 14) * ramp(0, 0.2f, t) * ramp(1.9f, 1.4f, t);
         return s;
     });
+    clip.events.push_back({0.12f, std::string(painEvent)});
+    return clip;
 }
 
 ClipData twitches() {

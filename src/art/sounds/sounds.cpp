@@ -1,6 +1,7 @@
 #include "art/sounds/sounds.h"
 
 #include "art/sounds/car.h"
+#include "art/sounds/merovel.h"
 
 namespace art::sounds {
 
@@ -72,6 +73,9 @@ std::vector<platform::SoundRecipe> all() {
 
     list(ratSqueaks());
     list({ratBites(), ratShrieks(), ratClaws()});
+    list({merovelBreathSlow(), merovelBreathFast(), merovelHurt(), merovelFrozen(), merovelSighting(),
+          merovelSwordHit(), merovelScream(), merovelSwordSwing(), merovelPain(), merovelDeath(), merovelStepsPatrol(),
+          merovelStepsChase()});
 
     list({pickUp(),      pickUpKey(),          pickUpCrossbow(),   pickUpTeddy(),    pickUpPetrolCan(),
           cutCable(),    padlockOpens(),       plankPriedOff(),    exitDoorLocked(), safeLocked(),

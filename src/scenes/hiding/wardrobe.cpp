@@ -51,6 +51,7 @@ TwoLeafWardrobe addTwoLeafWardrobe(Scene& scene, GameParts& parts) {
         script->doorH = wardrobe.leafH;
         script->doorButton = button;
         script->player = parts.player.body;
+        script->nos = parts.merovel.root;
     }
     return wardrobe;
 }

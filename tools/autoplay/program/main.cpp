@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     try {
         options = parseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
         const Result result = play(*options);
-        fmt::print("outcome={} day={} game_seconds={} faults={} state={:016x}\n", outcomes[int(result.outcome)],
-                   result.day, result.gameSeconds, result.faults, result.state);
+        const std::string ending = result.ending ? fmt::format("ending={} ", result.ending) : "";
+        fmt::print("outcome={} {}day={} game_seconds={} faults={} state={:016x}\n", outcomes[int(result.outcome)],
+                   ending, result.day, result.gameSeconds, result.faults, result.state);
         return result.faults == 0 && result.outcome != Outcome::stuck ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "autoplay: {}\n{}", error.what(), options ? "" : usage);

@@ -47,6 +47,7 @@ Options parseOptions(std::span<const std::string_view> arguments) {
         else if (option == "--seed")        options.seed = numberIn(value(), 0);
         else if (option == "--extra-locks") options.extraLocks = true;
         else if (option == "--nightmare")   options.nightmare = true;
+        else if (option == "--teddy")       options.teddy = true;
         else if (option == "--frame-rate")  options.frameRate = numberIn(value(), 10, 1000);
         else if (option == "--minutes")     options.minutes = numberIn(value(), 1);
         else if (option == "--film")        options.film = value();

@@ -16,6 +16,7 @@ struct Options {
     common::Difficulty difficulty = common::Difficulty::practice;
     int layout = 1, seed = 1;
     bool extraLocks = false, nightmare = false;
+    bool teddy = false;  ///< the door or the car, by way of the cradle
     int frameRate = 60, minutes = 30;
     std::optional<std::filesystem::path> film;
 };
@@ -28,6 +29,7 @@ Plays one run of the game by touches, with no window.
   --layout 1-5                   where the items lie (1)
   --seed N                       (1)
   --extra-locks, --nightmare     as in the menu
+  --teddy                        lay the teddy in the nursery's cradle on the way
   --frame-rate N                 frames a game second, 10 to 1000 (60)
   --minutes N                    game time after which the run is given up (30)
   --film DIR                     save a picture each game second

@@ -68,28 +68,62 @@ Next nextOf(const std::vector<Lock>& left, std::span<const Lock> finished, const
     return ready.empty() ? Next{left.front(), ruleOf(left.front()).key} : ready.front();
 }
 
-}  // namespace
-
-void escape(Bot& bot, const Layout& planned, Lock goal) {
-    if (!awaitControls(bot)) return;
-    // Where the house drew the spots of this run is known once it has loaded.
-    const Layout layout = asDrawn(planned);
-    std::vector<Lock> finished = absentLocks(bot.parts.locks);
+/// Undoes what `goal` takes and is not among `finished`, which it extends. False if he gave up.
+bool undo(Bot& bot, const Layout& layout, Lock goal, std::vector<Lock>& finished) {
     auto left = solve(layout, goal, finished);
-    if (!left) return say(bot, "the layout cannot be solved");
+    if (!left) {
+        say(bot, "the layout cannot be solved");
+        return false;
+    }
     while (!left->empty()) {
         const auto [lock, key] = nextOf(*left, finished, bot, layout);
         const LockRule& next = ruleOf(lock);
-        const auto undo = [&] { return (!key || bot.fetch(*key)) && bot.work(next.lock); };
-        if (!persevere(bot, undo)) {
-            return say(bot, fmt::format("gave up on the {}{}", next.name,
-                                        key && !bot.holds(*key) ? ", for want of its key" : ""));
+        const auto attempt = [&] { return (!key || bot.fetch(*key)) && bot.work(next.lock); };
+        if (!persevere(bot, attempt)) {
+            say(bot,
+                fmt::format("gave up on the {}{}", next.name, key && !bot.holds(*key) ? ", for want of its key" : ""));
+            return false;
         }
         say(bot, next.name);
         std::erase(*left, next.lock);
         finished.push_back(next.lock);
     }
-    bot.pilot.wait(longestWait);
+    return true;
+}
+
+/// From the foot of the cradle he lets the teddy go over its mattress, and waits for it to fade.
+bool layTeddyInCradle(Bot& bot) {
+    const scenes::UpperParts& upper = bot.parts.house.upper;
+    const SceneObject& story = *bot.parts.merovelStory.story;
+    return bot.fetch(player::Item::teddy) && bot.goTo(upper.cradle.apply({0, 0, 1.9f})) &&
+           bot.pilot.lookAt(upper.inCradle.position) && bot.pilot.press("DropButton") &&
+           bot.pilot.waitUntil([&] { return story.isOn(); }, 6);
+}
+
+}  // namespace
+
+void escape(Bot& bot, const Layout& planned, Lock goal, bool teddy) {
+    if (!awaitControls(bot)) return;
+    // Where the house drew the spots of this run is known once it has loaded.
+    const Layout layout = asDrawn(planned);
+    std::vector<Lock> finished = absentLocks(bot.parts.locks);
+    if (teddy) {
+        // What guards the teddy, then the way into the nursery.
+        std::vector<Lock> errand;
+        for (const LaidItem& laid : layout) {
+            if (laid.item != player::Item::teddy) continue;
+            for (const Spot& spot : laid.spots) {
+                if (spot.guard) errand.push_back(*spot.guard);
+            }
+        }
+        errand.push_back(Lock::bookWall);
+        for (const Lock lock : errand) {
+            if (!undo(bot, layout, lock, finished)) return;
+        }
+        if (!persevere(bot, [&] { return layTeddyInCradle(bot); })) return say(bot, "gave up on the cradle");
+        say(bot, "the teddy in the cradle");
+    }
+    if (undo(bot, layout, goal, finished)) bot.pilot.wait(longestWait);
 }
 
 void standInHerWay(Bot& bot) {

@@ -6,8 +6,8 @@
 namespace autoplay {
 
 /// Undoes the locks that `goal` takes, in an order that spares him fetching a key twice, and carries on after a
-/// capture.
-void escape(driving::Bot& bot, const scenes::puzzle::Layout& layout, scenes::puzzle::Lock goal);
+/// capture. With `teddy`, he first opens the book wall and lays the teddy in the nursery's cradle.
+void escape(driving::Bot& bot, const scenes::puzzle::Layout& layout, scenes::puzzle::Lock goal, bool teddy = false);
 
 /// Walks down to the hall each morning, and stands there.
 void standInHerWay(driving::Bot& bot);

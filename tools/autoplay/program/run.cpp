@@ -92,8 +92,8 @@ void Run::followRoute() {
     driving::Bot bot(pilot_, *parts_);
     const auto& layout = parts_->layouts.at(options_.layout - 1);
     switch (options_.route) {
-        case Route::door: return escape(bot, layout, Lock::exitDoor);
-        case Route::car: return escape(bot, layout, Lock::drive);
+        case Route::door: return escape(bot, layout, Lock::exitDoor, options_.teddy);
+        case Route::car: return escape(bot, layout, Lock::drive, options_.teddy);
         case Route::idle: return standInHerWay(bot);
         case Route::monkey: return touchAtRandom(bot, options_.seed);
     }
@@ -115,6 +115,8 @@ void Run::watchHouse() {
 
 void Run::sitThroughEnding() {
     constexpr float longestEnding = 120;
+    // The film reads the stored cradle as it starts, and clears it near its end.
+    result_.ending = app_.settings().get(keys::teddyInCradle) == 1 ? 2 : 1;
     pilot_.afterFrame = [this] { watchFrame(); };
     if (pilot_.waitUntil([this] { return isIn(sceneNames::menu); }, longestEnding))
         result_.outcome = Outcome::escapedDoor;
