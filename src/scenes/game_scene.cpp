@@ -74,6 +74,7 @@ GameParts buildGame(platform::Scene& scene) {
     wireCar(scene, parts);
     parts.hiding = addHidingPlaces(scene, parts);
     wireWeapons(scene, parts);
+    parts.spider = addSpiderLoft(scene, parts);
     addSlidePlate(scene, parts);
     addRemoteLock(scene, parts);
     addTunnelHatch(scene, parts);

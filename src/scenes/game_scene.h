@@ -15,6 +15,7 @@
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/soundscape.h"
+#include "scenes/house/wiring/spider.h"
 #include "scenes/house/wiring/tile_puzzle.h"
 #include "scenes/house/wiring/well.h"
 #include "scenes/player/player_rig.h"
@@ -43,6 +44,7 @@ struct GameParts {
     ShotgunTableParts shotgunTable{};
     RandomPlaceParts randomPlaces{};
     TilePuzzleParts tilePuzzle{};
+    SpiderParts spider{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

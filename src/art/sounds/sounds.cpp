@@ -68,6 +68,8 @@ std::vector<platform::SoundRecipe> all() {
     list(vormaSeesPlayer());
     list(vormaStrikes());
 
+    list({spiderSees(), spiderBites(), spiderDies(), spiderHatchFalls()});
+
     list({pickUp(),      pickUpKey(),          pickUpCrossbow(),   pickUpTeddy(),    pickUpPetrolCan(),
           cutCable(),    padlockOpens(),       plankPriedOff(),    exitDoorLocked(), safeLocked(),
           safeOpens(),   weaponCabinetOpens(), cameraSmashed(),    cameraAlarm(),    batteryPlaced(),

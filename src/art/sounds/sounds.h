@@ -12,6 +12,7 @@
 #include "art/sounds/music.h"
 #include "art/sounds/props.h"
 #include "art/sounds/sauna.h"
+#include "art/sounds/spider.h"
 #include "art/sounds/statue.h"
 #include "art/sounds/stings.h"
 #include "art/sounds/traps.h"
