@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/figures/merovel.h"
+#include "art/figures/spider.h"
 #include "art/kit/shape.h"
 #include "art/materials/materials.h"
 #include "platform/animation/clip_animation.h"
@@ -90,6 +91,34 @@ void addPictures(Scene& scene, const Sitter& sitter) {
     sitter.add(waiting);
 }
 
+/// The spider is low and wide, so it is seen from nearer, and one at a time where detail matters.
+void addSpiderPictures(Scene& scene) {
+    const Sitter spider{"spider", addSpider, 0.7f, "attack", art::figures::spiderClips()};
+    const auto alone = [spider](float yaw, std::string_view clip, float share) {
+        return [=](Scene& stage) { seat(stage, spider, 0, yaw, clip, share); };
+    };
+    addPicture(scene, "spider-front", {1.7f, 1.5f, 3.4f}, {0, 0.5f, 0}, 42, alone(0, "idle", 0));
+    addPicture(scene, "spider-side", {4.2f, 1.1f, 0.3f}, {0, 0.5f, -0.1f}, 40, alone(0, "idle", 0));
+    addPicture(scene, "spider-above", {0.3f, 4.6f, 0.8f}, {0, 0, 0}, 50, alone(0, "idle", 0));
+    addPicture(scene, "spider-face", {0.35f, 0.9f, 1.55f}, {0, 0.6f, 0.5f}, 30, alone(0, "idle", 0));
+    addPicture(scene, "spider-walking", {2.2f, 1.3f, 3}, {0, 0.5f, 0}, 44, alone(0, "Walk", 0.3f));
+    addPicture(scene, "spider-striking", {2.4f, 1.2f, 3.4f}, {0, 0.6f, 0.3f}, 46, alone(-20, "attack", 0.38f));
+    addPicture(scene, "spider-reared", {2.4f, 1.2f, 3.4f}, {0, 0.8f, 0.3f}, 46, alone(-20, "attack", 0.45f));
+    addPicture(scene, "spider-dead", {2, 1.6f, 2.6f}, {0, 0.3f, 0}, 42, alone(-20, "die", 1));
+
+    for (const auto& clip : spider.clips) {
+        addPicture(scene, fmt::format("spider-{}", clip.name), {0, 3, 11.5f}, {0, 0.5f, 0}, 52,
+                   [spider, name = clip.name](Scene& stage) {
+                       for (int i = 0; i < 5; ++i) {
+                           seat(stage, spider, 5.2f - 2.6f * float(i), -60, name, (float(i) + 0.5f) / 5);
+                       }
+                   });
+    }
+    SceneObject& waiting = scene.create(spider.name);
+    waiting.setActive(false);
+    spider.add(waiting);
+}
+
 }  // namespace
 
 void defineFigureStudio(Application& app) {
@@ -100,6 +129,7 @@ void defineFigureStudio(Application& app) {
         addItemPictures(scene);
         addPictures(scene, vorma);
         addPictures(scene, {"merovel", addMerovel, 2.87f, "attack", art::figures::merovelClips()});
+        addSpiderPictures(scene);
         addFallenFigurePictures(scene);
     });
 }

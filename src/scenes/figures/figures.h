@@ -23,7 +23,8 @@ Figure addVorma(platform::SceneObject& body);
 /// Adds "MerovelSkin" and "MerovelBone". Her head joint has a ClipAnimation of its own, with "ManiacHeadAnim".
 Figure addMerovel(platform::SceneObject& body);
 
-/// Adds "SpiderSkin" and "SpiderBone", with the clips of art/figures/spider.h. `joints` follow `art::figures::spiderSkeleton()`.
+/// Adds "SpiderSkin" and "SpiderBone", with the clips of art/figures/spider.h. `joints` follow
+/// `art::figures::spiderSkeleton()`.
 Figure addSpider(platform::SceneObject& body);
 
 }  // namespace scenes
