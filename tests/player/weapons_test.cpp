@@ -147,9 +147,7 @@ TEST_F(Armoury, AShotPushesWhatItHitsAndStrikesItByItsTag) {
         SceneObject& object = game.scene().create(name, {Vec3(0, -50, 0)});
         return object;
     };
-    SceneObject& spider = stand("Spider");
-    auto& spiderScript = spider.add<antagonist::spiderControll>();
-    gun.Spider = spider;
+    auto& spiderScript = gun.Spider->get<antagonist::spiderControll>();
     for (auto [field, name] : {std::pair{&shootGun::rat1, "rat1"}, std::pair{&shootGun::rat2, "rat2"}}) {
         SceneObject& rat = stand(name);
         rat.add<antagonist::ratController>();

@@ -54,6 +54,10 @@ std::span<const LockRule> lockRules() {
 
         {tilePuzzle,    "tile puzzle"},
         {stoneDoor,     "stone door"},
+
+        {spiderDoor,    "spider door",    Item::specialkey},
+        // Fed, it lets him by while it eats.
+        {spider,        "spider",         Item::meat,         {spiderDoor}},
     };
     // clang-format on
     return rules;

@@ -23,6 +23,7 @@ enum class Lock {
     cellPlanks, fan, plankBridge,
     secretPassage, bookshelf, bookWall,
     tilePuzzle, stoneDoor,
+    spiderDoor, spider,
 };
 // clang-format on
 

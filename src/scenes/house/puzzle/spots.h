@@ -59,6 +59,8 @@ struct Spots {
     Spot tileRecess         {parts.tilePuzzle.recess,              Lock::tilePuzzle};
     Spot vaultTomb          {parts.house.oldWing.vaultTomb,        Lock::stoneDoor};
     Spot vaultLedge         {parts.house.oldWing.vaultLedge,       Lock::stoneDoor};
+    Spot spiderCrate        {attic.spiderCrate,                    Lock::spider};
+    Spot spiderFloor        {attic.spiderFloor,                    Lock::spider};
     // clang-format on
 
     /// One of them is drawn as the house loads.

@@ -23,7 +23,7 @@
 //
 // A player who walks in is hunted from x 5 on, and from x 9 on the hunt holds until he is back at the door. The spider
 // walks a little faster than he does, so one who goes for the crate at the south wall meets it there. From the strip
-// by the door (x below 5) the plate at x 7.5 is within reach of his hand: with the meat on it, the hunt zones are off
+// by the door (x below 5) the plate at x 7 is within reach of his hand: with the meat on it, the hunt zones are off
 // while the spider eats, and come back only as a zone over the whole loft when its meal is over.
 namespace scenes {
 namespace {
