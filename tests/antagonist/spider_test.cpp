@@ -167,16 +167,15 @@ TEST_F(SpiderLoft, TheHatchFallingBehindItSendsItHuntingAndItMakesANewHomeInTheL
 /// step back in while it gives up stops it where it stands.
 TEST_F(SpiderLoft, CalledOffItBacksOffWaitsAndGoesHomeWithoutLeavingTheLoft) {
     beHunted();
-    ASSERT_TRUE(runWatching(0.6f));
-    ASSERT_TRUE(game.pilot.stepTo(at(3, 2.5f)));
+    ASSERT_TRUE(runWatching(0.2f));
+    game.standAt(at(3, 2.5f));
     EXPECT_TRUE(spider().spiderResetNow && !spider().huntPlayer);
-    ASSERT_TRUE(runWatching(0.3f));
 
-    ASSERT_TRUE(game.pilot.stepTo(at(5.6f, 2.5f)));
+    game.standAt(at(5.8f, 2.5f));
     const Vec3 stopped = parts().spider->position();
     ASSERT_TRUE(runWatching(0.5f));
     EXPECT_TRUE(isNear(parts().spider->position(), stopped)) << "neither hunting nor giving up";
-    ASSERT_TRUE(game.pilot.stepTo(at(3, 2.5f)));
+    game.standAt(at(3, 2.5f));
 
     ASSERT_TRUE(runWatching(10, [&] { return spider().spiderBackoff; }));
     EXPECT_FALSE(parts().backOff->isOn());

@@ -127,10 +127,11 @@ void addHatch(Scene& scene, SpiderParts& spider, const Pose& den) {
     mouthTarget.add<BoxCollider>(Vec3(mouth.x, mouth.y, 0.2f));
 }
 
-/// The meat is laid on the dish, and the spider stops to eat at its rim.
+/// The meat is laid on the dish, and the spider stops to eat at its rim. The zone that stops it comes and goes with the
+/// meat, since it stops the spider whether there is anything to eat or not, and the way home from the back-off point
+/// may cross it.
 void addPlate(Scene& scene, SpiderParts& spider, const Pose& dishPose) {
     SceneObject& plate = scene.create("SpiderPlate", dishPose);
-    plate.add<BoxCollider>(Vec3(1.4f, 1.2f, 1.4f), Vec3(0, 0.6f, 0)).setTrigger();
     spider.plate = plate;
 
     SceneObject& use = plate.addChild("PlateUse");
@@ -140,8 +141,9 @@ void addPlate(Scene& scene, SpiderParts& spider, const Pose& dishPose) {
 
     SceneObject& meat = plate.addChild("MeatOnPlate", {{0, 0.06f, 0}, fromEuler({0, 30, 0})});
     meat.add<MeshRenderer>(scene.load(itemModel(player::Item::meat)));
-    meat.setActive(false);
     spider.meat = meat;
+    spider.plateZone = addZone(meat, "SpiderPlateZone", dishPose, {1.4f, 1.2f, 1.4f});
+    meat.setActive(false);
 }
 
 /// The hatch moves the nest and the start spot to two fixed points in their parent's coordinates, once it has come
@@ -232,7 +234,7 @@ void wireZones(const GameParts& parts, const SpiderParts& spider) {
     auto& bite = spider.spider->findDescendant("SpiderJaws")->add<spiderHitPlayer>();
     bite.Spider = spider.spider;
     bite.Player = parts.player.body;
-    spider.plate->add<spiderFoodTrigger>().Spider = spider.spider;
+    spider.plateZone->add<spiderFoodTrigger>().Spider = spider.spider;
     spider.backOff->add<SpiderBackoff>().Spider = spider.spider;
     auto& home = spider.nest->add<resetSpider>();
     home.Spider = spider.spider;
