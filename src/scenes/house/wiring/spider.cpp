@@ -11,6 +11,7 @@
 #include "daycycle/day_end.h"
 #include "platform/animation/state_animator.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/viewpoint.h"
 #include "player/items/pick_up.h"
 #include "player/weapons/shotgun.h"
 #include "scenes/figures/figures.h"
@@ -269,6 +270,31 @@ void wireOthers(const GameParts& parts, const SpiderParts& spider) {
     parts.player.body->get<daycycle::playerCaught>().spiderPos = spider.head;
 }
 
+/// As he sees it coming for him from the den, and eating at its dish.
+void addViews(Scene& scene, const SpiderParts& spider, const Room& loft) {
+    const auto from = [&](Vec3 eye, Vec3 toward) {
+        const Vec3 a = loft.toWorld(eye), b = loft.toWorld(toward);
+        return Pose{a, lookRotation(b - a)};
+    };
+    const auto pose = [](const Ref<SceneObject>& creature, Vec3 feet, Vec3 facing, std::string_view state) {
+        return [=](Application& app) {
+            creature->setPose({feet, lookRotation((facing - feet) * Vec3(1, 0, 1))});
+            creature->findDescendant("SpiderBone")->get<StateAnimator>().play(state);
+            for (int frame = 0; frame < 25; ++frame) app.advance(0.02f);
+        };
+    };
+    const Ref<SceneObject> creature = spider.spider;
+    scene.create("View", from({3.2f, 2.5f, 2.6f}, {8, 0.8f, 4})).add<Viewpoint>("room-spider-loft-hunt").prepare =
+        pose(creature, loft.toWorld({7, 0, 3.8f}), loft.toWorld({3.2f, 0, 2.6f}), "Walk");
+    const Ref<SceneObject> meat = spider.meat, plate = spider.plate;
+    auto& eating =
+        scene.create("View", from({4.3f, 2.5f, 3.8f}, {8, 0.4f, 5.4f})).add<Viewpoint>("room-spider-loft-plate");
+    eating.prepare = [=](Application& app) {
+        meat->setActive(true);
+        pose(creature, plate->pose().apply({1.1f, 0, 0.5f}), plate->position(), "idle")(app);
+    };
+}
+
 }  // namespace
 
 SpiderParts addSpiderLoft(Scene& scene, GameParts& parts) {
@@ -287,6 +313,7 @@ SpiderParts addSpiderLoft(Scene& scene, GameParts& parts) {
     wireZones(parts, spider);
     wireHatch(scene, spider);
     wireOthers(parts, spider);
+    addViews(scene, spider, loft);
     return spider;
 }
 
