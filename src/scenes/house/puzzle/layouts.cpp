@@ -25,7 +25,7 @@ Layout downTheHouse(const Spots& at) {
         {brunnsvev,    at.upper.galleryTable},
         {hanglockKey,  at.spiderCrate},
         {specialkey,   at.attic.sewingTable},
-        {meat,         at.ground.pantryBarrel},
+        {meat,         at.inside.fridge},
         {avbitare,     at.inside.underSink},
         {screwdriver,  at.secretCrate},
 
