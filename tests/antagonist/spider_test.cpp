@@ -202,3 +202,32 @@ TEST_F(SpiderLoft, HerCatchHoldsItAndTheDayEndResumesItsGivingUpFromItsStart) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Meat is no way out of a hunt that has begun: it eats, but it goes on hunting him while it does.
+TEST_F(SpiderLoft, MeatLaidDuringAHuntDoesNotCallItOff) {
+    game.standAt(at(3, 2.5f));
+    game.give(Item::meat);
+    ASSERT_TRUE(game.pilot.stepTo(at(5.8f, 2.5f)));
+    ASSERT_TRUE(spider().huntPlayer);
+    ASSERT_TRUE(bot.touch(game.scene().named("PlateUse"), driving::pickUpButton));
+    EXPECT_FALSE(parts().huntZones->isOn());
+    EXPECT_TRUE(game.runUntil([&] { return bitten(); }, 4_s));
+}
+
+/// Struck while it is out biting him, the hatch stays up; struck again later, it comes down.
+TEST_F(SpiderLoft, TheHatchWaitsOutABite) {
+    auto& button = parts().target->get<antagonist::shootSpiderButton>();
+    spider().spiderInNest = false;
+    spider().SpiderBitePlayer = true;
+    button.closeSpiderlucka();
+    EXPECT_FALSE(button.buttonShot);
+    spider().SpiderBitePlayer = false;
+    button.closeSpiderlucka();
+    EXPECT_TRUE(button.buttonShot);
+    EXPECT_TRUE(spider().huntPlayer);
+    EXPECT_TRUE(parts().leave->isOn()) << "after a shot the door's zone still calls the hunt off";
+}
+
+}  // namespace
