@@ -5,8 +5,8 @@
 #include "art/figures/vorma_clips.h"
 #include "platform/assets/mesh_data.h"
 
-/// The spider of the attic loft: as big as a dog, on eight jointed legs. It stands with its feet at the origin and faces
-/// +z, and its object is moved along its own forward axis by its script, so its clips walk on the spot.
+/// The spider of the attic loft: as big as a dog, on eight jointed legs. It stands with its feet at the origin and
+/// faces +z, and its object is moved along its own forward axis by its script, so its clips walk on the spot.
 namespace art::figures {
 
 /// Its joints, root first; every joint's parent comes before it.

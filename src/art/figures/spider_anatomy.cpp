@@ -21,12 +21,11 @@ constexpr std::array<Pair, 4> pairs{{{36, 1.16f, 1.02f}, {72, 1, 0.98f}, {108, 0
 std::array<Leg, legCount> modelLegs() {
     std::array<Leg, legCount> made{};
     for (int leg = 0; leg < legCount; ++leg) {
-        const int side = leg < 4 ? -1 : 1, pair = leg % 4;
-        const Pair& shape = pairs[pair];
+        const int side = leg < 4 ? -1 : 1;
+        const Pair& shape = pairs[leg % 4];
         const float bearing = float(side) * glm::radians(shape.degrees), reach = shape.reach;
         const Vec3 root{0.15f * std::sin(bearing) + chestMiddle.x, 0.53f, 0.19f * std::cos(bearing) + chestMiddle.y};
         made[leg] = {.side = side,
-                     .pair = pair,
                      .bearing = bearing,
                      .root = root,
                      .joints = {{{0, root.y},
@@ -59,8 +58,8 @@ std::array<Vec3, jointCount> modelledJoints() {
     for (const int side : {-1, 1}) {
         const int offset = side < 0 ? 0 : 1;
         at[fangLeft + offset] = {0.075f * float(side), 0.6f, 0.5f};
-        at[palpLeft + 2 * offset] = {0.12f * float(side), 0.5f, 0.52f};
-        at[palpTipLeft + 2 * offset] = {0.17f * float(side), 0.4f, 0.74f};
+        at[palpLeft + 2 * offset] = {0.11f * float(side), 0.5f, 0.5f};
+        at[palpTipLeft + 2 * offset] = {0.16f * float(side), 0.45f, 0.71f};
     }
     for (int leg = 0; leg < legCount; ++leg) {
         for (int segment = 0; segment < segments; ++segment) {

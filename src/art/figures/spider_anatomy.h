@@ -19,7 +19,8 @@ enum Trunk : int { body, abdomen, fangLeft, fangRight, palpLeft, palpTipLeft, pa
 /// The joints of one leg, from the body out. The claw is the tip of the foot, where it meets the floor.
 enum Segment : int { coxa, femur, patella, tibia, tarsus, clawTip, segments };
 
-/// Numbered 0 to 3 from the front on the left, then again on the right.
+/// Numbered 0 to 3 from the front on the left, then again on the right. Their joints are named for the leg and the
+/// segment: "Leg1LeftCoxa" to "Leg4RightClaw".
 inline constexpr int legCount = 8;
 
 inline constexpr int legJoint(int leg, Segment segment) {
@@ -34,7 +35,6 @@ inline constexpr Vec3 bodyAt{0, 0.6f, 0.12f}, abdomenAt{0, 0.64f, -0.08f};
 /// the coxa's root a point lies, and `up` its height above the floor.
 struct Leg {
     int side;                           ///< -1 on the left, 1 on the right
-    int pair;                           ///< 0 for the front legs
     float bearing;                      ///< of its plane, in radians from straight ahead; positive to the right
     Vec3 root;                          ///< of the coxa, in the figure
     std::array<Vec2, segments> joints;  ///< (across, up) of each joint in its plane

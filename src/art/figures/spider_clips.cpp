@@ -1,6 +1,4 @@
-#include <algorithm>
-#include <bit>
-
+#include "art/figures/keyframes.h"
 #include "art/figures/spider.h"
 #include "art/figures/spider_anatomy.h"
 #include "art/figures/stance.h"
@@ -12,13 +10,13 @@ using namespace platform;
 using namespace spider;
 
 struct LegStance {
-    Vec3 foot{0};      ///< where the clawTip is, in the figure
+    Vec3 foot{0};      ///< where the claw is, in the figure
     float tarsus = 0;  ///< degrees that the tarsus rises from its slope as modelled, in the leg's plane
     float curl = 0;    ///< 1 draws every joint in tight, as in death; the foot is then wherever that leaves it
 };
 
 /// One moment of a clip. It holds only floats, so that poses blend number by number.
-struct Pose8 {
+struct Posture {
     Vec3 body{0};      ///< moved from rest
     Vec3 tilt{0};      ///< Euler angles of the body: x pitches it down in front, z rolls it
     Vec3 abdomen{0};   ///< Euler angles against the body
@@ -38,8 +36,8 @@ std::array<float, clawTip> modelledRise(const Leg& leg) {
     return rise;
 }
 
-Pose8 standing() {
-    Pose8 pose;
+Posture standing() {
+    Posture pose;
     const auto at = modelledJoints();
     for (int leg = 0; leg < legCount; ++leg) pose.legs[leg].foot = at[legJoint(leg, clawTip)];
     return pose;
@@ -52,9 +50,12 @@ void placeLeg(Rig& rig, int index, const LegStance& stance) {
     const std::array<float, clawTip> rest = modelledRise(leg);
     const auto& j = leg.joints;
 
-    // The foot, as seen from the body at rest.
+    // The foot, as seen from the body at rest. A leg that is letting go first draws its foot up off the floor, so that
+    // folding does not sweep it through.
     const platform::Pose carried = rig.pose(body);
-    const Vec3 foot = bodyAt + glm::inverse(carried.rotation) * (stance.foot - carried.position);
+    const Vec3 planted = bodyAt + glm::inverse(carried.rotation) * (stance.foot - carried.position);
+    const float letting = ramp(0, 0.5f, stance.curl);
+    const Vec3 foot = planted + ((leg.root - planted) * Vec3(0.25f, 0, 0.25f) + Vec3(0, 0.55f, 0)) * letting;
     Vec3 toward = foot - leg.root;
     toward.y = 0;
     toward = glm::length(toward) < 0.05f ? leg.outward() : glm::normalize(toward);
@@ -77,19 +78,23 @@ void placeLeg(Rig& rig, int index, const LegStance& stance) {
     rise[patella] = link - (std::atan2(modelledLink.y, modelledLink.x) - rest[patella]);
     rise[tibia] = rise[patella] + rest[tibia] - rest[patella];
 
-    // Death draws each joint in under the belly, whatever the feet were doing.
-    constexpr std::array<float, clawTip> curled{-25, -45, -65, -45, -55};
+    // Death draws the legs together and folds them in under the belly, whatever the feet were doing: the femur points
+    // down past it, and the rest folds back under it with the tarsus hooked.
+    constexpr std::array<float, clawTip> curled{-24, -69, -68, 39, -24};
+    const float gathered = 0.35f * (float(leg.side) * pi / 2 - leg.bearing);
     for (int segment = 0; segment < clawTip; ++segment) {
         const float bend = segment == 0 ? rise[0] - rest[0]
                                         : (rise[segment] - rise[segment - 1]) - (rest[segment] - rest[segment - 1]);
-        Quat local = glm::angleAxis(glm::mix(bend, glm::radians(curled[segment]), stance.curl), leg.hinge());
-        if (segment == coxa) local = glm::angleAxis(yaw * (1 - stance.curl), Vec3(0, 1, 0)) * local;
+        // The outer joints fold first, which draws the foot in before the femur swings it down.
+        const float folded = segment <= femur ? ramp(0.55f, 1, stance.curl) : ramp(0.4f, 0.95f, stance.curl);
+        Quat local = glm::angleAxis(glm::mix(bend, glm::radians(curled[segment]), folded), leg.hinge());
+        if (segment == coxa) local = glm::angleAxis(glm::mix(yaw, gathered, folded), Vec3(0, 1, 0)) * local;
         const int joint = legJoint(index, Segment(segment));
         rig.orient(joint, rig.pose(segment == coxa ? int(body) : joint - 1).rotation * local);
     }
 }
 
-void strike(Rig& rig, const Pose8& pose) {
+void assume(Rig& rig, const Posture& pose) {
     rig.shift(body, pose.body);
     rig.bend(body, pose.tilt);
     rig.bend(abdomen, pose.abdomen);
@@ -102,67 +107,52 @@ void strike(Rig& rig, const Pose8& pose) {
     for (int leg = 0; leg < legCount; ++leg) placeLeg(rig, leg, pose.legs[leg]);
 }
 
-using Motion8 = std::function<Pose8(float)>;
+/// A posture for each moment, in seconds.
+using Postures = std::function<Posture(float)>;
 
 /// The abdomen swells with its breath and wobbles after the body.
-ClipData perform8(float length, bool loops, const Motion8& motion) {
+ClipData performSpider(float length, bool loops, const Postures& motion) {
     ClipData clip = record(spiderSkeleton(), {.length = length,
                                               .loops = loops,
-                                              .pose = [&](Rig& rig, float t) { strike(rig, motion(t)); },
+                                              .pose = [&](Rig& rig, float t) { assume(rig, motion(t)); },
                                               .danglers = {{abdomen, {0, 0.1f, -0.5f}, 0, 2.6f}}});
     clip.resize("Abdomen", [&](float t) { return Vec3(1 + 0.035f * motion(t).breath); });
     return clip;
 }
 
-Pose8 blend8(const Pose8& from, const Pose8& to, float share) {
-    using Numbers = std::array<float, sizeof(Pose8) / sizeof(float)>;
-    auto numbers = std::bit_cast<Numbers>(from);
-    std::ranges::transform(numbers, std::bit_cast<Numbers>(to), numbers.begin(),
-                           [share](float a, float b) { return glm::mix(a, b, share); });
-    return std::bit_cast<Pose8>(numbers);
-}
-
-struct Key8 {
-    float time;
-    Pose8 pose;
-};
-
-/// Eases in and out of every key, and holds the first and the last.
-Motion8 through8(std::vector<Key8> keys) {
-    return [keys = std::move(keys)](float t) {
-        const std::size_t next = std::ranges::upper_bound(keys, t, {}, &Key8::time) - keys.begin();
-        if (next == 0) return keys.front().pose;
-        if (next == keys.size()) return keys.back().pose;
-        const float share = (t - keys[next - 1].time) / (keys[next].time - keys[next - 1].time);
-        return blend8(keys[next - 1].pose, keys[next].pose, ramp(0, 1, share));
-    };
-}
-
 /// Two sets of four feet take turns: the first left, second right, third left and fourth right, then the others.
 constexpr std::array<float, legCount> stridePhase{0, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f, 0};
 
+/// A foot's stride, in the spider's own coordinates: 0 where it lands and 1 where it lifts off, and how high it is. It
+/// lands and lifts off moving back at the ground's speed, so that it neither stubs nor skids.
+struct Step {
+    float along, height;
+};
+Step stepAt(float phase, float planted) {
+    if (phase < planted) return {phase / planted, 0};
+    // A cubic from lift-off round to landing, leaving and arriving at the speed of the ground below.
+    const float u = (phase - planted) / (1 - planted), pace = (1 - planted) / planted;
+    return {2 * u * u * u - 3 * u * u + 1 + pace * (2 * u * u * u - 3 * u * u + u), std::sin(pi * u)};
+}
+
 ClipData walk() {
     constexpr float length = 0.4f, planted = 0.55f, stride = spiderPace * length * planted, lift = 0.2f;
-    return perform8(length, true, [](float t) {
-        Pose8 pose = standing();
+    return performSpider(length, true, [](float t) {
+        Posture pose = standing();
         const float cycle = t / length;
-        pose.body = {0.012f * wave(t, length, 0.1f), -0.03f + 0.022f * std::cos(4 * pi * cycle), 0.02f};
+        // It sinks as each set of feet takes its weight, and sways from one set to the other.
+        pose.body = {0.012f * wave(t, length, 0.1f), -0.03f - 0.022f * std::cos(4 * pi * (cycle - 0.08f)), 0.02f};
         pose.tilt = {3 + 1.5f * wave(t, length / 2, 0.2f), 2.5f * wave(t, length, 0.15f), 2 * wave(t, length)};
         pose.abdomen = {-4, 0, 0};
-        pose.breath = 0.5f + 0.5f * wave(t, length * 2);
+        pose.breath = 0.5f + 0.5f * wave(t, length);
         pose.palps = Vec2(12, -12) * wave(t, length);
         for (int leg = 0; leg < legCount; ++leg) {
             LegStance& stance = pose.legs[leg];
-            const float phase = glm::fract(cycle + stridePhase[leg]);
-            if (phase < planted) {
-                stance.foot.z += stride * (0.5f - phase / planted);
-                continue;
-            }
-            const float swing = (phase - planted) / (1 - planted), arc = std::sin(pi * swing);
-            stance.foot.z += stride * (ramp(0, 1, swing) - 0.5f);
-            stance.foot.y += lift * arc;
-            stance.foot += (legs()[leg].root - stance.foot) * Vec3(0.12f, 0, 0.12f) * arc;
-            stance.tarsus = 25 * arc;
+            const Step step = stepAt(glm::fract(cycle + stridePhase[leg]), planted);
+            stance.foot.z += stride * (0.5f - step.along);
+            stance.foot.y += lift * step.height;
+            stance.foot += (legs()[leg].root - stance.foot) * Vec3(0.12f, 0, 0.12f) * step.height;
+            stance.tarsus = 25 * step.height;
         }
         return pose;
     });
@@ -170,8 +160,8 @@ ClipData walk() {
 
 ClipData idle() {
     constexpr float length = 4;
-    return perform8(length, true, [](float t) {
-        Pose8 pose = standing();
+    return performSpider(length, true, [](float t) {
+        Posture pose = standing();
         pose.body = {0.01f * wave(t, length), -0.015f * wave(t, length / 2, 0.3f), 0};
         pose.tilt = {1.5f * wave(t, length, 0.2f), 1.5f * wave(t, length / 2), 0};
         pose.breath = wave(t, length / 2);
@@ -191,15 +181,15 @@ ClipData idle() {
 }
 
 ClipData attack() {
-    const Pose8 stand = standing();
+    const Posture stand = standing();
 
-    Pose8 crouched = stand;
+    Posture crouched = stand;
     crouched.body = {0, -0.12f, -0.06f};
     crouched.tilt = {8, 0, 0};
     crouched.palps = Vec2(-10);
     for (const int leg : {0, 4}) crouched.legs[leg].foot += Vec3(0, 0, -0.15f);
 
-    Pose8 reared = stand;
+    Posture reared = stand;
     reared.body = {0, 0.16f, -0.12f};
     reared.tilt = {-38, 0, 0};
     reared.abdomen = {10, 0, 0};
@@ -212,7 +202,7 @@ ClipData attack() {
         reared.legs[side + 1] = {{1.05f * x, 1.05f, 0.75f}, 50, 0};
     }
 
-    Pose8 struck = stand;
+    Posture struck = stand;
     struck.body = {0, -0.1f, 0.32f};
     struck.tilt = {20, 0, 0};
     struck.abdomen = {-12, 0, 0};
@@ -224,57 +214,85 @@ ClipData attack() {
         struck.legs[side + 1].foot += Vec3(0.05f * x, 0, 0.3f);
     }
 
-    Pose8 held = struck;
+    Posture held = struck;
     held.fangs = -0.8f;
     held.tilt.x = 17;
-    return perform8(1.7f, false,
-                    through8({{0, stand},
-                              {0.3f, crouched},
-                              {0.62f, reared},
-                              {0.8f, blend8(reared, crouched, 0.08f)},
-                              {0.92f, struck},
-                              {1.15f, held},
-                              {1.7f, stand}}));
+    const Postures keyed = passThrough<Posture>({{0, stand},
+                                                 {0.3f, crouched},
+                                                 {0.62f, reared},
+                                                 {0.8f, blendNumbers(reared, crouched, 0.08f)},
+                                                 {0.92f, struck},
+                                                 {1.15f, held},
+                                                 {1.7f, stand}});
+    // Reared, its raised legs and palps shiver.
+    return performSpider(1.7f, false, [keyed](float t) {
+        Posture pose = keyed(t);
+        const float shiver = ramp(0.5f, 0.62f, t) * ramp(0.84f, 0.76f, t);
+        for (const int leg : {0, 1, 4, 5}) pose.legs[leg].foot += 0.035f * shiver * tremor(t + float(leg), 9);
+        pose.palps += 12 * shiver * Vec2(tremor(t, 13));
+        return pose;
+    });
 }
 
 ClipData die() {
-    const Pose8 stand = standing();
+    const Posture stand = standing();
 
-    Pose8 seized = stand;
-    seized.body = {0, 0.06f, 0};
+    Posture seized = stand;
+    seized.body = {0, 0.08f, 0};
     seized.tilt = {-8, 0, 6};
     seized.fangs = 1;
     seized.palps = Vec2(40);
-    for (LegStance& leg : seized.legs) leg.curl = 0.25f;
+    for (LegStance& leg : seized.legs) leg.tarsus = 20;
 
-    Pose8 slumped = stand;
-    slumped.body = {0, -0.05f, 0};
+    // Its legs give way and slide in under it.
+    Posture slumped = stand;
+    slumped.body = {0, -0.28f, 0};
     slumped.tilt = {4, 0, -12};
     slumped.abdomen = {6, 0, 0};
-    for (LegStance& leg : slumped.legs) leg.curl = 0.45f;
+    for (int leg = 0; leg < legCount; ++leg) {
+        LegStance& stance = slumped.legs[leg];
+        stance.foot += (legs()[leg].root - stance.foot) * Vec3(0.25f, 0, 0.25f);
+        stance.tarsus = -15;
+    }
 
-    Pose8 over = slumped;
-    over.body = {0.1f, 0.25f, 0};
+    // It heaves itself up on them once more, then draws them in and throws itself over.
+    Posture heaved = stand;
+    heaved.body = {0, 0.24f, 0};
+    heaved.tilt = {-6, 4, -6};
+    heaved.fangs = 0.8f;
+    heaved.palps = Vec2(30);
+    for (LegStance& leg : heaved.legs) leg.tarsus = 25;
+
+    Posture drawn = heaved;
+    drawn.body = {0, 0.46f, 0};
+    drawn.tilt = {4, -6, -12};
+    drawn.abdomen = {8, 0, 0};
+    for (LegStance& leg : drawn.legs) leg.curl = 0.75f;
+
+    Posture over = drawn;
+    over.body = {0.1f, 0.22f, 0};
     over.tilt = {0, 10, -100};
     over.abdomen = {-10, 0, 0};
-    for (LegStance& leg : over.legs) leg.curl = 0.8f;
+    for (LegStance& leg : over.legs) leg.curl = 0.9f;
 
-    Pose8 dead = over;
-    dead.body = {0.18f, -0.14f, 0};
-    dead.tilt = {-6, 14, -180};
+    Posture dead = over;
+    dead.body = {0.18f, -0.36f, 0};
+    dead.tilt = {18, 14, -180};
     dead.abdomen = {-14, 0, 0};
     dead.fangs = -0.3f;
     dead.palps = Vec2(-30);
     dead.breath = -1;
     for (LegStance& leg : dead.legs) leg.curl = 1;
 
-    return perform8(2.6f, false,
-                    through8({{0, stand},
-                              {0.18f, seized},
-                              {0.55f, slumped},
-                              {0.95f, over},
-                              {1.25f, blend8(dead, over, 0.2f)},
-                              {1.6f, dead}}));
+    return performSpider(2.6f, false,
+                         passThrough<Posture>({{0, stand},
+                                               {0.18f, seized},
+                                               {0.5f, slumped},
+                                               {0.78f, heaved},
+                                               {1.15f, drawn},
+                                               {1.4f, over},
+                                               {1.65f, blendNumbers(dead, over, 0.2f)},
+                                               {2.0f, dead}}));
 }
 
 }  // namespace

@@ -1,27 +1,9 @@
 #include "art/figures/stance.h"
 
-#include <algorithm>
-#include <bit>
-
 namespace art::figures {
 namespace {
 
 using namespace platform;
-using Numbers = std::array<float, sizeof(Stance) / sizeof(float)>;
-
-/// The rate of each number at a key: none where it turns round, and at both ends.
-Numbers slopesAt(const std::vector<Key>& keys, std::size_t key) {
-    Numbers slopes{};
-    if (key == 0 || key + 1 == keys.size()) return slopes;
-    const auto before = std::bit_cast<Numbers>(keys[key - 1].stance), here = std::bit_cast<Numbers>(keys[key].stance),
-               after = std::bit_cast<Numbers>(keys[key + 1].stance);
-    for (std::size_t i = 0; i < slopes.size(); ++i) {
-        const float in = (here[i] - before[i]) / (keys[key].time - keys[key - 1].time);
-        const float out = (after[i] - here[i]) / (keys[key + 1].time - keys[key].time);
-        if (in * out > 0) slopes[i] = 2 * in * out / (in + out);
-    }
-    return slopes;
-}
 
 void plant(Rig& rig, const Build& build, const Stance::Foot& foot, int side) {
     const Vec3 pivot = foot.heel > 0 ? toe : Vec3(0, 0, -0.08f), ankle{0, build.at[bone::footLeft].y, 0};
@@ -56,28 +38,6 @@ void strike(Rig& rig, const Build& build, const Stance& stance) {
 }
 
 }  // namespace
-
-Stance blend(const Stance& from, const Stance& to, float share) {
-    auto numbers = std::bit_cast<Numbers>(from);
-    std::ranges::transform(numbers, std::bit_cast<Numbers>(to), numbers.begin(),
-                           [share](float a, float b) { return glm::mix(a, b, share); });
-    return std::bit_cast<Stance>(numbers);
-}
-
-Motion through(std::vector<Key> keys) {
-    return [keys = std::move(keys)](float seconds) {
-        const std::size_t next = std::ranges::upper_bound(keys, seconds, {}, &Key::time) - keys.begin();
-        if (next == 0) return keys.front().stance;
-        if (next == keys.size()) return keys.back().stance;
-        const float span = keys[next].time - keys[next - 1].time, t = (seconds - keys[next - 1].time) / span;
-        auto numbers = std::bit_cast<Numbers>(blend(keys[next - 1].stance, keys[next].stance, ramp(0, 1, t)));
-        const Numbers leaving = slopesAt(keys, next - 1), arriving = slopesAt(keys, next);
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            numbers[i] += span * t * (1 - t) * (leaving[i] * (1 - t) - arriving[i] * t);
-        }
-        return std::bit_cast<Stance>(numbers);
-    };
-}
 
 ClipData perform(const Build& build, float length, bool loops, const Motion& motion) {
     const Vec3 link = build.at[bone::tress2] - build.at[bone::tress1], hem{0, -0.6f, 0};

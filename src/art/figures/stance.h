@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/figures/anatomy.h"
+#include "art/figures/keyframes.h"
 #include "art/sculpt/rig.h"
 
 namespace art::figures {
@@ -35,15 +36,16 @@ struct Stance {
 /// A stance for each moment, in seconds.
 using Motion = std::function<Stance(float)>;
 
-struct Key {
-    float time;
-    Stance stance;
-};
+using Key = Keyframe<Stance>;
 
-Stance blend(const Stance& from, const Stance& to, float share);
+inline Stance blend(const Stance& from, const Stance& to, float share) {
+    return blendNumbers(from, to, share);
+}
 
 /// Passes smoothly through the keys without overshooting them, and holds the first and the last.
-Motion through(std::vector<Key> keys);
+inline Motion through(std::vector<Key> keys) {
+    return passThrough(std::move(keys));
+}
 
 /// The right arm on its way up to strike, with the weapon upright. Without this key the elbow would flip over.
 inline Stance lifting(Stance stance) {

@@ -102,12 +102,12 @@ void addSpiderPictures(Scene& scene) {
     addPicture(scene, "spider-above", {0.3f, 4.6f, 0.8f}, {0, 0, 0}, 50, alone(0, "idle", 0));
     addPicture(scene, "spider-face", {0.35f, 0.9f, 1.55f}, {0, 0.6f, 0.5f}, 30, alone(0, "idle", 0));
     addPicture(scene, "spider-walking", {2.2f, 1.3f, 3}, {0, 0.5f, 0}, 44, alone(0, "Walk", 0.3f));
-    addPicture(scene, "spider-striking", {2.4f, 1.2f, 3.4f}, {0, 0.6f, 0.3f}, 46, alone(-20, "attack", 0.38f));
-    addPicture(scene, "spider-reared", {2.4f, 1.2f, 3.4f}, {0, 0.8f, 0.3f}, 46, alone(-20, "attack", 0.45f));
+    addPicture(scene, "spider-striking", {2.4f, 1.2f, 3.4f}, {0, 0.6f, 0.3f}, 46, alone(-20, "attack", 0.56f));
+    addPicture(scene, "spider-reared", {2.4f, 1.2f, 3.4f}, {0, 0.8f, 0.3f}, 46, alone(-20, "attack", 0.4f));
     addPicture(scene, "spider-dead", {2, 1.6f, 2.6f}, {0, 0.3f, 0}, 42, alone(-20, "die", 1));
 
     for (const auto& clip : spider.clips) {
-        addPicture(scene, fmt::format("spider-{}", clip.name), {0, 3, 11.5f}, {0, 0.5f, 0}, 52,
+        addPicture(scene, fmt::format("spider-{}", clip.name), {0, 4.5f, 8.5f}, {0, 0.3f, 0}, 46,
                    [spider, name = clip.name](Scene& stage) {
                        for (int i = 0; i < 5; ++i) {
                            seat(stage, spider, 5.2f - 2.6f * float(i), -60, name, (float(i) + 0.5f) / 5);

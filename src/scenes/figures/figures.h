@@ -7,13 +7,14 @@
 
 namespace scenes {
 
-/// One of the two women, standing at an object's origin and facing along it.
+/// A figure standing at an object's origin and facing along it.
 struct Figure {
-    platform::Ref<platform::SceneObject> skin;   ///< has her MeshRenderer, with the contact shadow
-    platform::Ref<platform::SceneObject> bones;  ///< has her ClipAnimation, with all her clips; none is playing
-    std::vector<platform::Ref<platform::SceneObject>> joints;  ///< below `bones`; see art::figures::bone
+    platform::Ref<platform::SceneObject> skin;   ///< has its MeshRenderer, with the contact shadow
+    platform::Ref<platform::SceneObject> bones;  ///< has its ClipAnimation, with all its clips; none is playing
+    std::vector<platform::Ref<platform::SceneObject>> joints;  ///< below `bones`, in its skeleton's order
     platform::Ref<platform::SceneObject> eyes;                 ///< Vorma only: has the renderer that scripts recolour
 
+    /// One of a woman's joints.
     platform::SceneObject& joint(art::figures::bone::Index which) const { return *joints[which]; }
 };
 
