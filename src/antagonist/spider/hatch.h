@@ -13,7 +13,7 @@ public:
     /// Where the nest and the start spot go when the hatch comes down behind the spider, in their parents' coordinates.
     static constexpr Vec3 movedNest{20.28f, 91.04f, -17.06f}, movedStart{22.68f, 90.5774f, -9.64f};
 
-    bool buttonShot = false;  ///< the hatch is down
+    bool buttonShot = false;     ///< the hatch is down
     Ref<SceneObject> luckaAnim;  ///< the hatch, with its clip and its source
     Ref<SceneObject> spider;
     Ref<SceneObject> spiderTrigger1, spiderTrigger2;

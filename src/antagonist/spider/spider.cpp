@@ -2,8 +2,8 @@
 
 #include "antagonist/restart.h"
 #include "antagonist/vorma.h"
-#include "platform/application.h"
 #include "platform/animation/state_animator.h"
+#include "platform/application.h"
 #include "player/body/crouch.h"
 #include "player/damage_overlays.h"
 

@@ -8,8 +8,7 @@ namespace {
 
 /// Air forced out between stiff plates: no voice, only a band of noise that opens and closes.
 Wave hiss(Random& dice, float seconds, const Curve& hz, const Curve& level) {
-    return mix({{0, 1, air(dice, seconds, hz, 2.2f, level)},
-                {0, 0.45f, air(dice, seconds, hz.times(1.9f), 5, level)}});
+    return mix({{0, 1, air(dice, seconds, hz, 2.2f, level)}, {0, 0.45f, air(dice, seconds, hz.times(1.9f), 5, level)}});
 }
 
 /// Fangs and mouthparts working: quick dry clicks of horn.
