@@ -171,7 +171,8 @@ void addSpots(Scene& scene, SpiderParts& spider, const Room& loft, const Pose& d
 
 /// Where it is shown a second after a bite, and where it waits when it gives up.
 void addRoomSpots(Scene& scene, SpiderParts& spider, const Room& loft, Ref<SceneObject>& bitten) {
-    bitten = scene.create("SpiderBitePosition", loft.at({9.2f, 3.2f, -120}));
+    // Facing the crate, where a thief is most likely caught.
+    bitten = scene.create("SpiderBitePosition", loft.at({9.6f, 3, 140}));
     SceneObject& zones = scene.create("SpiderWaits");
     spider.backOff = addZone(zones, "SpiderBackoff", loft.at({9.5f, 7}), {1.2f, 2, 1.2f});
     spider.backOff->setActive(false);
@@ -289,6 +290,12 @@ void addViews(Scene& scene, const SpiderParts& spider, const Room& loft) {
     const Ref<SceneObject> meat = spider.meat, plate = spider.plate;
     auto& eating =
         scene.create("View", from({4.3f, 2.5f, 3.8f}, {8, 0.4f, 5.4f})).add<Viewpoint>("room-spider-loft-plate");
+    const Ref<SceneObject> target = spider.target;
+    scene.create("View", from({6.5f, 2.6f, 4.5f}, {14, 1.4f, 8})).add<Viewpoint>("room-spider-loft-shut").prepare =
+        [=](Application& app) {
+            target->get<shootSpiderButton>().closeSpiderlucka();
+            for (int frame = 0; frame < 60; ++frame) app.advance(0.02f);
+        };
     eating.prepare = [=](Application& app) {
         meat->setActive(true);
         pose(creature, plate->pose().apply({1.1f, 0, 0.5f}), plate->position(), "idle")(app);
