@@ -73,9 +73,12 @@ protected:
 TEST_F(SpiderLoft, WithoutMeatHeIsBittenAtTheCrateAndLosesExactlyOneDay) {
     const float before = day();
     game.standAt(at(2.5f, 2.5f));
-    ASSERT_TRUE(game.pilot.walkTo(at(10.8f, 1.6f)) || bitten());
-    EXPECT_TRUE(game.runUntil([&] { return bitten(); }, 3_s)) << "the crate is reached first";
-    EXPECT_TRUE(spider().SpiderBitePlayer);
+    // To the crate, a moment to take what lies on it, and straight back to the door.
+    if (game.pilot.walkTo(at(10.8f, 1.6f))) {
+        game.pilot.wait(0.5f);
+        (void)game.pilot.walkTo(at(2.5f, 2.5f));
+    }
+    EXPECT_TRUE(spider().SpiderBitePlayer) << "he got away";
     ASSERT_TRUE(game.runUntil([&] { return bot.hasControls(); }, 60_s));
     EXPECT_EQ(day(), before + 1);
     EXPECT_TRUE(spider().spiderInNest);

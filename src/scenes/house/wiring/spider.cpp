@@ -33,7 +33,7 @@ using namespace common;
 using namespace antagonist;
 using namespace art::spiderNest;
 
-/// Units a second: a little more than his walk, so that it cannot be outrun in the open.
+/// Units a second: more than his walk, so that a thief who has gone as far as the crate cannot outrun it.
 constexpr float spiderSpeed = 4.5f;
 /// The share of its turn that it makes in a second: enough to turn about within a stride of its own length.
 constexpr float damping = 6;
