@@ -81,6 +81,7 @@ GameParts buildGame(platform::Scene& scene) {
     wireWeapons(scene, parts);
     parts.crow = addCrow(scene, parts);
     parts.rats = addRats(scene, parts);
+    parts.spider = addSpiderLoft(scene, parts);
     addSlidePlate(scene, parts);
     addRemoteLock(scene, parts);
     addTunnelHatch(scene, parts);

@@ -19,6 +19,7 @@
 #include "scenes/house/wiring/sauna.h"
 #include "scenes/house/wiring/shotgun_table.h"
 #include "scenes/house/wiring/soundscape.h"
+#include "scenes/house/wiring/spider.h"
 #include "scenes/house/wiring/tile_puzzle.h"
 #include "scenes/house/wiring/well.h"
 #include "scenes/player/player_rig.h"
@@ -51,6 +52,7 @@ struct GameParts {
     TilePuzzleParts tilePuzzle{};
     CrowParts crow{};
     RatParts rats{};
+    SpiderParts spider{};
     platform::Ref<platform::SceneObject> window{};  ///< carries PlayerWindowController
     std::array<puzzle::Layout, 5> layouts{};
 };

@@ -143,13 +143,7 @@ TEST_F(Armoury, AShotPushesWhatItHitsAndStrikesItByItsTag) {
         box.add<PhysicsBody>(2.0f).setUseGravity(false);
         return box;
     };
-    const auto stand = [&](std::string_view name) -> SceneObject& {
-        SceneObject& object = game.scene().create(name, {Vec3(0, -50, 0)});
-        return object;
-    };
-    SceneObject& spider = stand("Spider");
-    auto& spiderScript = spider.add<antagonist::spiderControll>();
-    gun.Spider = spider;
+    auto& spiderScript = gun.Spider->get<antagonist::spiderControll>();
     SceneObject& crow = *game.parts().crow.crow;                                  // the real one, with its dead birds
     const SceneObject& steelDoor = *game.parts().house.doors.at(Way::steelDoor);  // the real lock's
 

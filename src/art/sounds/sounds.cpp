@@ -76,6 +76,7 @@ std::vector<platform::SoundRecipe> all() {
     list({merovelBreathSlow(), merovelBreathFast(), merovelHurt(), merovelFrozen(), merovelSighting(),
           merovelSwordHit(), merovelScream(), merovelSwordSwing(), merovelPain(), merovelDeath(), merovelStepsPatrol(),
           merovelStepsChase()});
+    list({spiderSees(), spiderBites(), spiderDies(), spiderHatchFalls()});
 
     list({pickUp(),      pickUpKey(),          pickUpCrossbow(),   pickUpTeddy(),    pickUpPetrolCan(),
           cutCable(),    padlockOpens(),       plankPriedOff(),    exitDoorLocked(), safeLocked(),

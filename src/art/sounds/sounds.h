@@ -15,6 +15,7 @@
 #include "art/sounds/rats.h"
 #include "art/sounds/sauna.h"
 #include "art/sounds/scares.h"
+#include "art/sounds/spider.h"
 #include "art/sounds/statue.h"
 #include "art/sounds/stings.h"
 #include "art/sounds/traps.h"

@@ -62,7 +62,8 @@ public:
     Ref<SceneObject> topplockInPlace, carbatteryInPlace, sparkPlugInPlace, sparkPlugCable;
 
     // The creatures.
-    OptionalRef<SceneObject> spider, meatOnPlate, spiderTrigger, crow;
+    Ref<SceneObject> spider, meatOnPlate, spiderTrigger;
+    OptionalRef<SceneObject> crow;
 
     SoundClip plockaUppObject, plockaUppNyckel, plockaUppCrossbow, pickUpTeddy, pickUpGascan;
     SoundClip klippKabel, taBortPlanka, doorLocked, safeDoordoorLocked, safeDoorOpen, vapenDoorOpen, hitCam,

@@ -2,6 +2,7 @@
 
 #include "antagonist/creatures/crow.h"
 #include "antagonist/creatures/rats.h"
+#include "antagonist/spider/hatch.h"
 #include "antagonist/spider/spider.h"
 #include "antagonist/vorma.h"
 #include "daycycle/sound/sound_bank.h"

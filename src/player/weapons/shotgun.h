@@ -25,8 +25,9 @@ public:
     ObjectTemplate vormaHearSound;  ///< gives him away to her
     Ref<SceneObject> noiceDP;       ///< where that is left
     bool shootingOnGascan = false;  ///< a gas can has gone up: no other will, from a shot
+    Ref<SceneObject> Spider;        ///< carries spiderControll
     /// Those that the house may lack; a shot finds no tag of theirs then.
-    OptionalRef<SceneObject> Spider, rat1, rat2, crow, crowBurDead, crowEatDead, Skjutplatta;
+    OptionalRef<SceneObject> rat1, rat2, crow, crowBurDead, crowEatDead, Skjutplatta;
 
     void onFrame() override;
 

@@ -1,4 +1,5 @@
 #include "antagonist/creatures/crow.h"
+#include "antagonist/spider/spider.h"
 #include "driving/bot.h"
 #include "driving/car.h"
 #include "driving/tiles.h"
@@ -161,6 +162,45 @@ bool feedTheCrow(Bot& bot) {
     return true;
 }
 
+/// The items that lie in the spider's loft, nearest the door first.
+std::vector<SceneObject*> inTheSpidersLoft(const Bot& bot) {
+    const Bounds& floor = bot.parts.spider.floor;
+    std::vector<SceneObject*> found;
+    for (const auto& object : bot.scene().objects()) {
+        const Vec3 at = object->position();
+        if (!object->isActive() || !player::itemTagged(object->tag()) || object->layer() == common::layers::shotOnly) {
+            continue;
+        }
+        if (glm::all(glm::greaterThanEqual(at, floor.min)) && glm::all(glm::lessThanEqual(at, floor.max))) {
+            found.push_back(object.get());
+        }
+    }
+    return found;
+}
+
+/// From the strip by the door, where no hunt begins, he lays the meat on the plate; while the spider eats he fetches
+/// all that lies in its loft, leaves what he cannot carry on the landing and comes out with the last of it.
+bool feedTheSpider(Bot& bot) {
+    const scenes::Room& loft = bot.parts.house.building.room(RoomId::spiderLoft);
+    const auto& spider = bot.parts.spider.spider->get<antagonist::spiderControll>();
+    if (SceneObject* plate = bot.scene().findByName("PlateUse")) {
+        if (!bot.goTo(loft.toWorld({4.3f, 0, 3.8f})) || !bot.touch(*plate, pickUpButton)) return false;
+        if (!bot.pilot.waitUntil([&] { return spider.spiderStartEat; }, 3)) return false;
+    }
+    const Vec3 landing = loft.toWorld({-1.6f, 0, 2});
+    std::vector<SceneObject*> left = inTheSpidersLoft(bot);
+    while (!left.empty()) {
+        const auto kind = player::itemTagged(left.front()->tag());
+        if (!bot.fetch(*kind) || !bot.goTo(landing)) return false;
+        left = inTheSpidersLoft(bot);
+        if (!left.empty() &&
+            !(bot.pilot.press("DropButton") && bot.pilot.waitUntil([&] { return !bot.holds(*kind); }, 1))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct Method {
     Lock lock;
     std::vector<Step> steps;
@@ -218,6 +258,8 @@ std::vector<Method> methods() {
         {stoneDoor,     {intoTheVault}},
 
         {crow,          {feedTheCrow}},
+        {spiderDoor,    {apply("vind2lock", 2.8f)}},
+        {spider,        {feedTheSpider}},
     };
     // clang-format on
 }

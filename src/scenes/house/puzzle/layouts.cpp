@@ -23,7 +23,9 @@ Layout downTheHouse(const Spots& at) {
         {hammare,      at.weaponShelf},
         {exitKey,      at.wardersTable},
         {brunnsvev,    at.upper.galleryTable},
-        {hanglockKey,  at.wellBucket},
+        {hanglockKey,  at.spiderCrate},
+        {specialkey,   at.attic.sewingTable},
+        {meat,         at.inside.fridge},
         {avbitare,     at.inside.underSink},
         {screwdriver,  at.secretCrate},
 

@@ -57,6 +57,9 @@ std::span<const LockRule> lockRules() {
 
         // The crow flies out to eat, and whatever it guards can be taken until it is back.
         {crow,          "crow",           Item::birdSeed},
+        {spiderDoor,    "spider door",    Item::specialkey},
+        // Fed, it lets him by while it eats.
+        {spider,        "spider",         Item::meat,         {spiderDoor}},
     };
     // clang-format on
     return rules;

@@ -24,6 +24,7 @@ enum class Lock {
     secretPassage, bookshelf, bookWall,
     tilePuzzle, stoneDoor,
     crow,
+    spiderDoor, spider,
 };
 // clang-format on
 

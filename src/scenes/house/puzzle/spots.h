@@ -60,6 +60,8 @@ struct Spots {
     Spot vaultTomb          {parts.house.oldWing.vaultTomb,        Lock::stoneDoor};
     Spot vaultLedge         {parts.house.oldWing.vaultLedge,       Lock::stoneDoor};
     Spot crowCage           {parts.house.cellar.crowCageFloor,     Lock::crow};
+    Spot spiderCrate        {attic.spiderCrate,                    Lock::spider};
+    Spot spiderFloor        {attic.spiderFloor,                    Lock::spider};
     // clang-format on
 
     /// One of them is drawn as the house loads.

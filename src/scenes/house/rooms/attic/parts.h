@@ -22,8 +22,8 @@ struct AtticParts {
     platform::Pose brokenGable;       ///< at the middle of the sill, looking out
     platform::Pose cellDoor;          ///< on the floor in the bars' gap, 2.4 by 4.1, looking into the cell
     platform::Pose cellCamera, alarmLamp;  ///< on the cell's walls
-    platform::Pose spiderNest;             ///< at the foot of the wall; 4 wide and 3 deep is bare
-    platform::Pose spiderPlate;            ///< on the floor
+    platform::Pose spiderNest;             ///< the den, in the middle of its footprint, its mouth facing the room
+    platform::Pose spiderPlate;            ///< the dish on the floor
 
     /// Where items may lie: on the surface itself.
     struct Spots {

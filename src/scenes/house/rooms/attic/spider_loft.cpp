@@ -3,6 +3,7 @@
 #include "art/furnishings/neglect.h"
 #include "art/furnishings/silk.h"
 #include "art/furniture/furniture.h"
+#include "art/mechanisms/spider_nest.h"
 #include "scenes/house/house_scene.h"
 
 namespace scenes {
@@ -60,8 +61,9 @@ void spinWebs(Room& room) {
 
 }  // namespace
 
-/// 16 by 11, under the pitched roof. The spider walks in straight lines, so furniture keeps to the walls. The nest with
-/// its hatch and target goes against the east wall at z 6 to 10, and the plate at x 8, z 8.
+/// 16 by 11, under the pitched roof. The spider walks in straight lines, so furniture keeps to the walls and the middle
+/// is bare. Its den stands against the east wall at z 6 to 10, mouth west at x 13; the plate is at x 7, z 4.8, within
+/// reach from x 4.3 by the door. The hunt's zones are drawn in wiring/spider.cpp.
 /// - East: window z 2.6 to 4.4.
 /// - West: door z 0.8 to 3.2 (landing; swings in).
 void furnishSpiderLoft(Room& room, HouseParts& parts) {
@@ -84,12 +86,13 @@ void furnishSpiderLoft(Room& room, HouseParts& parts) {
     room.place(boots(), {9.7f, 1.1f, 30});
     room.place(floorStain(Stain::blood, {2.6f, 2.6f}), {8.4f, 7.6f});
     room.place(floorStain(Stain::dragMarks, {5.5f, 1.6f}), {11.6f, 7.6f, -4});
-    room.place(strawLitter(1.8f), {13, 8});
+    room.place(strawLitter(1.8f), {12.2f, 8});
     room.put(moonlitDust(), room.poseOnWall(Wall::east, 3.5f, 2.9f), platform::Cell::Role::unshadowed);
     room.put(roofHole({0.3f, -4.4f, 0.4f}, -0.4f), room.poseHanging({7.6f, 7.4f}), platform::Cell::Role::unshadowed);
 
-    attic.spiderNest = room.poseOnWall(Wall::east, 8, 0);
-    attic.spiderPlate = room.at({8, 8});
+    room.view("den", {6.5f, 2.6f, 4.5f}, {14, 1.4f, 8});
+    attic.spiderNest = room.against(Wall::east, 8, spiderNest::den());
+    attic.spiderPlate = room.place(spiderNest::dish(), {7, 4.8f, 20});
 }
 
 }  // namespace scenes
