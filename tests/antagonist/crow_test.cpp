@@ -75,6 +75,7 @@ TEST_F(Crow, AHandThatReachesPastItIsPeckedAndTheCryBringsHerWhenTheAttackEnds) 
 
 TEST_F(Crow, SeedSendsItOutOfItsOpenedCageToEatAndWhatItGuardsCanBeTakenUntilItIsBack) {
     SceneObject& door = *game.parts().crow.cageDoor;
+    const Pose shut = door.pose();
     fillBowl();
     game.run(0.1_s);
     EXPECT_TRUE(crow().isFlying);
@@ -86,6 +87,10 @@ TEST_F(Crow, SeedSendsItOutOfItsOpenedCageToEatAndWhatItGuardsCanBeTakenUntilItI
     game.run(1.2_s);
     EXPECT_TRUE(game.parts().crow.eating->isActive());
     EXPECT_FALSE(game.parts().crow.perched->isActive());
+    EXPECT_LT(glm::distance(door.position(), shut.position), 0.01f) << "the door has come off its hinge";
+    // The leaf reaches along +x from its hinge.
+    const Vec3 leaf = door.pose().rotation * Vec3(1, 0, 0), leafShut = shut.rotation * Vec3(1, 0, 0);
+    EXPECT_LT(glm::dot(leaf, leafShut), -0.3f) << "the door has not swung wide";
 
     standBeforeCage();
     ASSERT_TRUE(game.pilot.lookAt(item().position() + axis::up * 0.1f) && game.pilot.press("PickUpButton"));
@@ -101,6 +106,11 @@ TEST_F(Crow, SeedSendsItOutOfItsOpenedCageToEatAndWhatItGuardsCanBeTakenUntilItI
     EXPECT_EQ(game.parts().crow.bowl->tag(), CrowControl::bowlTag);
     EXPECT_TRUE(crow().burdoorIsOpen) << "the door stays open";
     EXPECT_EQ(game.scene().unsetReferences(), std::vector<std::string>());
+
+    fillBowl();
+    game.run(0.1_s);
+    EXPECT_TRUE(crow().isFlying) << "it can be fed again";
+    EXPECT_TRUE(game.parts().crow.bowl->findDescendant("Seed")->isActive());
 }
 
 TEST_F(Crow, AShotIntoTheCageMakesItFlutterOutOnceAndAfterThatOnlyCry) {
@@ -157,21 +167,35 @@ TEST_F(Crow, WhileItEatsABoltAtItOnlyMakesItCryAndOneIntoTheCageFluttersItWhenIt
     EXPECT_TRUE(crow().CrowFlyEat->isActive());
 }
 
-TEST_F(Crow, AShotgunHitKillsItAndEnragesHerAndWhatItGuardedCanBeTaken) {
-    standBeforeCage({2.6f, 0, -0.2f});
+/// The crow shot dead in its cage, or at its bowl.
+class CrowShotDead : public Crow, public testing::WithParamInterface<bool> {};
+
+TEST_P(CrowShotDead, WhereItWasAndSheIsEnragedAndWhatItGuardedCanBeTaken) {
+    const bool eating = GetParam();
+    if (eating) {
+        fillBowl();
+        game.run(1.4_s);
+    } else {
+        standBeforeCage({2.6f, 0, -0.2f});
+    }
+    SceneObject& bird = *(eating ? game.parts().crow.eating : game.parts().crow.perched);
     game.give(Item::oldShotgun);
     take(Item::ammo);
-    ASSERT_TRUE(game.pilot.lookAt(game.parts().crow.perched->position() + Vec3(0, 0.5f, 0)) &&
+    ASSERT_TRUE(game.pilot.lookAt(bird.position() + Vec3(0, eating ? 0.35f : 0.5f, 0)) &&
                 game.pilot.press("ShootButton"));
     game.run(0.1_s);
     EXPECT_FALSE(game.parts().crow.crow->isActive());
-    EXPECT_TRUE(game.scene().findByName("CrowBurDead"));
-    EXPECT_FALSE(game.scene().findByName("CrowEatDead"));
+    EXPECT_EQ(bool(game.scene().findByName("CrowBurDead")), !eating);
+    EXPECT_EQ(bool(game.scene().findByName("CrowEatDead")), eating);
     EXPECT_TRUE(her().playerHaveTeddy) << "she is enraged";
 
+    standBeforeCage({2.6f, 0, -0.2f});
     ASSERT_TRUE(game.pilot.lookAt(item().position() + axis::up * 0.1f) && game.pilot.press("PickUpButton"));
     game.run(0.5_s);
     EXPECT_TRUE(inventory().holds(Item::kugg2));
 }
+
+INSTANTIATE_TEST_SUITE_P(InItsCageOrAtItsBowl, CrowShotDead, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AtItsBowl" : "InItsCage"; });
 
 }  // namespace

@@ -105,11 +105,11 @@ ClipRecipe doorSwingsOpen() {
     return {"leaf/cage_door_open", [] {
                 ClipData clip;
                 clip.length = 0.35f;
-                clip.pose("", [&](float time) {
+                // It turns about its hinge and stays on it: it flies wide and rocks back.
+                clip.turn("", [&](float time) {
                     const float share = time / clip.length, swing = 1 - (1 - share) * (1 - share);
-                    // It flies wide and rocks back on its hinge.
                     const float yaw = -115 * swing + 8 * std::sin(share * pi * 2) * share;
-                    return Pose{Vec3(0), fromEuler({0, yaw, 0})};
+                    return fromEuler({0, yaw, 0});
                 });
                 return clip;
             }};

@@ -126,7 +126,8 @@ void addBowl(Scene& scene, GameParts& parts, CrowParts& crow, CrowControl& contr
 }
 
 SceneObject& addDoor(Scene& scene, const Pose& cage, CrowControl& control) {
-    SceneObject& door = scene.create("BurDoor", cage * Pose{hinge});
+    // The leaf turns on its hinge, which holds it to the cage.
+    SceneObject& door = scene.create("BurDoorHinge", cage * Pose{hinge}).addChild("BurDoor");
     door.add<MeshRenderer>(scene.load(art::crowCage::door()));
     door.add<ClipAnimation>().addClip(std::string(CrowControl::doorClip), scene.load(doorSwingsOpen()));
     door.setTag("burdoor");
@@ -199,17 +200,25 @@ void addViews(const CrowParts& crow, const Course& course) {
         .prepare = [crow](Application&) {
         crow.perched->findDescendant("CrowBone")->get<ClipAnimation>().sample(CrowControl::attackState, 0.55f);
     };
+    // Out of the door that it has just flung open, on its way to the bowl and on a shot's flutter.
+    const auto flyingOut = [crow](std::string_view clip, float time) {
+        return [crow, clip, time](Application& app) {
+            SceneObject& flyer = *crow.crow->findDescendant("CrowFlyEat");
+            crow.perched->setActive(false);
+            flyer.setActive(true);
+            app.advance(0.02f);
+            crow.cageDoor->get<ClipAnimation>().sample(CrowControl::doorClip, 0.35f);
+            crow.crow->findDescendant("CrowFlyAnim")->get<ClipAnimation>().sample(clip, time);
+            flyer.findDescendant("CrowBone")->get<ClipAnimation>().sample("Fly", 0.05f);
+        };
+    };
     const Vec3 middle = glm::mix(course.door, course.landing, 0.45f) + Vec3(0, 1, 0);
     root.addChild("View", from(middle + Vec3(2.2f, 0.4f, 1.2f), middle))
         .add<Viewpoint>("room-crow-room-flight", 50)
-        .prepare = [crow](Application& app) {
-        SceneObject& flyer = *crow.crow->findDescendant("CrowFlyEat");
-        crow.perched->setActive(false);
-        flyer.setActive(true);
-        app.advance(0.02f);
-        crow.crow->findDescendant("CrowFlyAnim")->get<ClipAnimation>().sample(CrowControl::flyOutClip, 0.55f);
-        flyer.findDescendant("CrowBone")->get<ClipAnimation>().sample("Fly", 0.05f);
-    };
+        .prepare = flyingOut(CrowControl::flyOutClip, 0.55f);
+    root.addChild("View", from({0.3f, 2.6f, 4.2f}, {0, 1.6f, 0.8f}))
+        .add<Viewpoint>("room-crow-room-flutter", 50)
+        .prepare = flyingOut(CrowControl::flutterOutClip, 0.2f);
     root.addChild("View", from(course.landing + Vec3(1.4f, 1.3f, 1.4f), course.landing + Vec3(0, 0.3f, 0)))
         .add<Viewpoint>("room-crow-room-bowl", 45)
         .prepare = [crow](Application& app) {
