@@ -48,6 +48,7 @@ Layout downTheHouse(const Spots& at) {
         {kugg2,        at.ground.pantryShelf},
         {pepperspray,  at.upper.bathtub},
         {planka,       at.sparePlank},
+        {playhouseKey, at.ground.studyMapTable},
     };
 }
 
@@ -124,6 +125,7 @@ Layout inFromTheYard(const Spots& at) {
         {kugg2,        at.upper.galleryTable},
         {pepperspray,  at.inside.underCounter},
         {planka,       at.sparePlank},
+        {playhouseKey, at.upper.galleryBench},
     };
 }
 
