@@ -125,7 +125,7 @@ Layout inFromTheYard(const Spots& at) {
         {kugg2,        at.upper.galleryTable},
         {pepperspray,  at.inside.underCounter},
         {planka,       at.sparePlank},
-        {playhouseKey, at.upper.galleryBench},
+        {playhouseKey, at.ground.parlourTable},
     };
 }
 
