@@ -33,7 +33,7 @@ Wave patter(Random& dice, float seconds) {
 
 std::vector<SoundRecipe> ratSqueaks() {
     std::vector<SoundRecipe> takes;
-    for (int take = 1; take <= 3; ++take) {
+    for (int take = 1; take <= 2; ++take) {
         takes.push_back(effect(fmt::format("rat/squeak_{}", take), soft, rooms::timber, [](Random& dice) {
             const float hz = dice.between(3400, 4400), gap = dice.between(0.1f, 0.16f);
             return mix({{0, 1, peep(dice, dice.between(0.06f, 0.09f), {hz * 0.9f, hz * 1.08f, hz})},

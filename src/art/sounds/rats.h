@@ -7,7 +7,7 @@
 /// The rats of the nightmare, which are heard in the cellar before they are seen.
 namespace art::sounds {
 
-/// A rat sniffing about gives a short peep or two; each take is its own rat. 0.4 s.
+/// A rat sniffing about gives a short peep or two; there is a take for each of the two rats. 0.4 s.
 std::vector<platform::SoundRecipe> ratSqueaks();
 /// A hiss, the click of its teeth in him and a shrill squeal. 0.8 s.
 platform::SoundRecipe ratBites();

@@ -16,12 +16,6 @@
 #include "player/weapons/struck.h"
 
 namespace player {
-namespace {
-
-/// Enough for a rat's pause to be over, whatever it is.
-constexpr float pauseOver = 100;
-
-}  // namespace
 
 std::span<const shootGun::Strike> shootGun::strikes() {
     static constexpr Strike table[] = {
@@ -31,8 +25,8 @@ std::span<const shootGun::Strike> shootGun::strikes() {
         {"spidernest", &shootGun::hitSpiderNest},
         {tags::spider, &shootGun::hitSpider},
         {house::gasCanTag, &shootGun::hitGascan},
-        {"rat1", &shootGun::hitRat1},
-        {"rat2", &shootGun::hitRat2},
+        {antagonist::ratTags[0], &shootGun::hitRat1},
+        {antagonist::ratTags[1], &shootGun::hitRat2},
         {"burdoor", &shootGun::hitCage},
         {"crowbur", &shootGun::hitCrowInCage},
         {"croweat", &shootGun::hitCrowAtBowl},
@@ -94,11 +88,11 @@ void shootGun::hitGascan(SceneObject& target) {
 }
 
 void shootGun::hitRat1(SceneObject&) {
-    rat1->get<antagonist::ratController>().Waittimer = pauseOver;
+    rat1->get<antagonist::ratController>().Waittimer = antagonist::ratController::pauseOver;
 }
 
 void shootGun::hitRat2(SceneObject&) {
-    rat2->get<antagonist::ratController>().Waittimer = pauseOver;
+    rat2->get<antagonist::ratController>().Waittimer = antagonist::ratController::pauseOver;
 }
 
 void shootGun::hitCage(SceneObject&) {
