@@ -204,6 +204,11 @@ protected:
         return std::ranges::find(sounded, sound.name, [](const auto& pair) { return pair.first.name; })->second;
     }
     Vec3 eye() const { return game.pilot.eye(); }
+    /// How far from the middle of his view that point lies.
+    float degreesFromView(Vec3 point) {
+        const SceneObject& camera = game.scene().named(names::mainCamera);
+        return glm::degrees(std::acos(glm::dot(camera.forward(), glm::normalize(point - camera.position()))));
+    }
 
     Game game;
     std::vector<std::pair<std::string, int>> shown;
@@ -221,8 +226,21 @@ TEST_F(HouseScares, InTheLoftTheMannequinTurnsToWatchHimAndTheBoardHeStepsOnLets
     listen(art::sounds::boardSprings());
     listen(art::sounds::batsBurst());
 
+    // Where in his view each one starts: a scare behind his shoulder is only a noise.
+    float mannequinOffView = -1, batsOffView = -1;
+    const auto watching = game.pilot.afterFrame;
+    game.pilot.afterFrame = [&] {
+        watching();
+        if (mannequinOffView < 0 && mannequin.get<manikinMove>().startStopMoving) {
+            mannequinOffView = degreesFromView(mannequin.position() + axis::up * 2.6f);
+        }
+        const SceneObject& bats = game.scene().named("Bats");
+        if (batsOffView < 0 && bats.isActive()) batsOffView = degreesFromView(bats.position());
+    };
+
     ASSERT_TRUE(game.pilot.walkTo(loft.toWorld({9.5f, 0, 14.5f})));
     EXPECT_EQ(heard(art::sounds::mannequinTurns()), 1);
+    EXPECT_LT(mannequinOffView, 35) << "he sees it begin to turn as he steps in";
     game.pilot.wait(2.5f);
     Vec3 toHim = game.pilot.feet() - mannequin.position();
     toHim.y = 0;
@@ -232,6 +250,7 @@ TEST_F(HouseScares, InTheLoftTheMannequinTurnsToWatchHimAndTheBoardHeStepsOnLets
     ASSERT_TRUE(game.pilot.walkTo(loft.toWorld({7, 0, 16.7f})));
     EXPECT_EQ(heard(art::sounds::boardSprings()), 1);
     EXPECT_FALSE(game.scene().findByName("BatsTrigger")) << "the board that sprang up let them out";
+    EXPECT_LT(batsOffView, 35) << "they burst out ahead of him, not over his head";
     game.pilot.wait(2.5f);
     ASSERT_TRUE(game.pilot.walkTo(loft.toWorld({6.5f, 0, 18.2f})));
     game.pilot.wait(2.5f);

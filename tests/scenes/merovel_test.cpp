@@ -77,13 +77,23 @@ TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesH
     EXPECT_FALSE(merovel().isOn()) << "she comes only as he leaves the room";
 
     game.parts().vorma.root->setActive(false);  // Out of the way, so that only Merovel is tried.
+    float batsClosest = 1e9f;
+    const auto watching = game.pilot.afterFrame;
+    game.pilot.afterFrame = [&] {
+        if (watching) watching();
+        if (!story().bats->isOn()) return;
+        for (const SceneObject* bat : story().bats->children()) {
+            batsClosest = std::min(batsClosest, glm::distance(bat->position(), game.pilot.eye()));
+        }
+    };
     ASSERT_TRUE(game.pilot.walkTo(opening(Way::bedroom2Door).faceIn(RoomId::corridor).apply({0, 0, 1.5f})));
     EXPECT_TRUE(merovel().isOn());
     EXPECT_TRUE(her().seePlayer && her().FollowPlayer);
     EXPECT_TRUE(story().bats->isOn());
     EXPECT_FALSE(story().chase->isOn()) << "it fires once";
     EXPECT_TRUE(story().oldWing->isOn());
-    ASSERT_TRUE(game.runUntil([&] { return her().attackingPlayer; }, 15_s)) << "she never reached him";
+    ASSERT_TRUE(game.pilot.waitUntil([&] { return her().attackingPlayer; }, 15)) << "she never reached him";
+    EXPECT_LT(batsClosest, 1.5f) << "the bats came at his face";
     EXPECT_TRUE(game.runUntil([&] { return her().startHittingPlayer; }, 1_s));
     game.run(5_s);
     EXPECT_TRUE(her().seePlayer) << "the memory does not run down while she strikes";

@@ -4,7 +4,7 @@
 
 namespace antagonist {
 
-/// A mannequin in the lumber loft that turns its head and shoulders round to watch him, with a creak of its joints,
+/// A mannequin in the lumber loft that turns round on its stand to watch him, with a creak of its joints,
 /// for 5 s each time he comes near. It is gone 35 s after the first time, as if it had never stood there. It finds the
 /// player as it starts, so it is switched on by a zone that he walks into before he reaches its own.
 class manikinMove : public ScriptComponent {

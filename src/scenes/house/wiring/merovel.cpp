@@ -125,6 +125,15 @@ void addViews(Scene& scene, const MerovelStory& story, const GameParts& parts) {
         for (int i = 0; i < 60 * 2; ++i) app.advance(1.0f / 60);
     };
 
+    // Turned to the sound of them from the chase zone, as they come at him.
+    const Vec3 stepOut = on(RoomId::corridor, 10.6f, 17.5f) + axis::up * 2.5f;
+    auto& batsBurst =
+        scene.create("View", {stepOut, lookRotation(story.bats->position() - stepOut)}).add<Viewpoint>("merovel-bats");
+    batsBurst.prepare = [story](Application& app) {
+        story.bats->setActive(true);
+        for (int i = 0; i < 36; ++i) app.advance(1.0f / 60);
+    };
+
     const Vec3 corridor = on(RoomId::corridor, 20, 12);
     auto& striking = scene.create("View", {corridor + Vec3(-4.5f, 2.5f, 0.3f), lookRotation(Vec3(4.5f, -0.8f, -0.3f))})
                          .add<Viewpoint>("merovel-attack");
@@ -156,11 +165,12 @@ MerovelStory addMerovelStory(Scene& scene, GameParts& parts) {
     arrival.teleportPoint = addPoint(group, "MerovelArrivesAt", on(RoomId::corridor, 25, 12));
     story.arrival = arrival.self();
 
-    // The first step out of the second bedroom. The bats burst from the corridor's far end, where she comes from.
+    // The first step out of the second bedroom. The bats burst from the corner that she will come round, high up, and
+    // fly up the short arm at his face: down the long one they could not turn the corner to reach him.
     auto& chase = addZone<batsTrigger>(group, "MerovelChase", standing(RoomId::corridor, 11.25f, 17, 3.5f, 5.5f));
     chase.NOS = merovel.root;
-    chase.bats = story.bats =
-        addBats(scene, {on(RoomId::corridor, 24, 12) + axis::up * 3.2f, lookRotation(axis::left)}, "MerovelBats");
+    chase.bats = story.bats = addBats(
+        scene, {on(RoomId::corridor, 11.25f, 10.8f) + axis::up * 4.4f, lookRotation(axis::forward)}, "MerovelBats");
     story.chase = chase.self();
 
     auto& oldWing = addZone<MomTeleport>(group, "MerovelInTheOldWing", standing(RoomId::drainTunnel, 10, 37.5f, 5, 3));

@@ -60,16 +60,19 @@ void addTurningMannequin(Scene& scene, GameParts& parts) {
     auto& turning = mannequin.add<manikinMove>();
     turning.setEnabled(false);
 
-    // Inside both doorways from the landing.
-    const Bounds inside{loft.toWorld({11, 0, 1.6f}), loft.toWorld({13, 2.6f, 16.4f})};
+    // In both doorways from the landing and a step beyond, so that it is awake before he is in its own volume.
+    const Bounds inside{loft.toWorld({11, 0, 1.6f}), loft.toWorld({13.5f, 2.6f, 16.4f})};
     addPlayerZone(scene, "ManikinWakeZone", inside).add<WakeMannequin>().mannequin = turning;
 
-    addView(scene, "mannequin", loft.toWorld({6.4f, 2.5f, 11.6f}), loft.toWorld({9.6f, 2, 9.6f}));
-    addView(scene, "mannequin-turned", loft.toWorld({6.4f, 2.5f, 11.6f}), loft.toWorld({9.6f, 2, 9.6f})).prepare =
-        [](Application& app) {
-            SceneObject& figure = app.scene().named("TurningManikin");
-            figure.setRotation(lookRotation(Vec3(-3.2f, 0, 2)));
-        };
+    // What he sees as it turns: stepping in from the landing it stands ahead of him, a little to his left.
+    const Vec3 doorway = loft.toWorld({13.2f, 2.5f, 14}), lookingIn = loft.toWorld({6, 2.2f, 13});
+    addView(scene, "mannequin", doorway, lookingIn);
+    addView(scene, "mannequin-turned", doorway, lookingIn).prepare = [doorway](Application& app) {
+        SceneObject& figure = app.scene().named("TurningManikin");
+        Vec3 toHim = doorway - figure.position();
+        toHim.y = 0;
+        figure.setRotation(lookRotation(toHim));
+    };
 }
 
 // The bats of the loft.
@@ -139,11 +142,12 @@ void addLoftBats(Scene& scene, GameParts& parts) {
     byPlayer.bats = bats;
     byPlayer.triggerHolder = holder;
 
-    const Vec3 eye = loft.toWorld({8.6f, 2.5f, 10.5f});
-    addView(scene, "bats", eye, loft.toWorld({6.5f, 4, 17}));
-    addView(scene, "bats-burst", eye, loft.toWorld({6.5f, 3.6f, 15})).prepare = [](Application& app) {
+    // From the board: they roost over the neck's hole ahead of him, and come at his face.
+    const Vec3 eye = loft.toWorld({6.4f, 2.5f, 16.2f});
+    addView(scene, "bats", eye, loft.toWorld({6.5f, 3.6f, 22}));
+    addView(scene, "bats-burst", eye, loft.toWorld({6.5f, 3.3f, 22})).prepare = [](Application& app) {
         app.scene().named("Bats").setActive(true);
-        runFor(app, 0.9f);
+        runFor(app, 0.45f);
     };
     const Vec3 roost = parts.house.attic.bats.position;
     addView(scene, "bats-close", roost + Vec3(1.2f, -1, -1.6f), roost).prepare = [](Application& app) {

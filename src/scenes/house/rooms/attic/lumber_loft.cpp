@@ -112,8 +112,8 @@ void furnishLumberLoft(Room& room, HouseParts& parts) {
     attic.fan = room.onWall(Wall::south, 6.5f, 2.1f, art::fan::housing());
     attic.spots.underFan = attic.fan * Pose{{0.45f, art::fan::floorHeight, 0.3f}};
     attic.fanCable = room.poseOnWall(Wall::south, 8.9f, 2.3f);
-    attic.turningMannequin = room.at({9.6f, 9.6f, -110});
-    attic.bats = room.at({6.5f, 17.5f, 180, 4.8f});
+    attic.turningMannequin = room.at({8, 12.2f, -110});
+    attic.bats = room.at({6.5f, 22, 180, 4.4f});
     attic.loftHole = room.at({6.5f, 21});
     attic.brokenGable = room.at({-0.5f, 13, -90});
 
