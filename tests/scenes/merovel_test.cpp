@@ -242,14 +242,18 @@ TEST(Cradle, WhileVormaIsCatchingHimItTakesNoTeddyAndHoldsTheFade) {
     EXPECT_TRUE(game.runUntil([&] { return nursery.story().story->isOn(); }, 3_s)) << "the fade goes on from there";
 }
 
-TEST(Cradle, ATeddyThatIsGoneBeforeItHasFadedStopsTheFadeQuietly) {
+TEST(Cradle, TheTeddyFadesWholeAndOneThatIsGoneBeforeItHasFadedStopsTheFadeQuietly) {
     Nursery nursery;
     Game& game = nursery.game;
     ASSERT_TRUE(nursery.layTeddyInCradle());
     game.run(1_s);
     SceneObject* teddy = game.scene().findByName("Teddy(Clone)");
     ASSERT_TRUE(teddy && teddy->tag() == untagged);
-    EXPECT_LT(nursery.cradle().rend->material().color.a, 1);
+    const float alpha = nursery.cradle().rend->material().color.a;
+    EXPECT_LT(alpha, 1);
+    for (const LiveMaterial& part : nursery.cradle().rend->materials()) {
+        EXPECT_EQ(part.color.a, alpha) << "his eyes and bow must fade with the plush";
+    }
     teddy->destroy();
     game.run(4_s);
     EXPECT_FALSE(nursery.cradle().fadeDown);
