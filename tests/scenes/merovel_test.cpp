@@ -128,6 +128,19 @@ TEST(Merovel, HerZonesBringHerToTheOldWingKeepHerOutOfTheBoxRoomAndLayHerToRestA
     EXPECT_FALSE(story.exitDoor) << "it is gone";
 }
 
+TEST(Merovel, ComingToHerChaseAlongTheCorridorHeFindsHerBroughtInFirst) {
+    Nursery nursery;
+    Game& game = nursery.game;
+    ASSERT_TRUE(nursery.layTeddyInCradle());
+    ASSERT_TRUE(game.runUntil([&] { return nursery.story().story->isOn(); }, 5_s));
+    game.parts().vorma.root->setActive(false);
+    // As on the morning after he was caught in the nursery: out of the box room and along the corridor.
+    game.standAt(opening(Way::boxRoomDoor).faceIn(RoomId::corridor).apply({0, 0, 1.5f}));
+    ASSERT_TRUE(game.pilot.walkTo(nursery.story().chase->position() - axis::up * 1.6f));
+    EXPECT_TRUE(nursery.merovel().isOn());
+    EXPECT_TRUE(game.runUntil([&] { return nursery.her().attackingPlayer; }, 15_s)) << "she never came for him";
+}
+
 /// Her walking figure brought in beside him in the old wing, as the zone at the drain tunnel's head does.
 class OldWing : public Game {
 public:
