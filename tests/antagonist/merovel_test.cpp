@@ -65,4 +65,12 @@ TEST(MerovelSight, TheWardrobeCutsHerMemoryToFourSecondsOnceEachTimeHeHides) {
     EXPECT_NEAR(her.playerVisibleTimer, 4, 0.05f);
 }
 
+TEST(MerovelSight, BesideHerSheTurnsUprightToFaceHimAndHerEyeMeetsHim) {
+    MerovelArena arena;
+    arena.putPlayer(MerovelArena::herStart + Vec3(3, 0, 0));
+    arena.setOnHim();
+    ASSERT_TRUE(arena.runUntil([&] { return arena.her().PlayerVisible; }, 2_s)) << "she never turned to him";
+    EXPECT_TRUE(isNear(arena.merovel.root->rotation() * axis::up, axis::up, 0.01f)) << "she leans to face his middle";
+}
+
 }  // namespace

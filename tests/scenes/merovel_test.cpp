@@ -138,6 +138,19 @@ TEST(Merovel, HerZonesBringHerToTheOldWingKeepHerOutOfTheBoxRoomAndLayHerToRestA
     EXPECT_FALSE(story.exitDoor) << "it is gone";
 }
 
+TEST(Merovel, ComingToHerChaseAlongTheCorridorHeFindsHerBroughtInFirst) {
+    Nursery nursery;
+    Game& game = nursery.game;
+    ASSERT_TRUE(nursery.layTeddyInCradle());
+    ASSERT_TRUE(game.runUntil([&] { return nursery.story().story->isOn(); }, 5_s));
+    game.parts().vorma.root->setActive(false);
+    // As on the morning after he was caught in the nursery: out of the box room and along the corridor.
+    game.standAt(opening(Way::boxRoomDoor).faceIn(RoomId::corridor).apply({0, 0, 1.5f}));
+    ASSERT_TRUE(game.pilot.walkTo(nursery.story().chase->position() - axis::up * 1.6f));
+    EXPECT_TRUE(nursery.merovel().isOn());
+    EXPECT_TRUE(game.runUntil([&] { return nursery.her().attackingPlayer; }, 15_s)) << "she never came for him";
+}
+
 /// Her walking figure brought in beside him in the old wing, as the zone at the drain tunnel's head does.
 class OldWing : public Game {
 public:
@@ -252,14 +265,18 @@ TEST(Cradle, WhileVormaIsCatchingHimItTakesNoTeddyAndHoldsTheFade) {
     EXPECT_TRUE(game.runUntil([&] { return nursery.story().story->isOn(); }, 3_s)) << "the fade goes on from there";
 }
 
-TEST(Cradle, ATeddyThatIsGoneBeforeItHasFadedStopsTheFadeQuietly) {
+TEST(Cradle, TheTeddyFadesWholeAndOneThatIsGoneBeforeItHasFadedStopsTheFadeQuietly) {
     Nursery nursery;
     Game& game = nursery.game;
     ASSERT_TRUE(nursery.layTeddyInCradle());
     game.run(1_s);
     SceneObject* teddy = game.scene().findByName("Teddy(Clone)");
     ASSERT_TRUE(teddy && teddy->tag() == untagged);
-    EXPECT_LT(nursery.cradle().rend->material().color.a, 1);
+    const float alpha = nursery.cradle().rend->material().color.a;
+    EXPECT_LT(alpha, 1);
+    for (const LiveMaterial& part : nursery.cradle().rend->materials()) {
+        EXPECT_EQ(part.color.a, alpha) << "his eyes and bow must fade with the plush";
+    }
     teddy->destroy();
     game.run(4_s);
     EXPECT_FALSE(nursery.cradle().fadeDown);

@@ -289,7 +289,7 @@ void AIfollow::feelForDoors() {
 
 void AIfollow::turnClose() {
     if (!seePlayer || PlayerVisible || distance >= attackRange || !target) return;
-    const Vec3 toward = target->position() - self().position();
+    const Vec3 toward = levelToward(*target);
     if (glm::length(toward) > 0) {
         self().setRotation(glm::slerp(self().rotation(), lookRotation(toward), frameTime() * RobotRotatespeed));
     }
@@ -302,6 +302,11 @@ void AIfollow::guardAgainstStanding() {
         Stucktimer = 0;
         startRoutine(randomNavAfterAttack());
     }
+}
+
+Vec3 AIfollow::levelToward(const SceneObject& thing) const {
+    // She turns about her feet: his middle is higher than they are, and she must not lean back to face it.
+    return (thing.position() - self().position()) * Vec3(1, 0, 1);
 }
 
 void AIfollow::idleAndSilent() {
@@ -400,7 +405,7 @@ void AIfollow::newNav() {
 TimedRoutine AIfollow::stopAndAttack() {
     co_await seconds(3);
     if (stopAndAttackPlayer || !target) co_return;
-    const Vec3 toward = target->position() - self().position();
+    const Vec3 toward = levelToward(*target);
     if (glm::length(toward) > 0) {
         const float degrees = frameTime() * RobotRotatespeed;
         self().setRotation(turnedToward(self().rotation(), lookRotation(toward), glm::radians(degrees)));

@@ -93,6 +93,7 @@ private:
     ClipAnimation& clips() const { return animationHolder->get<ClipAnimation>(); }
     AudioPlayer& feet() const { return get<AudioPlayer>(); }
     bool isMoving() const { return navComponent->velocity() != Vec3(0); }
+    Vec3 levelToward(const SceneObject& thing) const;
     void idleAndSilent();
     void gaitRefresh();
 

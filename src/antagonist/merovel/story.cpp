@@ -95,10 +95,14 @@ void teddyInVagga::onFrame() {
         return;
     }
     rend = *renderers.front();
-    LiveMaterial& look = rend->material();
-    look.shader = shader1;
-    look.color.a -= 0.3f * frameTime();
-    if (look.color.a > 0) return;
+    // Every part of him fades alike, his eyes and his bow with the plush, and the first part tells when he is gone.
+    for (MeshRenderer* part : renderers) {
+        for (LiveMaterial& look : part->materials()) {
+            look.shader = shader1;
+            look.color.a -= 0.3f * frameTime();
+        }
+    }
+    if (rend->material().color.a > 0) return;
     fadeDown = false;
     merovel->setActive(true);
     teddyTexture->destroy();

@@ -167,11 +167,18 @@ MerovelStory addMerovelStory(Scene& scene, GameParts& parts) {
 
     // The first step out of the second bedroom. The bats burst from the corner that she will come round, high up, and
     // fly up the short arm at his face: down the long one they could not turn the corner to reach him.
-    auto& chase = addZone<batsTrigger>(group, "MerovelChase", standing(RoomId::corridor, 11.25f, 17, 3.5f, 5.5f));
+    const Bounds chaseBand = standing(RoomId::corridor, 11.25f, 17, 3.5f, 5.5f);
+    auto& chase = addZone<batsTrigger>(group, "MerovelChase", chaseBand);
     chase.NOS = merovel.root;
     chase.bats = story.bats = addBats(
         scene, {on(RoomId::corridor, 11.25f, 10.8f) + axis::up * 4.4f, lookRotation(axis::forward)}, "MerovelBats");
     story.chase = chase.self();
+    // He may come to the chase along the corridor without passing that door: caught before he left the nursery, he
+    // wakes in the box room. A band around the chase brings her in first, or it would set her on him while she is
+    // still away, and no zone brings a hunter.
+    auto& ahead = addZone<TeleportMonster>(group, "MerovelArrivesAhead", chaseBand.grown(1.2f));
+    ahead.monster = merovel.root;
+    ahead.teleportPoint = arrival.teleportPoint;
 
     auto& oldWing = addZone<MomTeleport>(group, "MerovelInTheOldWing", standing(RoomId::drainTunnel, 10, 37.5f, 5, 3));
     oldWing.mom = merovel.root;
