@@ -187,6 +187,18 @@ TEST_F(SpiderLoft, CalledOffItBacksOffWaitsAndGoesHomeWithoutLeavingTheLoft) {
     EXPECT_TRUE(spider().soundSeePlayed) << "only a bite, her catch or its death lets it hiss again";
 }
 
+/// Sent hunting by the hatch while he stands out on the landing, it comes for him as far as its walls and no further.
+TEST_F(SpiderLoft, HuntedFromBeyondItsDoorItKeepsToItsLoft) {
+    game.parts().house.doors.at(scenes::Way::spiderDoor)->get<ClipAnimation>().play("vind2DoorOpen");
+    beHunted();
+    game.standAt(at(-3, 2));
+    ASSERT_TRUE(runWatching(15, [&] { return spider().spiderBackoff; }));
+    parts().target->get<antagonist::shootSpiderButton>().closeSpiderlucka();
+    ASSERT_TRUE(spider().huntPlayer);
+    EXPECT_TRUE(runWatching(8)) << "out of its loft";
+    EXPECT_FALSE(bitten());
+}
+
 /// Her catch holds it where it is; the day's end puts it back at its start, but what it was doing besides hunting goes
 /// on from there.
 TEST_F(SpiderLoft, HerCatchHoldsItAndTheDayEndResumesItsGivingUpFromItsStart) {

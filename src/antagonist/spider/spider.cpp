@@ -29,7 +29,7 @@ void spiderControll::walk() {
         }
         if (foodTime) {
             spiderInNest = false;
-            self().translate(axis::forward * (foodSpeed * frameTime()));
+            stepForward(foodSpeed * frameTime());
             self().lookAt(FoodPlate->position());
             colliders(true, false);
             running();
@@ -41,7 +41,7 @@ void spiderControll::walk() {
 }
 
 void spiderControll::walkToward(const SceneObject& target, bool towardPlayer) {
-    self().translate(axis::forward * (spiderSpeed * frameTime()));
+    stepForward(spiderSpeed * frameTime());
     Vec3 along = target.position() - self().position();
     along.y = 0;
     if (glm::dot(along, along) > 1e-8f) {
@@ -49,6 +49,15 @@ void spiderControll::walkToward(const SceneObject& target, bool towardPlayer) {
     }
     colliders(!towardPlayer, towardPlayer);
     running();
+}
+
+void spiderControll::stepForward(float distance) {
+    self().translate(axis::forward * distance);
+    if (walkArea.empty()) return;
+    Vec3 at = self().position();
+    at.x = std::clamp(at.x, walkArea.min.x, walkArea.max.x);
+    at.z = std::clamp(at.z, walkArea.min.z, walkArea.max.z);
+    self().setPosition(at);
 }
 
 void spiderControll::colliders(bool toward, bool onPlayer) {

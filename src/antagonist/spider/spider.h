@@ -57,6 +57,9 @@ public:
     Ref<SceneObject> leavetrigger;  ///< the zone by the door
     Ref<SceneObject> spiderNestPosition;
     Ref<SceneObject> spiderNotHuntPosition;  ///< the back-off point
+    /// Where its middle may go, across the floor; empty: anywhere. It walks straight at whatever it goes for, through
+    /// anything, so one who is hunted from beyond its walls finds it held at them rather than coming through.
+    Bounds walkArea;
 
     void onFrame() override;
 
@@ -78,6 +81,8 @@ private:
     /// One frame of a walk toward `target` at its own speed, turning as it goes.
     void walkToward(const SceneObject& target, bool towardPlayer);
     void colliders(bool toward, bool onPlayer);
+    /// Along its own forward axis, as far as `walkArea` lets it.
+    void stepForward(float distance);
     void walk();
     void deathCountdown();
     void meal();

@@ -39,6 +39,8 @@ constexpr float spiderSpeed = 4.5f;
 constexpr float damping = 6;
 
 constexpr float headHeight = 4;
+/// How near the walls its middle comes: its legs touch them.
+constexpr float bodyReach = 1;
 
 /// Floor to `headHeight`, between two corners of the loft's floor.
 Bounds area(const Room& loft, Vec2 from, Vec2 to) {
@@ -212,6 +214,8 @@ void wireCreature(const GameParts& parts, const SpiderParts& spider, const Ref<S
     control.leavetrigger = spider.leave;
     control.spiderNestPosition = spider.nest;
     control.spiderNotHuntPosition = spider.backOff;
+    const Vec3 inset(bodyReach, 0, bodyReach);
+    control.walkArea = {spider.floor.min + inset, spider.floor.max - inset};
 }
 
 void wireZones(const GameParts& parts, const SpiderParts& spider) {
