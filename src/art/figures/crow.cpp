@@ -101,7 +101,7 @@ Daub paintEye(Vec3 p) {
 Daub paintFeathers(Vec3 p) {
     const float rows = std::sin(p.z * 160 + 10 * noise(p * 9.0f)) * std::sin(p.x * 120 + p.y * 60);
     Daub daub{Vec3(0.05f, 0.05f, 0.06f) * (1 + 0.35f * mottle(p * 30.0f))};
-    daub.cover(0x1a2238, 0.6f * ramp(0.2f, 0.9f, rows));
+    daub.cover(0x1c2642, 0.75f * ramp(0.2f, 0.9f, rows));
     daub.cover(0x2a1a34, 0.35f * ramp(0.3f, 1, noise(p * 14.0f)));
     daub.cover(0x4a4438, 0.5f * ramp(0.45f, 0.9f, mottle(p * 22.0f + 3.0f)));  // worn and dusty
     daub.cover(0x8a8478, 0.25f * ramp(0.75f, 1, noise(p * 60.0f)));            // droppings and lime
@@ -149,6 +149,19 @@ Piece wings() {
                          u - length}) +
                0.2f * ragged(p * 2.0f);
     };
+    // Rows of coverts overlap down the wing, each scalloped feather edged in sheen, above the long flight feathers.
+    const auto paint = [=](Vec3 p) {
+        const Vec3 local = mirrored(p) - shoulder;
+        const float u = glm::dot(local, along), v = glm::dot(local, across);
+        Daub daub = paintFeathers(p);
+        const float coverts = ramp(0.11f, 0.07f, v);
+        const float scallop = glm::fract(v * 55 + 0.35f * std::abs(std::sin(u * 70)));
+        daub.cover(0x2a3660, 0.55f * coverts * ramp(0.6f, 0.95f, scallop));
+        const float vanes = glm::fract(u * 38 + v * 6);
+        daub.cover(0x1e2640, 0.4f * (1 - coverts) * ramp(0.7f, 0.95f, vanes));
+        daub.relief += 0.003f * (coverts * scallop + (1 - coverts) * bell(vanes - 0.5f, 0.2f));
+        return daub;
+    };
     const auto bind = [=](Vec3 p) {
         const float u = glm::dot(mirrored(p) - shoulder, along) / length;
         const int offset = p.x < 0 ? 0 : side;
@@ -160,7 +173,7 @@ Piece wings() {
             .bounds = {{-0.24f, 0.2f, -0.5f}, {0.24f, 0.62f, 0.2f}},
             .cell = 0.006f,
             .triangles = 1800,
-            .paint = paintFeathers,
+            .paint = paint,
             .detail = 2.5f,
             .shine = 0.35f,
             .binding = bind};

@@ -192,16 +192,20 @@ float openness(const CrowFlight& flight, float t) {
     return open;
 }
 
+/// How it stands over food as "Peck" begins: leaning well forward, so the bill reaches down without the head tucking
+/// under the breast.
+constexpr float feedingLean = crowPerchedDegrees + 14, feedingNeck = 38, feedingHead = 25;
+
 ClipData peck() {
     constexpr float length = 1.2f;
     return act(length, true, [](float t) {
         BirdPose pose;
         const float stab = bell(t - 0.3f, 0.06f) + bell(t - 0.62f, 0.05f);
         const float gulp = bell(t - 0.95f, 0.07f);
-        pose.body = {crowPerchedDegrees + 4 + 6 * stab, 0, 0};
+        pose.body = {feedingLean + 6 * stab, 0, 0};
         pose.lift = {0, -0.03f, 0.02f};
-        pose.neck = {55 + 30 * stab - 45 * gulp, 0, 0};
-        pose.head = {25 + 15 * stab - 45 * gulp, 6 * wave(t, length), 0};
+        pose.neck = {feedingNeck + 30 * stab - 40 * gulp, 0, 0};
+        pose.head = {feedingHead + 15 * stab - 45 * gulp, 6 * wave(t, length), 0};
         pose.gape = 12 * gulp;
         pose.tail = {-4, 0, 0};
         pose.grip = 0.6f;
@@ -251,9 +255,9 @@ ClipData crowFlight(const CrowFlight& flight) {
         if (flight.feeds) {
             // Into the first moment of "Peck", so the bird at the bowl takes over without a jump.
             const float stoop = flight.lands ? ramp(flight.seconds - 0.2f, flight.seconds, t) : 0.0f;
-            pose.body.x += (crowPerchedDegrees + 4) * stoop;
-            pose.neck.x = glm::mix(pose.neck.x, 55.0f, stoop);
-            pose.head.x = glm::mix(pose.head.x, 25.0f, stoop);
+            pose.body.x += feedingLean * stoop;
+            pose.neck.x = glm::mix(pose.neck.x, feedingNeck, stoop);
+            pose.head.x = glm::mix(pose.head.x, feedingHead, stoop);
             pose.tail.x = glm::mix(pose.tail.x, -4.0f, stoop);
             pose.lift += Vec3(0, -0.03f, 0.02f) * stoop;
             pose.grip = glm::mix(pose.grip, 0.6f, stoop);
