@@ -194,7 +194,7 @@ float openness(const CrowFlight& flight, float t) {
 
 /// How it stands over food as "Peck" begins: leaning well forward, so the bill reaches down without the head tucking
 /// under the breast.
-constexpr float feedingLean = crowPerchedDegrees + 14, feedingNeck = 38, feedingHead = 25;
+constexpr float feedingLean = crowPerchedDegrees + 14, feedingNeck = 38, feedingHead = 25, feedingTail = 14;
 
 ClipData peck() {
     constexpr float length = 1.2f;
@@ -207,7 +207,7 @@ ClipData peck() {
         pose.neck = {feedingNeck + 30 * stab - 40 * gulp, 0, 0};
         pose.head = {feedingHead + 15 * stab - 45 * gulp, 6 * wave(t, length), 0};
         pose.gape = 12 * gulp;
-        pose.tail = {-4, 0, 0};
+        pose.tail = {feedingTail, 0, 0};
         pose.grip = 0.6f;
         for (int which = 0; which < 2; ++which) pose.spread[which] = 0.02f + 0.04f * gulp;
         return pose;
@@ -258,7 +258,7 @@ ClipData crowFlight(const CrowFlight& flight) {
             pose.body.x += feedingLean * stoop;
             pose.neck.x = glm::mix(pose.neck.x, feedingNeck, stoop);
             pose.head.x = glm::mix(pose.head.x, feedingHead, stoop);
-            pose.tail.x = glm::mix(pose.tail.x, -4.0f, stoop);
+            pose.tail.x = glm::mix(pose.tail.x, feedingTail, stoop);
             pose.lift += Vec3(0, -0.03f, 0.02f) * stoop;
             pose.grip = glm::mix(pose.grip, 0.6f, stoop);
         }
