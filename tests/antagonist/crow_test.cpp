@@ -113,6 +113,44 @@ TEST_F(Crow, SeedSendsItOutOfItsOpenedCageToEatAndWhatItGuardsCanBeTakenUntilItI
     EXPECT_TRUE(game.parts().crow.bowl->findDescendant("Seed")->isActive());
 }
 
+TEST_F(Crow, ItsWingsAreDrawnInThroughTheCageDoorAndFoldedAsItLandsThereAndBack) {
+    using namespace art::crowCage;
+    const Pose cage = cellar().crowCage;
+    const auto inCage = [&](const SceneObject& flyer, std::string_view bone) {
+        const Vec3 at = flyer.findDescendant(bone)->position();
+        return glm::inverse(cage.rotation) * (at - cage.position);
+    };
+    // The wing joints reach well short of the feathers' ends, so they must keep clear of the door posts.
+    const float leftPost = hinge.x + 0.1f, rightPost = hinge.x + doorSize.x - 0.1f;
+    int framesAtDoor = 0, landings = 0;
+    float widestAtDoor = 0;
+    std::array<float, 2> spanAtLanding{};
+    const SceneObject* last = nullptr;
+    float lastSpan = 0;
+    const auto watch = [&] {
+        SceneObject* flyer = crow().CrowFlyEat->isActive()    ? &*crow().CrowFlyEat
+                             : crow().CrowFlyBack->isActive() ? &*crow().CrowFlyBack
+                                                              : nullptr;
+        if (!flyer && last) spanAtLanding[std::min(landings++, 1)] = lastSpan;
+        last = flyer;
+        if (!flyer) return false;
+        const Vec3 left = inCage(*flyer, "CrowWingTipLeft"), right = inCage(*flyer, "CrowWingTipRight");
+        lastSpan = glm::distance(left, right);
+        if (std::abs(inCage(*flyer, "CrowBody").z - size.z / 2) < 0.2f) {
+            ++framesAtDoor;
+            widestAtDoor =
+                std::max({widestAtDoor, leftPost - std::min(left.x, right.x), std::max(left.x, right.x) - rightPost});
+        }
+        return false;
+    };
+    fillBowl();
+    EXPECT_FALSE(game.runUntil(watch, 7.5_s));
+    EXPECT_GT(framesAtDoor, 4) << "it is seen at the door on the way out and back";
+    EXPECT_LE(widestAtDoor, 0) << "a wing passes through the bars beside the door";
+    EXPECT_EQ(landings, 2);
+    for (const float span : spanAtLanding) EXPECT_LT(span, 0.45f) << "it lands with its wings spread";
+}
+
 TEST_F(Crow, AShotIntoTheCageMakesItFlutterOutOnceAndAfterThatOnlyCry) {
     standBeforeCage();
     game.give(Item::oldShotgun);

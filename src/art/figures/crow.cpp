@@ -10,7 +10,7 @@ using namespace sculpt;
 using namespace crowBone;
 
 /// Where each joint lies as the bird was modelled, standing with its wings folded. The right side mirrors the left.
-std::array<Vec3, count> joints() {
+std::array<Vec3, count> modelled() {
     std::array<Vec3, count> at{};
     at[body] = {0, 0.42f, 0};
     at[neck] = {0, 0.55f, 0.17f};
@@ -22,6 +22,26 @@ std::array<Vec3, count> joints() {
     at[legLeft] = {-0.06f, 0.3f, 0.03f};
     at[footLeft] = {-0.065f, 0.04f, 0.04f};
     for (int left = wingLeft; left < wingRight; ++left) at[left + side] = at[left] * Vec3(-1, 1, 1);
+    return at;
+}
+
+/// The bird was modelled level; it perches upright, its breast raised to about 45 degrees and sunk onto its legs, so
+/// that the belly feathers hide all but the short shanks. Everything above the feet is placed so.
+const Placement& perched() {
+    static const Placement placement = [] {
+        const Quat raised = glm::angleAxis(glm::radians(-crowPerchedDegrees), Vec3(1, 0, 0));
+        const Vec3 pivot{0, 0.4f, 0}, sunk{0, -0.07f, 0.02f};
+        return Placement{{pivot - raised * pivot + sunk, raised}};
+    }();
+    return placement;
+}
+
+/// The joints as the figure stands: all but the feet go with the perched body.
+std::array<Vec3, count> joints() {
+    auto at = modelled();
+    for (int joint = 0; joint < count; ++joint) {
+        if (joint != footLeft && joint != footRight) at[joint] = perched().toFigure(at[joint]);
+    }
     return at;
 }
 
@@ -59,8 +79,9 @@ Form trunkForm() {
     return [clay, tailFan](Vec3 p) {
         const Vec3 half = mirrored(p);
         // The shaggy hackles of the throat hang in points below the beak.
-        const float throat = bell(glm::length(Vec2(p.x * 1.4f, p.y - 0.57f)), 0.05f) * ramp(0.2f, 0.28f, p.z);
-        const float hackles = throat * 0.018f * std::max(std::sin(p.x * 120 + 4 * noise(p * 30.0f)), 0.0f);
+        const float throat = bell(glm::length(Vec2(p.x * 1.3f, p.y - 0.565f)), 0.065f) * ramp(0.19f, 0.28f, p.z);
+        const float points = std::max(std::sin(p.x * 120 + 4 * noise(p * 30.0f)), 0.0f) * ramp(0.64f, 0.54f, p.y);
+        const float hackles = throat * 0.028f * points;
         return merge(clay(half), tailFan(p), 0.02f) + ragged(p) * ramp(0.58f, 0.5f, p.y) - hackles;
     };
 }
@@ -80,7 +101,7 @@ Daub paintEye(Vec3 p) {
 Daub paintFeathers(Vec3 p) {
     const float rows = std::sin(p.z * 160 + 10 * noise(p * 9.0f)) * std::sin(p.x * 120 + p.y * 60);
     Daub daub{Vec3(0.05f, 0.05f, 0.06f) * (1 + 0.35f * mottle(p * 30.0f))};
-    daub.cover(0x1a2238, 0.6f * ramp(0.2f, 0.9f, rows));
+    daub.cover(0x1c2642, 0.75f * ramp(0.2f, 0.9f, rows));
     daub.cover(0x2a1a34, 0.35f * ramp(0.3f, 1, noise(p * 14.0f)));
     daub.cover(0x4a4438, 0.5f * ramp(0.45f, 0.9f, mottle(p * 22.0f + 3.0f)));  // worn and dusty
     daub.cover(0x8a8478, 0.25f * ramp(0.75f, 1, noise(p * 60.0f)));            // droppings and lime
@@ -89,7 +110,7 @@ Daub paintFeathers(Vec3 p) {
 }
 
 Piece trunk() {
-    const auto at = joints();
+    const auto at = modelled();
     std::vector<Flesh> flesh{
         {body, {0, 0.4f, -0.06f}, {0, 0.46f, 0.1f}, 0.13f, 0.06f},
         {neck, at[neck], {0, 0.6f, 0.22f}, 0.06f, 0.04f},
@@ -98,7 +119,8 @@ Piece trunk() {
         {legLeft, at[legLeft], at[legLeft] - Vec3(0, 0.04f, 0), 0.03f, 0.03f},
         {legRight, at[legRight], at[legRight] - Vec3(0, 0.04f, 0), 0.03f, 0.03f},
     };
-    return {.form = trunkForm(),
+    return {.placement = perched(),
+            .form = trunkForm(),
             .bounds = {{-0.2f, 0.18f, -0.52f}, {0.2f, 0.78f, 0.4f}},
             .cell = 0.007f,
             .triangles = 2600,
@@ -127,17 +149,31 @@ Piece wings() {
                          u - length}) +
                0.2f * ragged(p * 2.0f);
     };
+    // Rows of coverts overlap down the wing, each scalloped feather edged in sheen, above the long flight feathers.
+    const auto paint = [=](Vec3 p) {
+        const Vec3 local = mirrored(p) - shoulder;
+        const float u = glm::dot(local, along), v = glm::dot(local, across);
+        Daub daub = paintFeathers(p);
+        const float coverts = ramp(0.11f, 0.07f, v);
+        const float scallop = glm::fract(v * 55 + 0.35f * std::abs(std::sin(u * 70)));
+        daub.cover(0x2a3660, 0.55f * coverts * ramp(0.6f, 0.95f, scallop));
+        const float vanes = glm::fract(u * 38 + v * 6);
+        daub.cover(0x1e2640, 0.4f * (1 - coverts) * ramp(0.7f, 0.95f, vanes));
+        daub.relief += 0.003f * (coverts * scallop + (1 - coverts) * bell(vanes - 0.5f, 0.2f));
+        return daub;
+    };
     const auto bind = [=](Vec3 p) {
         const float u = glm::dot(mirrored(p) - shoulder, along) / length;
         const int offset = p.x < 0 ? 0 : side;
         const float tip = ramp(0.35f, 0.6f, u);
         return std::vector<Pull>{{wingLeft + offset, 1 - tip}, {wingTipLeft + offset, tip}};
     };
-    return {.form = form,
+    return {.placement = perched(),
+            .form = form,
             .bounds = {{-0.24f, 0.2f, -0.5f}, {0.24f, 0.62f, 0.2f}},
             .cell = 0.006f,
             .triangles = 1800,
-            .paint = paintFeathers,
+            .paint = paint,
             .detail = 2.5f,
             .shine = 0.35f,
             .binding = bind};
@@ -148,9 +184,10 @@ Piece beak() {
     const auto form = [](Vec3 p) {
         const Vec3 q{p.x, p.y, p.z};
         const float reach = glm::clamp((q.z - 0.32f) / 0.2f, 0.0f, 1.0f);
-        const float hook = 0.022f * reach * reach * reach;  // the tip curls down
-        const float ridge = 0.668f - 0.012f * reach - hook, depth = 0.042f * (1 - 0.82f * reach) + 0.004f;
-        const float width = 0.024f * (1 - 0.75f * reach) + 0.003f;
+        // A deep bill whose ridge arches down the whole way and curls over at the tip.
+        const float hook = 0.024f * reach * reach * reach;
+        const float ridge = 0.67f - 0.014f * reach * reach - hook, depth = 0.046f * (1 - 0.84f * reach) + 0.004f;
+        const float width = 0.026f * (1 - 0.75f * reach) + 0.003f;
         const float y = (q.y - ridge) / depth, x = q.x / width;
         return std::max(
             std::max(std::sqrt(x * x + y * y) - 1, std::abs(q.y - ridge) / depth - 1) * std::min(depth, width),
@@ -163,12 +200,13 @@ Piece beak() {
         daub.relief = 0.0015f * std::sin(p.z * 500);
         return daub;
     };
-    const auto at = joints();
+    const auto at = modelled();
     const auto bind = [at](Vec3 p) {
         const float lower = ramp(at[jaw].y + 0.004f, at[jaw].y - 0.004f, p.y + 0.05f * std::max(p.z - 0.34f, 0.0f));
         return std::vector<Pull>{{head, 1 - lower}, {jaw, lower}};
     };
-    return {.form = form,
+    return {.placement = perched(),
+            .form = form,
             .bounds = {{-0.04f, 0.6f, 0.3f}, {0.04f, 0.71f, 0.53f}},
             .cell = 0.003f,
             .triangles = 500,
@@ -181,7 +219,8 @@ Piece beak() {
 /// Glassy balls, half sunk in the sides of the head.
 Piece eyes() {
     const auto form = [](Vec3 p) { return glm::distance(mirrored(p), Vec3(0.052f, 0.683f, 0.302f)) - 0.0135f; };
-    return {.form = form,
+    return {.placement = perched(),
+            .form = form,
             .bounds = {{-0.075f, 0.66f, 0.28f}, {0.075f, 0.705f, 0.325f}},
             .cell = 0.0025f,
             .triangles = 160,
@@ -194,8 +233,10 @@ Piece eyes() {
 /// Scaly black shanks and four toes with hooked claws.
 Piece legs() {
     Clay clay;
-    const Vec3 ankle = joints()[footLeft] * Vec3(-1, 1, 1);
-    clay.rod({{0.06f, 0.27f, 0.03f, 0.022f}, {0.065f, 0.2f, 0.035f, 0.016f}, Vec4(ankle, 0.013f)}, 0.01f);
+    const Vec3 hip = joints()[legLeft] * Vec3(-1, 1, 1), ankle = joints()[footLeft] * Vec3(-1, 1, 1);
+    // Up inside the belly feathers, so only the scaly shank below them shows.
+    clay.rod({Vec4(hip + Vec3(0, 0.02f, 0), 0.024f), Vec4(glm::mix(hip, ankle, 0.55f), 0.016f), Vec4(ankle, 0.013f)},
+             0.01f);
     for (const Vec3 toe : {Vec3(0.035f, -0.035f, 0.11f), Vec3(0, -0.04f, 0.13f), Vec3(-0.035f, -0.035f, 0.1f),
                            Vec3(0, -0.035f, -0.08f)}) {
         const Vec3 end = ankle + toe, claw = end + Vec3(0, -0.005f, 0.02f * glm::sign(toe.z));

@@ -51,4 +51,22 @@ std::vector<NamedClip> crowClips();
 
 inline constexpr float crowBeatSeconds = 0.36f;
 
+/// One trip of a flyer that its object carries: how long it takes, when it passes the narrow cage door, and how it
+/// begins and ends.
+struct CrowFlight {
+    float seconds = 1;
+    float throughDoor = 0;  ///< seconds in
+    bool caged = true;      ///< it is in the cage before the door, or after it
+    bool takesOff = false;  ///< from its feet, or already in the air
+    bool lands = false;     ///< onto its feet, or still in the air
+    bool feeds = false;     ///< it lands with its head already going down to peck
+};
+
+/// The wing beat of "Fly", with the wings drawn in as it squeezes through the door and folded whenever it is on its
+/// feet; legs down to take off and land, tucked up between.
+platform::ClipData crowFlight(const CrowFlight& flight);
+
+/// How far its breast is raised from level as it perches; a flying or lunging bird leans forward out of it.
+inline constexpr float crowPerchedDegrees = 24;
+
 }  // namespace art::figures

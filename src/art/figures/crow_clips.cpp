@@ -33,7 +33,9 @@ Quat spreading(int which, float share, float beat) {
     };
     const Quat open = glm::quat_cast(frame(spreadAlong, spreadChord) * glm::transpose(frame(foldedAlong, foldedChord)));
     const Quat flap = aroundAxis(axis::forward, -mirror * beat);
-    return flap * turnToward(Quat(1, 0, 0, 0), open, share);
+    // The wing was modelled on a level bird; it spreads and beats in that frame, wherever the perched body holds it.
+    const Quat raised = aroundAxis(axis::right, -crowPerchedDegrees);
+    return raised * flap * turnToward(Quat(1, 0, 0, 0), open, share) * glm::inverse(raised);
 }
 
 ClipData act(float length, bool loops, const Motion& motion) {
@@ -44,8 +46,16 @@ ClipData act(float length, bool loops, const Motion& motion) {
         const BirdPose pose = motion(t);
         return Pose{skeleton[body].rest.position + pose.lift, fromEuler(pose.body)};
     });
-    clip.turn(named(neck), [&](float t) { return fromEuler(motion(t).neck); });
-    clip.turn(named(head), [&](float t) { return fromEuler(motion(t).head); });
+    // Upright, it holds its head level; leaning forward, it lifts it out of the perched slant.
+    const auto levelling = [](const BirdPose& pose) { return std::max(crowPerchedDegrees - pose.body.x, 0.0f); };
+    clip.turn(named(neck), [&](float t) {
+        const BirdPose pose = motion(t);
+        return fromEuler(pose.neck + Vec3(0.6f * levelling(pose), 0, 0));
+    });
+    clip.turn(named(head), [&](float t) {
+        const BirdPose pose = motion(t);
+        return fromEuler(pose.head + Vec3(0.4f * levelling(pose), 0, 0));
+    });
     clip.turn(named(jaw), [&](float t) { return fromEuler({motion(t).gape, 0, 0}); });
     clip.turn(named(tail), [&](float t) { return fromEuler(motion(t).tail); });
     for (int which = 0; which < 2; ++which) {
@@ -134,14 +144,15 @@ ClipData attack() {
             std::max(std::sin(t * pi * 2 / 0.38f - 0.6f), 0.0f) * ramp(0.15f, 0.3f, t) * ramp(1.35f, 1.1f, t);
         const float crouch = 0.6f + 0.4f * stab;
         pose.lift = {0, -0.05f * open, 0.05f * open * crouch + 0.03f * stab};
-        pose.body = {18 * open + 10 * stab, 0, 4 * wave(t, 0.5f) * open};
+        pose.body = {(crowPerchedDegrees + 6) * open + 10 * stab, 0, 4 * wave(t, 0.5f) * open};
         pose.neck = {-25 * open * (1 - stab) + 60 * stab, 0, 0};
         pose.head = {-15 * open * (1 - stab) + 20 * stab, 8 * wave(t, 0.7f) * open, 0};
         pose.gape = 28 * open * (1 - stab);
         pose.tail = {-25 * open, 0, 0};
         for (int which = 0; which < 2; ++which) {
-            pose.spread[which] = 0.85f * open;
-            pose.beat[which] = 25 * open + 20 * std::sin(t * 22 + float(which));
+            // Half open and raised, so the wings mantle over it clear of the bars at its sides.
+            pose.spread[which] = 0.6f * open;
+            pose.beat[which] = 35 * open + 15 * std::sin(t * 22 + float(which));
             pose.tipBend[which] = 25;
         }
         pose.grip = 1;
@@ -154,7 +165,7 @@ ClipData fly() {
     return act(length, true, [](float t) {
         BirdPose pose;
         const float down = wave(t, length);
-        pose.body = {12, 0, 0};
+        pose.body = {crowPerchedDegrees + 12, 0, 0};
         pose.lift = {0, 0.035f * down, 0};
         pose.neck = {-18, 0, 0};
         pose.head = {-6 - 4 * down, 0, 0};
@@ -170,20 +181,35 @@ ClipData fly() {
     });
 }
 
+/// How far a flyer's wings are open `t` into `flight`: shut on its feet and about the door, and closed to a few quick
+/// flicks while it is still in the cage.
+float openness(const CrowFlight& flight, float t) {
+    float open = 1;
+    if (flight.takesOff) open *= ramp(0.03f, 0.2f, t);
+    if (flight.lands) open *= ramp(flight.seconds, flight.seconds - 0.24f, t);
+    const float door = flight.throughDoor;
+    open *= flight.caged ? ramp(door + 0.04f, door + 0.15f, t) : ramp(door - 0.03f, door - 0.14f, t);
+    return open;
+}
+
+/// How it stands over food as "Peck" begins: leaning well forward, so the bill reaches down without the head tucking
+/// under the breast.
+constexpr float feedingLean = crowPerchedDegrees + 14, feedingNeck = 38, feedingHead = 25, feedingTail = 14;
+
 ClipData peck() {
     constexpr float length = 1.2f;
     return act(length, true, [](float t) {
         BirdPose pose;
         const float stab = bell(t - 0.3f, 0.06f) + bell(t - 0.62f, 0.05f);
         const float gulp = bell(t - 0.95f, 0.07f);
-        pose.body = {10 + 6 * stab, 0, 0};
+        pose.body = {feedingLean + 6 * stab, 0, 0};
         pose.lift = {0, -0.03f, 0.02f};
-        pose.neck = {55 + 30 * stab - 45 * gulp, 0, 0};
-        pose.head = {25 + 15 * stab - 45 * gulp, 6 * wave(t, length), 0};
+        pose.neck = {feedingNeck + 30 * stab - 40 * gulp, 0, 0};
+        pose.head = {feedingHead + 15 * stab - 45 * gulp, 6 * wave(t, length), 0};
         pose.gape = 12 * gulp;
-        pose.tail = {-12, 0, 0};
+        pose.tail = {feedingTail, 0, 0};
         pose.grip = 0.6f;
-        for (int which = 0; which < 2; ++which) pose.spread[which] = 0.05f + 0.06f * gulp;
+        for (int which = 0; which < 2; ++which) pose.spread[which] = 0.02f + 0.04f * gulp;
         return pose;
     });
 }
@@ -211,6 +237,40 @@ ClipData dead() {
 }
 
 }  // namespace
+
+ClipData crowFlight(const CrowFlight& flight) {
+    return act(flight.seconds, false, [flight](float t) {
+        BirdPose pose;
+        const float open = openness(flight, t), down = wave(t, crowBeatSeconds);
+        // In the air it lies level; braking to land it rears up onto its tail with its feet thrown forward.
+        const float grounded = std::max(flight.takesOff ? ramp(0.12f, 0, t) : 0.0f,
+                                        flight.lands ? ramp(flight.seconds - 0.3f, flight.seconds, t) : 0.0f);
+        pose.body = {(crowPerchedDegrees + 12) * (1 - grounded), 0, 0};
+        pose.lift = {0, 0.035f * down * open, 0};
+        pose.neck = {-18 * (1 - grounded), 0, 0};
+        pose.head = {(-6 - 4 * down) * (1 - grounded), 0, 0};
+        pose.tail = {-6 + 4 * down - 20 * grounded, 0, 0};
+        pose.tuck = 1 - grounded;
+        pose.grip = 1 - grounded;
+        if (flight.feeds) {
+            // Into the first moment of "Peck", so the bird at the bowl takes over without a jump.
+            const float stoop = flight.lands ? ramp(flight.seconds - 0.2f, flight.seconds, t) : 0.0f;
+            pose.body.x += feedingLean * stoop;
+            pose.neck.x = glm::mix(pose.neck.x, feedingNeck, stoop);
+            pose.head.x = glm::mix(pose.head.x, feedingHead, stoop);
+            pose.tail.x = glm::mix(pose.tail.x, feedingTail, stoop);
+            pose.lift += Vec3(0, -0.03f, 0.02f) * stoop;
+            pose.grip = glm::mix(pose.grip, 0.6f, stoop);
+        }
+        for (int which = 0; which < 2; ++which) {
+            // Folded, the wings still flick against the body, as a bird's do when it hops.
+            pose.spread[which] = 0.06f + 0.89f * open;
+            pose.beat[which] = 48 * wave(t, crowBeatSeconds, 0.75f) * open + 8 * (1 - open) * (1 - grounded) * down;
+            pose.tipBend[which] = -20 * wave(t, crowBeatSeconds, 0.5f) - 10;
+        }
+        return pose;
+    });
+}
 
 std::vector<NamedClip> crowClips() {
     return {{"CrowIdle", {"figure/crow-idle", idle}},

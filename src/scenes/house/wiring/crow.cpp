@@ -46,8 +46,8 @@ Pose along(std::span<const Vec3> points, float share) {
 
 /// One flyer along `moving`, while the other is kept at `resting`, where its own flight begins, so that neither is ever
 /// seen to jump when the clips fade into each other.
-platform::ClipRecipe flight(std::string name, float seconds, std::vector<Vec3> moving, std::string mover, Vec3 resting,
-                            std::string other) {
+platform::ClipRecipe flight(std::string_view cue, std::string name, float seconds, std::vector<Vec3> moving,
+                            std::string mover, Vec3 resting, std::string other) {
     return {std::move(name), [=] {
                 platform::ClipData clip;
                 clip.length = seconds;
@@ -57,27 +57,59 @@ platform::ClipRecipe flight(std::string name, float seconds, std::vector<Vec3> m
                     return along(moving, share * share * (3 - 2 * share));
                 });
                 clip.move(other, [=](float) { return resting; });
+                // The mover's wings keep time with its path from the first step.
+                clip.events.push_back({0, std::string(cue)});
                 return clip;
             }};
 }
 
+/// The seconds into a flight of `seconds` at which it is `share` of the way along its points, as `flight` eases it.
+float secondsAt(float share, float seconds) {
+    return seconds * (0.5f - std::sin(std::asin(1 - 2 * share) / 3));
+}
+
+std::string courseName(const Course& c, std::string_view clip) {
+    return fmt::format("crow/flights-{:.2f}-{:.2f}-{:.2f}-{:.2f}-{}", c.perch.z, c.landing.x, c.landing.y, c.landing.z,
+                       clip);
+}
+
+/// What each flyer's wings and legs do on the flight of that name, timed to the door on its path.
+std::vector<std::pair<std::string_view, platform::ClipRecipe>> wingBeats(const Course& c) {
+    using C = CrowControl;
+    using art::figures::CrowFlight;
+    const auto beats = [&](std::string_view flight, const CrowFlight& plan) {
+        return std::pair{flight, platform::ClipRecipe{courseName(c, fmt::format("{}-wings", flight)),
+                                                      [plan] { return art::figures::crowFlight(plan); }}};
+    };
+    // The door is the second of the five points out to the bowl and the fourth of those back, the middle of a
+    // flutter's.
+    return {
+        beats(C::flyOutClip,
+              {.seconds = 1.1f, .throughDoor = secondsAt(0.25f, 1.1f), .caged = true, .lands = true, .feeds = true}),
+        beats(
+            C::flyBackClip,
+            {.seconds = 1.1f, .throughDoor = secondsAt(0.75f, 1.1f), .caged = false, .takesOff = true, .lands = true}),
+        beats(C::flutterOutClip, {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = true}),
+        beats(C::flutterInClip, {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = false, .lands = true}),
+    };
+}
+
 /// Out to the bowl and back, and the flutter out of the door and in again.
 std::vector<std::pair<std::string_view, platform::ClipRecipe>> flights(const Course& c) {
-    const auto named = [&](std::string_view clip) {
-        return fmt::format("crow/flights-{:.2f}-{:.2f}-{:.2f}-{:.2f}-{}", c.perch.z, c.landing.x, c.landing.y,
-                           c.landing.z, clip);
-    };
+    const auto named = [&](std::string_view clip) { return courseName(c, clip); };
     const Vec3 high = glm::mix(c.door, c.landing, 0.5f) + Vec3(0, 1.4f, 0);
     const Vec3 low = glm::mix(c.door, c.landing, 0.85f) + Vec3(0, 0.5f, 0);
     const std::string out = "CrowFlyEat", back = "CrowFlyBack";
     using C = CrowControl;
     return {
-        {C::flyOutClip,
-         flight(named(C::flyOutClip), 1.1f, {c.perch, c.door, high, low, c.landing}, out, c.landing, back)},
-        {C::flyBackClip,
-         flight(named(C::flyBackClip), 1.1f, {c.landing, low, high, c.door, c.perch}, back, c.perch, out)},
-        {C::flutterOutClip, flight(named(C::flutterOutClip), 0.3f, {c.perch, c.door, c.outside}, out, c.outside, back)},
-        {C::flutterInClip, flight(named(C::flutterInClip), 0.3f, {c.outside, c.door, c.perch}, back, c.perch, out)},
+        {C::flyOutClip, flight(C::flyOutClip, named(C::flyOutClip), 1.1f, {c.perch, c.door, high, low, c.landing}, out,
+                               c.landing, back)},
+        {C::flyBackClip, flight(C::flyBackClip, named(C::flyBackClip), 1.1f, {c.landing, low, high, c.door, c.perch},
+                                back, c.perch, out)},
+        {C::flutterOutClip,
+         flight(C::flutterOutClip, named(C::flutterOutClip), 0.3f, {c.perch, c.door, c.outside}, out, c.outside, back)},
+        {C::flutterInClip,
+         flight(C::flutterInClip, named(C::flutterInClip), 0.3f, {c.outside, c.door, c.perch}, back, c.perch, out)},
     };
 }
 
@@ -155,6 +187,18 @@ void addBirds(Scene& scene, const Course& course, SceneObject& root, CrowParts& 
     control.CrowFlyBack = addLooping(addBird(flying, "CrowFlyBack", {course.landing}, "Fly"), beats);
     control.CrowFlyEat->setActive(false);
     control.CrowFlyBack->setActive(false);
+    // Each flight starts its flyer's wing beats over, from the first step.
+    for (const auto& [name, recipe] : wingBeats(course)) {
+        const bool outward = name == CrowControl::flyOutClip || name == CrowControl::flutterOutClip;
+        SceneObject& flyer = outward ? *control.CrowFlyEat : *control.CrowFlyBack;
+        auto& wings = flyer.findDescendant("CrowBone")->get<ClipAnimation>();
+        wings.addClip(std::string(name), scene.load(recipe));
+        clips.onEvent(std::string(name), [flyer = Ref<SceneObject>(&flyer), clip = std::string(name)] {
+            auto& beats = flyer->findDescendant("CrowBone")->get<ClipAnimation>();
+            beats.stop();
+            beats.play(clip);
+        });
+    }
 
     const Vec3 toBowl = course.landing - course.perch;
     const Pose atBowl{course.landing, lookRotation({toBowl.x, 0, toBowl.z})};
@@ -209,7 +253,7 @@ void addViews(const CrowParts& crow, const Course& course) {
             app.advance(0.02f);
             crow.cageDoor->get<ClipAnimation>().sample(CrowControl::doorClip, 0.35f);
             crow.crow->findDescendant("CrowFlyAnim")->get<ClipAnimation>().sample(clip, time);
-            flyer.findDescendant("CrowBone")->get<ClipAnimation>().sample("Fly", 0.05f);
+            flyer.findDescendant("CrowBone")->get<ClipAnimation>().sample(clip, time);
         };
     };
     const Vec3 middle = glm::mix(course.door, course.landing, 0.45f) + Vec3(0, 1, 0);
