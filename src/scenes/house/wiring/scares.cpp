@@ -107,14 +107,15 @@ void addLoftBats(Scene& scene, GameParts& parts) {
     const Room& loft = parts.house.building.room(RoomId::lumberLoft);
     SceneObject& bats = addBats(scene, parts.house.attic.bats, "Bats");
 
-    // The board lies along x, just proud of the floor, on the way from the loft's middle to the neck.
+    // The board lies along x on the way from the loft's middle to the neck, askew to the floor's boards and sprung
+    // proud of them at one end, so that a careful eye sees it is loose.
     const Vec3 boardMiddle = loft.toWorld({6, 0.07f, 16.5f});
-    SceneObject& board = scene.create("LooseBoard", {boardMiddle, fromEuler({0, 90, 1.2f})});
+    SceneObject& board = scene.create("LooseBoard", {boardMiddle, fromEuler({3, 97, 1.2f})});
     board.setTag(antagonist::batsFloorTag);
     board.setLayer(layers::item);
-    // Lit only by the probes, it would look darker than the baked boards round it.
+    // Lit only by the probes, it would look darker than the baked boards round it; weathered, it is a little paler.
     board.add<MeshRenderer>(scene.load(art::hazards::rottenBoard(LooseBoard::boardLength, 5))).material().color =
-        Color(1.7f, 1.65f, 1.6f, 1);
+        Color(2.6f, 2.5f, 2.35f, 1);
     board.add<BoxCollider>(Vec3(0.95f, 0.1f, LooseBoard::boardLength), Vec3(0, -0.05f, 0));
     board.add<PhysicsBody>(1.5f).setKinematic(true).setAngularDrag(0.6f);
     board.add<AudioPlayer>().carry = {.near = 3, .far = 30};
