@@ -11,7 +11,7 @@ using namespace platform;
 constexpr float skullScale = 1.0f / 60;
 
 /// Where the eye sockets sink into the face, and the nose opens below them; in centimetres, on the right side.
-constexpr Vec3 socket{3.0f, -0.3f, 7.3f}, nose{0, -3.3f, 8.6f};
+constexpr Vec3 socket{3.0f, -0.3f, 6.9f}, nose{0, -3.3f, 8.6f};
 
 /// The teeth along the jaw's curve, from the middle back to the molars: `row` is -1 above and 1 below.
 void teeth(Clay& clay, float level, int row) {
@@ -36,8 +36,8 @@ float skullForm(Vec3 p) {
         .egg({0, -3.6f, 6}, {4.1f, 3.1f, 3}, 1.2f)
         .egg({0, -5.9f, 6.2f}, {3.2f, 1.3f, 2.3f}, 0.8f)
         // Deep round sockets under the brow, the bridge of the nose between them, and the pear-shaped hole below.
-        .hollow(socket, {1.85f, 1.75f, 3.3f}, 0.35f)
-        .egg({0, -0.8f, 8.4f}, {0.55f, 1.2f, 0.6f}, 0.3f)
+        .hollow(socket, {1.85f, 1.75f, 3.9f}, 0.35f)
+        .egg({0, -0.6f, 8.4f}, {0.55f, 0.9f, 0.6f}, 0.3f)
         .hollow(nose, {0.75f, 1.7f, 2.6f}, 0.3f)
         .hollow({0.45f, -4.2f, 8.3f}, {0.65f, 0.8f, 2.2f}, 0.3f)
         // The temples sink behind the brow, the cheeks hollow under their bones, and the skull's base is open.
@@ -47,7 +47,7 @@ float skullForm(Vec3 p) {
         .hollow({0, -8.8f, 0.8f}, {4.6f, 3.6f, 5.4f}, 1.2f);
     teeth(clay, -6.5f, -1);
     // The jaw: from the socket before each ear down to its angle, and round to the chin.
-    clay.egg({5.1f, -6.6f, 0.4f}, {0.8f, 3.4f, 1.7f}, 0.8f)
+    clay.egg({4.9f, -6.6f, 0.5f}, {0.7f, 3.4f, 2.1f}, 0.8f)
         .egg({5.2f, -3.6f, -0.2f}, {0.9f, 0.7f, 1}, 0.4f)
         .rod({{5, -9.6f, 0.4f, 1.1f}, {3.6f, -11.5f, 4.2f, 0.95f}, {0, -12.3f, 6.9f, 1.1f}}, 0.8f)
         .egg({0, -11.4f, 6.7f}, {2.3f, 1.4f, 1.1f}, 0.6f)
@@ -70,15 +70,17 @@ Daub paintSkull(Vec3 p) {
     daub.cover(0x4a4a2a, 0.45f * ramp(-1, -6, p.z + 1.5f * noise(p * 0.5f)) * ramp(2, -4, p.y));
     daub.cover(0x5a4020, 0.3f * ramp(0.2f, 0.6f, noise(p * 0.5f + Vec3(7))));
     // Dark in every hollow: the sockets, the nose, between the teeth and under the cheeks.
-    const float inSocket = glm::length((side - socket) / Vec3(1.85f, 1.75f, 3.3f));
-    daub.cover(0x0c0805, ramp(1.05f, 0.75f, inSocket));
-    daub.cover(0x0c0805, ramp(1.1f, 0.8f, glm::length((side - nose) / Vec3(0.75f, 1.7f, 2.6f))));
+    const float inSocket = glm::length((side - socket) / Vec3(1.85f, 1.75f, 3.9f));
+    daub.cover(0x0a0704, ramp(1.3f, 1.02f, inSocket) * ramp(8.6f, 7.4f, p.z));
+    daub.cover(0x0a0704,
+               ramp(1.35f, 1.05f, glm::length((side - nose) / Vec3(0.75f, 1.7f, 2.6f))) * ramp(9.4f, 8.4f, p.z));
     daub.cover(0x1a120a, 0.8f * ramp(0.5f, 0, std::abs(p.y + 7.3f)) * ramp(7.4f, 6.4f, p.z + 0.19f * p.x * p.x));
     daub.cover(0x1a120a, 0.6f * ramp(1.6f, 0.5f, glm::length((side - Vec3(4.6f, -5.6f, 1.8f)) / Vec3(2.2f, 2.4f, 3))));
     // The teeth, a shade browner than the bone, and the sutures that wander over the vault.
     daub.cover(0x9a8050, 0.5f * ramp(-5.8f, -6.6f, p.y) * ramp(-8.9f, -8.1f, p.y));
     daub.cover(0x3a2c1a, 0.7f * bell(p.z + 1.8f + 0.6f * noise(p * 1.6f), 0.12f) * ramp(5, 8, p.y));
     daub.cover(0x3a2c1a, 0.7f * bell(p.x + 0.5f * noise(p * 1.6f), 0.1f) * ramp(6, 8.5f, p.y) * ramp(3, 0, p.z));
+    daub.cover(0x2e2212, 0.55f * ramp(0.35f, 0.6f, noise(p * 0.3f + Vec3(3, 11, 5))) * ramp(-4, 4, p.y));
     daub.relief = 0.08f * mottle(p * 2.0f);
     return daub;
 }
