@@ -300,6 +300,21 @@ TEST_F(HouseScares, TheSkullDropsAheadOfHimInTheTunnelAndHerHeadFliesAtHimInTheO
     EXPECT_EQ(heard(art::sounds::headFliesAtHim()), 1);
 }
 
+TEST_F(HouseScares, TheFallenSkullFloatsUpFaceFirstAndTurnedTowardHimWhicheverWayHeCame) {
+    const scenes::Room& tunnel = room(RoomId::drainTunnel);
+    const Ref<SceneObject> skull = game.scene().named("Skull");
+    const Vec3 start = skull->position();
+    game.standAt(tunnel.toWorld({2.5f, 0, 20}));
+    ASSERT_TRUE(game.pilot.walkTo(tunnel.toWorld({2.5f, 0, 15.5f})));
+    game.pilot.wait(3);
+    ASSERT_NE(skull->position(), start);
+    // It bobs at the surface, looking up at the vault and north, the way he came.
+    EXPECT_NEAR(skull->position().y - tunnel.toWorld({}).y, 0.18f, 0.03f);
+    EXPECT_GT(skull->forward().y, 0.7f);
+    EXPECT_GT(skull->forward().z, 0.2f);
+    EXPECT_TRUE(skull->get<PhysicsBody>().isKinematic());
+}
+
 TEST_F(HouseScares, HerFaceShowsAtTheGalleryWindowForATenthOfASecondAsHeWalksTowardIt) {
     const scenes::Room& gallery = room(RoomId::gallery);
     game.standAt(gallery.toWorld({9, 0, -2.5f}));

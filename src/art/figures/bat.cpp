@@ -30,33 +30,53 @@ float outlineDistance(Vec2 point, std::span<const Vec2> outline) {
     return sign * nearest;
 }
 
-/// The skin between the fingers, scalloped between their tips, and the bones that hold it out.
+/// How far the wing's point `flat` lies from the nearest of its bones, the arm and the four long fingers.
+float fromBones(Vec2 flat) {
+    const auto toSegment = [flat](Vec2 a, Vec2 b) {
+        return glm::distance(flat,
+                             a + (b - a) * glm::clamp(glm::dot(flat - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f));
+    };
+    float nearest = toSegment(shoulder, wrist);
+    for (const Vec2 tip : fingertips) nearest = std::min(nearest, toSegment(wrist, tip));
+    return nearest;
+}
+
+/// The arch of the wing over its span, in the sheet's height.
+float archAt(float x) {
+    return 0.05f * x + 0.35f * std::sin(std::clamp(x / 18, 0.0f, 1.0f) * pi);
+}
+
+/// The skin between the fingers, a thin sheet scalloped between their tips, and the bones that hold it out.
 float wing(Vec3 p) {
     const Vec2 flat{p.x, p.z};
     const Vec2 outline[] = {{0.8f, 1.6f},  shoulder,      wrist, fingertips[0], fingertips[1],
                             fingertips[2], fingertips[3], heel,  {0.8f, -3.6f}};
     float skin = outlineDistance(flat, outline);
-    // Each stretch of trailing edge between two tips sags inward as a scallop.
+    // Each stretch of trailing edge between two tips sags deep inward as a scallop, so the fingers stand out.
     for (std::size_t i = 0; i + 1 < std::size(fingertips); ++i) {
         const Vec2 a = fingertips[i], b = fingertips[i + 1], middle = (a + b) * 0.5f;
         const Vec2 outward = glm::normalize(Vec2(a.y - b.y, b.x - a.x));
-        const float radius = glm::distance(a, b) * 0.62f;
-        skin = std::max(skin, radius - glm::distance(flat, middle + outward * radius * 0.8f));
+        const float radius = glm::distance(a, b) * 0.6f;
+        skin = std::max(skin, radius - glm::distance(flat, middle + outward * radius * 0.68f));
     }
-    const float arch = 0.05f * p.x + 0.35f * std::sin(std::clamp(p.x / 18, 0.0f, 1.0f) * pi);
-    const float sheet = std::max(skin, std::abs(p.y - arch) - 0.2f);
+    // The skin sags a little between the bones, and thins toward its edge.
+    const float arch = archAt(p.x) - 0.12f * ramp(0, 2.5f, fromBones(flat));
+    const float sheet = std::max(skin, std::abs(p.y - arch) - 0.11f);
 
     Clay bones;
-    bones.rod({{shoulder.x, 0.3f, shoulder.y, 0.75f}, {wrist.x, arch, wrist.y, 0.45f}}, 0.5f);
+    bones.rod({{shoulder.x, 0.3f, shoulder.y, 0.6f}, {wrist.x, archAt(wrist.x), wrist.y, 0.34f}}, 0.3f);
     for (const Vec2 tip : fingertips) {
         const Vec2 knuckle = glm::mix(wrist, tip, 0.45f);
-        bones.rod({{wrist.x, arch, wrist.y, 0.4f},
-                   {knuckle.x, 0.05f * knuckle.x + 0.3f, knuckle.y, 0.26f},
-                   {tip.x, arch, tip.y, 0.12f}},
-                  0.2f);
+        bones.rod({{wrist.x, archAt(wrist.x), wrist.y, 0.26f},
+                   {knuckle.x, archAt(knuckle.x) + 0.08f, knuckle.y, 0.2f},
+                   {tip.x, archAt(tip.x), tip.y, 0.09f}},
+                  0.1f);
     }
-    bones.egg({wrist.x, arch + 0.3f, wrist.y + 0.5f}, {0.5f, 0.4f, 0.9f}, 0.3f);  // the thumb's hook
-    return merge(sheet, bones(p), 0.35f);
+    // The thumb's hook at the wrist.
+    bones.rod({{wrist.x, archAt(wrist.x) + 0.2f, wrist.y, 0.3f},
+               {wrist.x - 0.3f, archAt(wrist.x) + 0.4f, wrist.y + 1.3f, 0.12f}},
+              0.2f);
+    return merge(sheet, bones(p), 0.12f);
 }
 
 float torso(Vec3 p) {
@@ -77,11 +97,13 @@ float batForm(Vec3 p) {
 
 Daub paintBat(Vec3 p) {
     const float onWing = ramp(2.2f, 3.6f, std::abs(p.x));
-    // Fur, darker on the back; skin between the fingers, leathery and netted with veins.
+    // Fur, darker on the back; skin between the fingers, thin and netted with veins, and the bones paler through it.
     Daub daub{glm::mix(Vec3(0.2f, 0.15f, 0.11f), Vec3(0.3f, 0.22f, 0.15f), ramp(0.8f, -0.8f, p.y))};
     daub.color *= 1 + 0.35f * mottle(p * 2.5f) * (1 - onWing);
-    const float veins = bell(noise(p * Vec3(0.9f, 0, 2.2f)), 0.06f);
-    const Vec3 skin = Vec3(0.13f, 0.1f, 0.1f) * (1 + 0.3f * mottle(p * 0.8f)) + Vec3(0.06f, 0.02f, 0.02f) * veins;
+    const float veins = bell(noise(p * Vec3(0.9f, 0, 2.2f)), 0.05f);
+    Vec3 skin = Vec3(0.17f, 0.11f, 0.1f) * (1 + 0.25f * mottle(p * 0.8f)) + Vec3(0.07f, 0.02f, 0.02f) * veins;
+    const Vec2 flat{std::abs(p.x), p.z};
+    skin = glm::mix(skin, Vec3(0.34f, 0.25f, 0.2f), ramp(0.45f, 0.15f, fromBones(flat)));
     daub.color = glm::mix(daub.color, skin, onWing);
     const float eye = glm::distance(mirrored(p), Vec3(0.55f, 1.15f, 5.35f));
     daub.cover(0x050403, ramp(0.35f, 0.2f, eye));
@@ -104,8 +126,8 @@ Sculpture sculpture() {
     return {{Piece{.placement = {{}, batScale},
                    .form = batForm,
                    .bounds = {{-19, -2.4f, -9.4f}, {19, 5.2f, 7.4f}},
-                   .cell = 0.14f,
-                   .triangles = 1400,
+                   .cell = 0.09f,
+                   .triangles = 2400,
                    .paint = paintBat,
                    .detail = 3,
                    .binding = bindBat()}},

@@ -4,9 +4,10 @@
 
 namespace art::figures {
 
-/// A human skull without its jaw, stained by years of dripping water. Its origin is in the middle of the cranium and it
-/// looks along +z; 0.26 across and 0.36 long. It collides as a ball of `skullRadius`.
+/// A human skull with its jaw, yellowed and stained by years of dripping water. Its origin is in the middle of the
+/// cranium and it looks along +z; true to life, 0.23 across, 0.36 long and `skullHeight` from the crown to the chin.
+/// It collides as a ball of `skullRadius`.
 platform::MeshRecipe skull();
-inline constexpr float skullRadius = 0.15f;
+inline constexpr float skullHeight = 0.38f, skullRadius = 0.17f;
 
 }  // namespace art::figures

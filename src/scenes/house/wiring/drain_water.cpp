@@ -11,11 +11,9 @@ namespace {
 
 using namespace daycycle;
 
-constexpr float waterDepth = 0.18f;
-
 void addWater(Scene& scene, const Room& tunnel, const Pose& pipe) {
     const Vec2 size{tunnel.width(), tunnel.depth()};
-    SceneObject& water = scene.create("Water", {tunnel.toWorld({size.x / 2, waterDepth, size.y / 2})});
+    SceneObject& water = scene.create("Water", {tunnel.toWorld({size.x / 2, drainWaterDepth, size.y / 2})});
 
     auto& movement = water.add<WaterMovement>();
     movement.waterSurface = water.add<MeshRenderer>(scene.load(art::drainWater(size)));

@@ -16,6 +16,7 @@
 #include "platform/render/viewpoint.h"
 #include "scenes/game_scene.h"
 #include "scenes/house/wiring/bats.h"
+#include "scenes/house/wiring/drain_water.h"
 #include "scenes/house/wiring/zones.h"
 
 namespace scenes {
@@ -106,14 +107,15 @@ void addLoftBats(Scene& scene, GameParts& parts) {
     const Room& loft = parts.house.building.room(RoomId::lumberLoft);
     SceneObject& bats = addBats(scene, parts.house.attic.bats, "Bats");
 
-    // The board lies along x, just proud of the floor, on the way from the loft's middle to the neck.
+    // The board lies along x on the way from the loft's middle to the neck, askew to the floor's boards and sprung
+    // proud of them at one end, so that a careful eye sees it is loose.
     const Vec3 boardMiddle = loft.toWorld({6, 0.07f, 16.5f});
-    SceneObject& board = scene.create("LooseBoard", {boardMiddle, fromEuler({0, 90, 1.2f})});
+    SceneObject& board = scene.create("LooseBoard", {boardMiddle, fromEuler({3, 97, 1.2f})});
     board.setTag(antagonist::batsFloorTag);
     board.setLayer(layers::item);
-    // Lit only by the probes, it would look darker than the baked boards round it.
+    // Lit only by the probes, it would look darker than the baked boards round it; weathered, it is a little paler.
     board.add<MeshRenderer>(scene.load(art::hazards::rottenBoard(LooseBoard::boardLength, 5))).material().color =
-        Color(1.7f, 1.65f, 1.6f, 1);
+        Color(2.6f, 2.5f, 2.35f, 1);
     board.add<BoxCollider>(Vec3(0.95f, 0.1f, LooseBoard::boardLength), Vec3(0, -0.05f, 0));
     board.add<PhysicsBody>(1.5f).setKinematic(true).setAngularDrag(0.6f);
     board.add<AudioPlayer>().carry = {.near = 3, .far = 30};
@@ -177,16 +179,62 @@ public:
     SoundClip knock, splash;
     Bounds water;  ///< where the floor lies under water
 
+    bool landedInWater() const { return landed && wet; }
+
     void onTriggerEnter(Collider& other) override {
         if (landed || isPlayer(other) || skull->get<PhysicsBody>().isKinematic()) return;
         landed = true;
         const Vec3 at = skull->position();
-        const bool wet = at.x > water.min.x && at.x < water.max.x && at.z > water.min.z && at.z < water.max.z;
+        wet = at.x > water.min.x && at.x < water.max.x && at.z > water.min.z && at.z < water.max.z;
         get<AudioPlayer>().playOneShot(wet ? splash : knock);
     }
 
 private:
-    bool landed = false;
+    bool landed = false, wet = false;
+};
+
+/// Once it has splashed down, the air in the cranium lifts it face first: it floats in the shallow water looking up
+/// at the vault, its face and teeth clear of the surface, and rocks as the water moves.
+class SkullFloats : public ScriptComponent {
+public:
+    Ref<SkullLanding> landing;
+    float surface = 0;  ///< the water's height
+
+    static constexpr float risesSeconds = 1.4f;
+
+    void onFrame() override {
+        auto& body = get<PhysicsBody>();
+        if (!floating) {
+            if (body.isKinematic() || !landing->landedInWater()) return;
+            // It has hit the water: it plunges, slows and comes up again.
+            floating = true;
+            drift = Vec3(body.velocity().x, 0, body.velocity().z);
+            body.setKinematic(true);
+            from = self().pose();
+            // It comes up with its crown away from him, grinning up and a little toward him.
+            const SceneObject* eye = self().scene().findByName(names::mainCamera);
+            const Vec3 toEye = eye ? eye->position() - from.position : from.rotation * axis::forward;
+            Vec3 toHim = unitOrZero(Vec3(toEye.x, 0, toEye.z));
+            if (toHim == Vec3(0)) toHim = axis::back;
+            faceUp = lookRotation(glm::normalize(axis::up + 0.6f * toHim), -toHim);
+        }
+        afloat += frameTime();
+        const float rising = glm::smoothstep(0.0f, risesSeconds, afloat);
+        const float bob = std::sin(1.7f * afloat), sway = std::sin(1.1f * afloat + 1);
+        const float plunge = 0.06f * std::sin(pi * std::min(afloat / 0.6f, 1.0f));
+        const Vec3 carried = from.position + drift * ((1 - std::exp(-3 * afloat)) / 3);
+        const Vec3 resting{carried.x, surface + 0.01f * bob, carried.z};
+        const Quat rocking = faceUp * fromEuler({4 * sway, 0, 5 * bob});
+        self().setPose(
+            {glm::mix(carried, resting, rising) - Vec3(0, plunge, 0), glm::slerp(from.rotation, rocking, rising)});
+    }
+
+private:
+    bool floating = false;
+    float afloat = 0;
+    Vec3 drift{0};
+    Pose from;
+    Quat faceUp{1, 0, 0, 0};
 };
 
 void addFallingSkull(Scene& scene, GameParts& parts) {
@@ -198,7 +246,8 @@ void addFallingSkull(Scene& scene, GameParts& parts) {
     SceneObject& skull = scene.create(
         "Skull", {crown - Vec3(0, art::figures::skullRadius + 0.02f, 0), wedged.rotation * fromEuler({35, 0, 10})});
     skull.setLayer(layers::item);
-    skull.add<MeshRenderer>(scene.load(art::figures::skull()));
+    // Lit only by the probes, it would sink into the dark water; old bone is paler than that.
+    skull.add<MeshRenderer>(scene.load(art::figures::skull())).material().color = Color(1.6f, 1.45f, 1.3f, 1);
     skull.add<SphereCollider>(art::figures::skullRadius);
     skull.add<PhysicsBody>(1.2f).setKinematic(true).setAngularDrag(1.2f).setDrag(0.05f);
 
@@ -211,6 +260,9 @@ void addFallingSkull(Scene& scene, GameParts& parts) {
     landing.knock = scene.load(art::sounds::skullKnocks());
     landing.splash = scene.load(art::sounds::skullSplashes());
     landing.water = tunnel.plan().bounds();
+    auto& floats = skull.add<SkullFloats>();
+    floats.landing = landing;
+    floats.surface = tunnel.toWorld({}).y + drainWaterDepth;
 
     // Across the tunnel from well before the skull to well after it: whichever way he comes, it falls about as he
     // reaches it, and lands a step ahead of him.
@@ -222,10 +274,15 @@ void addFallingSkull(Scene& scene, GameParts& parts) {
     const Vec3 eye = tunnel.toWorld({2.5f, 2.5f, 6.5f});
     addView(scene, "skull", eye, under);
     addView(scene, "skull-close", under + Vec3(0.35f, -0.5f, -0.7f), under);
-    addView(scene, "skull-fallen", eye, tunnel.toWorld({2.5f, 0.2f, 12.5f})).prepare = [](Application& app) {
+    // Where he will be once it has landed a step ahead of him, and a look down at it floating.
+    const auto letItFall = [](Application& app) {
         app.scene().named("Skull").get<PhysicsBody>().setKinematic(false);
         runFor(app, 3);
     };
+    addView(scene, "skull-fallen", tunnel.toWorld({2.5f, 2.5f, 9}), tunnel.toWorld({2.5f, 0.2f, 13})).prepare =
+        letItFall;
+    addView(scene, "skull-floating", tunnel.toWorld({2.3f, 0.9f, 12.3f}), tunnel.toWorld({2.5f, 0.2f, 13})).prepare =
+        letItFall;
 }
 
 // Her face at the gallery's window.
