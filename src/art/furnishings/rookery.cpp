@@ -53,14 +53,24 @@ Prop featherLitter(float spread) {
         for (int i = 0; i < int(spread * 26); ++i) {
             const Shape place = shape.with(materials::plain())
                                     .askew(180)
-                                    .at({random.between(0.1f, spread), random.between(0.015f, 0.04f), 0})
+                                    .at({random.between(0.1f, spread), random.between(0.012f, 0.03f), 0})
                                     .askew(180);
-            if (i % 2) {
-                place.tinted(0.015f).polygon(
-                    {{0, 0, -0.2f}, {-0.05f, 0.02f, 0.05f}, {0, 0.03f, 0.22f}, {0.05f, 0.02f, 0.05f}});
-            } else {
-                place.tinted(0.5f).scaled({1, 1, 0.6f}).turned({-90, 0, 0}).disc(random.between(0.025f, 0.07f), 5);
+            if (i % 3 == 0) {
+                place.tinted(0.5f).scaled({1, 1, 0.6f}).turned({-90, 0, 0}).disc(random.between(0.02f, 0.05f), 5);
+                continue;
             }
+            // A flight feather: a tapering vane, broader on one side of its pale quill, curling up at the tip.
+            const float length = random.between(0.16f, 0.32f), width = length * 0.3f;
+            place.tinted(random.between(0.04f, 0.08f))
+                .polygon({{0, 0, -length * 0.5f},
+                          {-width * 0.6f, 0.004f, -length * 0.25f},
+                          {-width, 0.008f, length * 0.1f},
+                          {-width * 0.65f, 0.014f, length * 0.38f},
+                          {0, 0.02f, length * 0.5f},
+                          {width * 0.45f, 0.014f, length * 0.32f},
+                          {width * 0.55f, 0.008f, 0},
+                          {width * 0.3f, 0.004f, -length * 0.3f}});
+            place.with(materials::bone()).rod({0, 0.004f, -length * 0.62f}, {0, 0.022f, length * 0.48f}, 0.004f, 3);
         }
     }};
 }
