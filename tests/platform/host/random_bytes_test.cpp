@@ -123,6 +123,24 @@ void expectDamageNamed(const std::string& name, std::uint32_t seed) {
     }
 }
 
+TEST(BakedAssets, AFlagThatIsNeitherZeroNorOneIsDamage) {
+    ArchiveWriter writer;
+    writer(TextureData(1, 1));
+    ASSERT_EQ(writer.bytes.back(), 1) << "the texture ends with its flag";
+    const ScratchFolder folder;
+    const TextureRecipe recipe("flag");
+    for (const char flag : {'\0', '\1', '\2', '\xff'}) {
+        writer.bytes.back() = flag;
+        ASSERT_TRUE(replaceFile(folder / assetPath(TextureData::kind, recipe.name), sealAsset(writer.bytes)));
+        const auto load = [&] { return Assets(folder.path()).load(recipe)->repeats; };
+        if (flag == '\0' || flag == '\1') {
+            EXPECT_EQ(load(), flag == '\1');
+        } else {
+            EXPECT_THAT(load, testing::ThrowsMessage<FatalError>(HasSubstr("damaged"))) << int(flag);
+        }
+    }
+}
+
 TEST(BakedAssets, DamagedFilesOfEveryKindAreRefusedByName) {
     expectDamageNamed<ClipData>("leaf/still", 1);
     expectDamageNamed<FontData>("interface/typeface", 2);
