@@ -12,9 +12,9 @@ using namespace std::chrono_literals;
 namespace {
 
 /// Random runs of bytes and of the words that the reader looks for, so that some of them almost make sense.
-std::string scrambled(std::mt19937& random, const std::vector<std::string>& words) {
+std::string scrambled(std::mt19937& random, const std::vector<std::string>& words, unsigned most = 11) {
     std::string text;
-    for (int piece = int(random() % 12); piece > 0; --piece) {
+    for (int piece = int(random() % (most + 1)); piece > 0; --piece) {
         if (random() % 2) {
             text += words[random() % words.size()];
         } else {
@@ -64,9 +64,16 @@ TEST(Addresses, AnyBytesGiveWebAddressesOrNothing) {
 
 TEST(RemoteNotice, AnyAnswerGivesANumberOrNothingAndOpensOnlyAWebLink) {
     std::mt19937 random(5);
-    for (int time = 0; time < 20; ++time) {
-        const std::string body = scrambled(random, {"control", "int", "LinkBegin", "LinkIDLast", "2", "-", "+", " ",
-                                                    "99999999999", "https://example.org/r", std::string(1, '\0')});
+    for (int time = 0; time < 30; ++time) {
+        // The markers in their order, each now and then left out, with scraps between them.
+        std::string body;
+        for (const std::string_view marker : {"control", "int", "LinkBegin", "LinkIDLast", ""}) {
+            body += scrambled(random,
+                              {"2", "7", "-", "+", " ", "\n", "99999999999", "https://example.org/r",
+                               std::string(1, '\0'), "int", "control"},
+                              3);
+            if (random() % 4 != 0) body += marker;
+        }
         SCOPED_TRACE(testing::PrintToString(body));
         const LoopbackServer server([&](const std::string&) { return LoopbackServer::page(body); });
         FrontEnd game;
