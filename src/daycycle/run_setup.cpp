@@ -38,10 +38,11 @@ void startNewDay::placeDifficultyProps() {
     }
 }
 
-/// The very first run draws a layout, and the second repeats it. From then on they take turns.
+/// The very first run draws a layout, and the second repeats it. From then on they take turns. A number that no run
+/// stores, as a damaged settings file can hold, draws afresh rather than leave the house without its items for good.
 void startNewDay::layOutItems() {
-    const int stored = settings().get(keys::itemLayout);
-    if (stored < 0 || stored > layoutCount) return;
+    int stored = settings().get(keys::itemLayout);
+    if (stored < 0 || stored > layoutCount) stored = 0;
     const int layout = stored == 0 ? random().range(0, layoutCount) + 1 : stored;
     if (stored == 0) RandomNR = float(layout);
     for (const auto& object : OP[layout - 1]) object->setActive(true);

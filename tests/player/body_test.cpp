@@ -258,6 +258,18 @@ TEST(Falling, OnlyArmedAirTimeKillsAndItAddsUp) {
     EXPECT_FALSE(brain.playerGetCaught || brain.playerFallDeath);
 }
 
+TEST_F(Body, AStoredSensitivityOutsideTheSliderIsHeldToItsEnds) {
+    for (const auto& [stored, look] : {std::pair{0, 150.f},
+                                       {310, 310.f},
+                                       {3, 10.f},
+                                       {-40, 10.f},
+                                       {std::numeric_limits<int>::min(), 10.f},
+                                       {99999999, 600.f}}) {
+        settings().set(keys::sensitivity, stored);
+        EXPECT_EQ(storedSensitivity(settings()), look) << stored;
+    }
+}
+
 TEST_F(Body, TheSliderStartsFromTheStoreAndFeedsTheLook) {
     scene().create("Slider").add<SensitivitySlider>().savedValue = rig.sensitivity;
     run(0.1_s);

@@ -292,6 +292,15 @@ TEST(Days, TheSettingsShapeTheHouse) {
     }
 }
 
+TEST(Days, ALayoutNumberThatNoRunStoresDrawsAFreshLayout) {
+    for (const int stored : {6, -1, std::numeric_limits<int>::max()}) {
+        Days game({{keys::itemLayout, stored}});
+        ASSERT_GE(game.days().RandomNR, 1) << stored;
+        EXPECT_TRUE(game.days().OP.at(std::size_t(game.days().RandomNR) - 1).front()->isOn()) << stored;
+        EXPECT_EQ(game.settings().get(keys::itemLayout), game.days().RandomNR) << stored;
+    }
+}
+
 TEST(Days, LeavingFromAPauseSetsTheClockGoingAgain) {
     Days game;
     game.defineScene(std::string(sceneNames::menu), [](Scene&) {});

@@ -38,7 +38,7 @@ private:
     }
 };
 
-/// Throws std::out_of_range when the bytes run out.
+/// Throws std::out_of_range when the bytes run out, or hold a value that its type cannot.
 class ArchiveReader {
 public:
     explicit ArchiveReader(std::string_view bytes) : rest_(bytes) {}
@@ -61,6 +61,12 @@ private:
     void get(T& value) {
         if constexpr (requires { value.transfer(*this); }) {
             value.transfer(*this);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            // Any other byte in a bool's place is no bool at all, and reading it as one is undefined.
+            std::uint8_t byte = 0;
+            take(&byte, 1);
+            if (byte > 1) throw std::out_of_range("a flag holds neither 0 nor 1");
+            value = byte == 1;
         } else if constexpr (std::is_trivially_copyable_v<T>) {
             take(&value, sizeof value);
         } else {

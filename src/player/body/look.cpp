@@ -13,8 +13,9 @@ constexpr float lowestSensitivity = 10, highestSensitivity = 600;
 }  // namespace
 
 float storedSensitivity(const SettingsStore& settings) {
+    // A hand-edited or damaged file can hold any number; the look only runs within the slider's range.
     const int stored = settings.get(keys::sensitivity);
-    return float(stored != 0 ? stored : defaultSensitivity);
+    return stored == 0 ? float(defaultSensitivity) : std::clamp(float(stored), lowestSensitivity, highestSensitivity);
 }
 
 void saveSensitivityData::onStart() {
