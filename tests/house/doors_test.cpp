@@ -81,6 +81,19 @@ TEST_F(Door, TheAtticAndBackDoorsShutAndLockThemselves) {
     }
 }
 
+TEST_F(Door, ShakesWhileVormaKeepsRattlingIt) {
+    for (const Way way : {Way::studyDoor, Way::backDoor}) {
+        hang(way);
+        leaf->setTag("innerdoorLocked");
+        float most = 0;
+        for (int i = 0; i < 24; ++i) {
+            command("InnerdoorLocked", stage.frameLength);
+            most = std::max(most, degreesOpen());
+        }
+        EXPECT_GT(most, 0.6f) << leaf->name();
+    }
+}
+
 TEST_F(Door, SwingsThroughThePlayerWithoutShovingHim) {
     hang(Way::studyDoor);
     CharacterMover& player = playerAt(Way::studyDoor, 1.5f);

@@ -53,7 +53,17 @@ TimedRoutine OpenCloseDoorVind::shutItself() {
 void BackDoorRelay::onFrame() {
     auto& clips = get<ClipAnimation>();
     for (const auto& [asked, answer] : answers) {
-        if (clips.isPlaying(asked)) clips.play(answer);
+        if (!clips.isPlaying(asked)) continue;
+        // Vorma asks again and again while she rattles it; the answer goes on from where it was, not from its start.
+        const float since = gameTime() - answeredAt_;
+        const bool again = answer == answered_ && since < clips.length(answer);
+        clips.play(answer);
+        if (again) {
+            clips.setTime(answer, since);
+        } else {
+            answered_ = answer;
+            answeredAt_ = gameTime();
+        }
     }
 }
 

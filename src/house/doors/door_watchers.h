@@ -83,6 +83,10 @@ public:
     };
 
     void onFrame() override;
+
+private:
+    std::string_view answered_;  ///< the answer last started, and when
+    float answeredAt_ = 0;
 };
 
 /// Switches its object off, and with it the obstacle that keeps Vorma out, once somebody has unlocked `door`.
