@@ -161,6 +161,36 @@ TEST(FreezeTrap, FreezesHerWhereSheStepsOnIt) {
     EXPECT_TRUE(game.parts().vorma.bones->get<ClipAnimation>().isPlaying("freezeTrap"));
 }
 
+TEST(FreezeTrap, TheSpiderSetsItOffUnheardSaveForTheMarker) {
+    Hazards game(Difficulty::practice);
+    SceneObject& trap = game.layTrap();
+    game.standAt(game.parts().house.waypoints[11]->position());
+    game.scene().named(antagonist::liveMarker).destroy();  // The trap's landing was heard.
+    game.brain().vormaHearObject = false;
+    game.run(0.1_s);
+
+    game.parts().spider.spider->setPosition(trap.position());
+    game.run(0.1_s);
+    EXPECT_EQ(trap.tag(), untagged);
+    EXPECT_FALSE(trap.get<house::freezeTrap>().trapActivated);
+    EXPECT_TRUE(trap.get<PhysicsBody>().isKinematic());
+    EXPECT_FALSE(game.freeze().playerStuckTimer);
+    EXPECT_FALSE(game.brain().vormaHearObject);
+    const SceneObject* marker = game.scene().findByName(antagonist::liveMarker);
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(isNear(marker->position(), trap.position(), 0.01f));
+}
+
+TEST(FreezeTrap, WhenTheIceBreaksInABearTrapHisFeetStayHeld) {
+    Hazards game(Difficulty::practice);
+    game.freeze().playerFreezeStuck();
+    game.him().get<CharacterMover>().setHeight(2.31f);  // the height a bear trap holds him at
+    ASSERT_TRUE(game.runUntil([&] { return !game.freeze().playerStuckTimer; }, 11_s));
+    EXPECT_TRUE(game.parts().hud.joystickParent->isActive());
+    EXPECT_TRUE(game.isHeld());
+    EXPECT_EQ(game.controller().backwardSpeed, 0);
+}
+
 TEST(FreezeTrap, ACaptureWhileFrozenCostsOneDay) {
     // The ice breaks while she holds him, or, with a longer count, while he lies in bed the next morning.
     for (const float moreSeconds : {0.0f, 9.0f}) {
