@@ -142,6 +142,23 @@ TEST(ExitDoor, CarriesAndDemandsTheLocksOfItsDifficulty) {
     }
 }
 
+/// A stored difficulty that is none of the five puts nothing up, and the key then does nothing at all.
+TEST(ExitDoor, IsDeadToAStrayDifficulty) {
+    LockedHouse game(Difficulty(7), true);
+    CheckExitDoor& door = game.door;
+    game.run(0.2_s);
+    for (const auto& lock : {door.extraLock, door.extraLockHard, door.extraLockExtreme}) {
+        EXPECT_FALSE(lock->isOn()) << lock->name();
+    }
+    for (bool* lock : {&door.lampa1ok, &door.lampa2ok, &door.planka1Bort, &door.planka2Bort, &door.hangLockBort,
+                       &door.DpadlockBort, &door.batteryLockOk, &door.extremeLockOk}) {
+        *lock = true;
+    }
+    door.startRoutine(door.openExitdoor());
+    EXPECT_FALSE(game.hands.playerTaken);
+    EXPECT_FALSE(door.CantopenDoorYetText->isOn());
+}
+
 TEST(KeyedLocks, EachKeepsWhatItGuardsUntilItsKeyIsUsed) {
     LockedHouse game(Difficulty::practice);
     const auto& locks = game.locks;

@@ -16,14 +16,39 @@ void CheckExitDoor::onFrame() {
     const Difficulty difficulty = difficultyOf(settings());
     bool* placed = placedFlag(difficulty);
     if (!placed || *placed) return;
-    const bool everyLock = wantsEveryLock(difficulty);
-    if (difficulty == Difficulty::easy && !everyLock) return;
+    const bool everyLock = settings().get(keys::extraLocks) == 1;
+    const auto showMotor = [this] { extraLockExtreme->setActive(true); };
 
-    *placed = true;
-    ExtralockTimer();
-    if (everyLock || difficulty == Difficulty::hard) ExtralockTimerHard();
-    if (everyLock) extraLockExtreme->setActive(true);
-    if (difficulty == Difficulty::practice) hideVorma();
+    // Easy keeps looking at the setting until it has something to place.
+    if (difficulty != Difficulty::easy) *placed = true;
+    switch (difficulty) {
+        case Difficulty::normal:
+        case Difficulty::practice:
+            if (everyLock) {
+                ExtralockTimerHard();
+                showMotor();
+            }
+            ExtralockTimer();
+            if (difficulty == Difficulty::practice) hideVorma();
+            break;
+        case Difficulty::easy:
+            if (!everyLock) return;
+            ExtralockTimerHard();
+            showMotor();
+            ExtralockTimer();
+            *placed = true;
+            break;
+        case Difficulty::hard:
+            if (everyLock) showMotor();
+            ExtralockTimer();
+            ExtralockTimerHard();
+            break;
+        case Difficulty::extreme:
+            ExtralockTimer();
+            ExtralockTimerHard();
+            showMotor();
+            break;
+    }
 }
 
 /// Null for a stored value that is no difficulty.
