@@ -30,8 +30,10 @@ TimedRoutine FallingProp::land() {
     if (!Vorma) Vorma = findByName(names::vorma);
     if (Vorma) antagonist::alertVorma(*Vorma, {.restartsSearch = true, .renewsPatience = landing_.renewsPatience});
 
+    // Heard before the marker is down, unless it goes with the marker: then not at all when none is placed.
+    if (!landing_.soundsOnlyWithMarker) playLanding();
     const antagonist::PlacedMarker marker = antagonist::placeNoiseMarker(*this, spawnObject, landing_.placement);
-    if (marker.spawned || !landing_.soundsOnlyWithMarker) playLanding();
+    if (marker.spawned && landing_.soundsOnlyWithMarker) playLanding();
     co_await marker.cleanUp;
     startRoutine(afterNoise());
 }

@@ -53,6 +53,7 @@ protected:
 struct FurnitureKind {
     bool renewsPatience = false;
     bool landsOnce = false;  ///< even within the half second before its trigger goes off
+    bool soundsWithMarker = false;
     float secondsToSettle = 5;
     std::optional<float> secondsToVanish{};  ///< counted from then
 };
@@ -64,7 +65,8 @@ public:
 
 protected:
     explicit FallingFurniture(const FurnitureKind& kind)
-        : SoundingProp({antagonist::MarkerPlacement::alwaysPlacing, kind.renewsPatience}), kind_(kind) {}
+        : SoundingProp({antagonist::MarkerPlacement::alwaysPlacing, kind.renewsPatience, kind.soundsWithMarker}),
+          kind_(kind) {}
 
 private:
     bool landsOn(const Collider& other) override;
@@ -86,7 +88,7 @@ public:
 
 class ObjectFallFloorMultiple : public FallingFurniture {
 public:
-    ObjectFallFloorMultiple() : FallingFurniture({}) {}
+    ObjectFallFloorMultiple() : FallingFurniture({.soundsWithMarker = true}) {}
 };
 
 class ObjectFallFloorDestroys : public FallingFurniture {
