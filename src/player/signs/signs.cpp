@@ -46,7 +46,7 @@ TimedRoutine fadeText1::Fade(float startLevel, float endLevel, float /*duration*
 
 TimedRoutine fadeText1::fadeOutLater() {
     co_await seconds(2);
-    startRoutine(Fade(1, 0, 2));
+    co_await startRoutine(Fade(1, 0, 2));
 }
 
 TimedRoutine DestroyText::vanish() {
@@ -56,7 +56,7 @@ TimedRoutine DestroyText::vanish() {
 
 void CountBooks::onFrame() {
     constexpr int allBooks = 8;
-    bookText->setText(fmt::format("{} / {}", books, allBooks));
+    bookText->setText(fmt::format("{} / 8", books));
     if (books == allBooks && !std::exchange(findAllBooks, true)) allaBooksSkylt->get<TextInactivate>().show();
 }
 
