@@ -252,3 +252,13 @@ TEST_F(Hands, TheBookSendsHerHomeUnlessSheLiesDeadInTheSauna) {
         gap->destroy();
     }
 }
+
+TEST_F(Hands, TheLookPassesThroughTheGasCanThatStandsRiggedToBlow) {
+    const SceneObject& can = game.scene().named("GasCan");
+    game.standAt(can.position() + Vec3(2, 0, 2.4f));
+    game.run(0.5_s);
+    ASSERT_TRUE(game.pilot.lookAt(can.position() + axis::up * 0.6f));
+    game.run(0.1_s);
+    EXPECT_FALSE(hands.GasolineCanText->isActive()) << "it bears the petrol can's tag, but is no item";
+    EXPECT_FALSE(hands.pickUpButton->isOn());
+}

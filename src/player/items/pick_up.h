@@ -12,8 +12,8 @@ class PickUp : public ScriptComponent, public HandParts {
 public:
     static constexpr float reach = 5;
 
-    /// Inverted as it starts. A gas can that stands in the house is no item, though it bears the petrol can's tag.
-    LayerMask layerMask = layerBit(layers::player) | layerBit(layers::shotOnly);
+    /// Inverted as it starts: what the look passes through.
+    LayerMask layerMask = layerBit(layers::player);
     bool playerTaken = false;  ///< caught, or escaping
     bool pickUp = false;       ///< a press is pending
     bool playSound = false;    ///< a use is under way in this frame

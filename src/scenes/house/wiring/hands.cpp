@@ -110,6 +110,8 @@ void addView(const GameParts& parts, PickUp& hands) {
 
 void wireHands(Scene& scene, const GameParts& parts) {
     auto& hands = parts.player.body->add<PickUp>();
+    // A gas can that stands in the house is no item, though it bears the petrol can's tag.
+    hands.layerMask |= layerBit(layers::shotOnly);
     hands.gameController = parts.gameController;
     hands.Vorma = parts.vorma.root;
     hands.VormaStartPos = scene.create("VormaStartPos", parts.vorma.root->pose());
