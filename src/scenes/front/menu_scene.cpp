@@ -163,7 +163,7 @@ void addLoadingScreen(const MenuParts& menu) {
     auto& loading = handle<ClickContinueButton>(*menu.options.continueButton);
     clearing.LoadingScreen = loading.LoadingScreen = screen;
     clearing.ljudHolder = loading.ljudHolder = menu.sounds;
-    clearing.allButtons = menu.options.controls;
+    clearing.allButtons = menu.buttons;
     clearing.optionBackground = menu.options.background;
     loading.button = loading.self();
 }
