@@ -2,11 +2,13 @@
 
 namespace daycycle {
 
+/// The clock goes first: the options menu may be holding it at 0.
 void FetchAds::toMainMenu() {
+    app().clock().setTimeScale(1);
     blackScreen->setActive(true);
     optionMenu->setActive(false);
     vorma->setActive(false);
-    readyToMainMenu();
+    app().loadScene(sceneNames::menu);
 }
 
 void FetchAds::readyToMainMenu() {

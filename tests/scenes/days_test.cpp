@@ -301,7 +301,7 @@ TEST(Days, ALayoutNumberThatNoRunStoresDrawsAFreshLayout) {
     }
 }
 
-TEST(Days, LeavingFromAPauseSetsTheClockGoingAgain) {
+TEST(Days, LeavingFromAPauseSetsTheClockGoingAgainAndKeepsWhatOutlivesTheHouse) {
     Days game;
     game.defineScene(std::string(sceneNames::menu), [](Scene&) {});
     game.clock().setTimeScale(0);
@@ -309,6 +309,9 @@ TEST(Days, LeavingFromAPauseSetsTheClockGoingAgain) {
     game.frame();
     EXPECT_EQ(game.sceneName(), sceneNames::menu);
     EXPECT_EQ(game.clock().timeScale(), 1);
+    for (const char* kept : {"GameOverScenes", "BetweenScenesValues"}) {
+        EXPECT_TRUE(game.scene().findByName(kept)) << kept;
+    }
 }
 
 }  // namespace

@@ -156,8 +156,9 @@ void stageGameOver(Scene& scene, const GameParts& parts) {
     stageCellarStairs(scene, parts.vorma, films);
     stageGuillotine(parts.guillotine, films);
     stagePush(scene, parts.house.attic.brokenGable, films);
-    switchedOff(scene.create("GameOverScenes")).add<gameOverScenes>();
-    switchedOff(scene.create("BetweenScenesValues")).add<BetweenScenesValues>();
+    // Each keeps its object across scene loads from its creation step, which needs the object on.
+    scene.create("GameOverScenes").add<gameOverScenes>();
+    scene.create("BetweenScenesValues").add<BetweenScenesValues>();
     addStrips(scene);
 }
 
