@@ -8,7 +8,8 @@ namespace {
 using namespace materials;
 
 Shape plaster(const Shape& shape) {
-    return shape.with(enamel(), rgb(0xe6d4c0));
+    // Dull and a little grimy: a bright glaze would glow in candlelight.
+    return shape.with(plain(), rgb(0xcbbca6));
 }
 
 void buildHead(const Shape& shape) {

@@ -44,10 +44,13 @@ Canvas waterRing(const Noise& noise) {
 
 Canvas mould(const Noise& noise) {
     const Field growth = mound(noise.size, {0.5f, 0.5f}, Vec2(0.48f)) + noise.clouds(6, 0.7f) * 0.15f;
+    // A soft bloom under colonies that run together toward the middle, as damp spreads it.
+    const Field colonies = growth + noise.clouds(14, 0.7f) * 0.22f + noise.clouds(40, 0.6f) * 0.05f;
     Canvas canvas = clear(noise, 0x2c3020);
-    canvas.cover(ink(0x3c4028, 0.55f), ramp(0, 0.9f, growth))
-        .cover(ink(0x14170f, 0.85f), ramp(0.5f, 0.85f, growth + noise.clouds(50, 0.8f) * 0.2f));
-    return canvas.cover(ink(0x9ca088, 0.5f), specks(noise, 500, 2) * ramp(0.4f, 0.8f, growth));
+    canvas.cover(ink(0x3c4028, 0.4f), ramp(-0.05f, 0.7f, growth))
+        .cover(ink(0x1e2216, 0.6f), ramp(0.3f, 0.75f, colonies))
+        .cover(ink(0x14170f, 0.8f), ramp(0.55f, 0.95f, colonies));
+    return canvas.cover(ink(0x9ca088, 0.35f), specks(noise, 300, 2) * ramp(0.5f, 0.85f, growth));
 }
 
 Canvas blood(const Noise& noise) {

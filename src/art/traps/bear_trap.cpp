@@ -73,10 +73,11 @@ void buildIronJaw(const Shape& shape) {
         const Vec3 from = onBow(float(i) / teeth), to = onBow(float(i + 1) / teeth), middle = (from + to) / 2.0f;
         iron.bar(from, to, {0.035f, 0.05f});
         const float half = glm::distance(from, to) / 2;
-        const Color tint = i % 4 == 2 ? rgb(0xa87060) : rgb(0xe0dcd4);
+        // Filed steel gone dull, some of it rusted red.
+        const Color tint = i % 4 == 2 ? rgb(0x8a5444) : rgb(0xa29c92);
         iron.with(materials::steel(), tint)
             .at(middle, {0, glm::degrees(std::atan2(middle.x, middle.z)), 0})
-            .extrude({{-half, 0.02f}, {half, 0.02f}, {0.3f * half, 0.135f}}, 0.014f);
+            .extrude({{-half, 0.02f}, {half, 0.02f}, {0.3f * half, 0.135f}}, 0.022f);
     }
 }
 
