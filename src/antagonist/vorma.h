@@ -184,7 +184,7 @@ public:
 private:
     // step.cpp
     void takeBearings();
-    /// The stored difficulty. The spare value 5 counts as extreme.
+    /// The stored difficulty.
     Difficulty difficulty() const;
     ClipAnimation& clips() const { return animationHolder->get<ClipAnimation>(); }
     bool isMoving() const { return navComponent->velocity() != Vec3(0); }

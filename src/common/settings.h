@@ -22,11 +22,15 @@ inline constexpr std::string_view nextGameOverScene = "DiffGOsceneData";
 inline constexpr std::string_view teddyInCradle = "teddyInPlace";
 }  // namespace keys
 
-/// The values are those that are stored. A hand-edited file can hold any other.
+/// The values are those that are stored.
 enum class Difficulty { normal = 0, easy = 1, hard = 2, extreme = 3, practice = 4 };
 
+/// A hand-edited or damaged file can hold any number. One that is none of the five reads as if nothing were stored, so
+/// that every part of the house agrees on what is being played, and the front door keeps its locks.
 inline Difficulty difficultyOf(const platform::SettingsStore& settings) {
-    return Difficulty(settings.get(keys::difficulty));
+    const int stored = settings.get(keys::difficulty);
+    return stored >= int(Difficulty::normal) && stored <= int(Difficulty::practice) ? Difficulty(stored)
+                                                                                    : Difficulty::normal;
 }
 
 inline bool isNightmare(const platform::SettingsStore& settings) {

@@ -63,10 +63,10 @@ public:
     std::array<std::vector<Ref<SceneObject>>, layoutCount> OP;  ///< the objects of each item layout, all off
     float RandomNR = 0;                                         ///< the layout drawn in the very first run
 
-    // The painting, which buys a sixth day.
-    OptionalRef<SceneObject> tavla;                         ///< its frame, off
-    std::array<OptionalRef<SceneObject>, 3> tavelBitPlace;  ///< the three ways its pieces can lie, all off
-    float RandomNRTavelbitar = 0;                           ///< which was drawn, from 1
+    // The painting, which buys a sixth day. Hard and extreme hang no painting and lay no pieces.
+    Ref<SceneObject> tavla;                         ///< its frame, off
+    std::array<Ref<SceneObject>, 3> tavelBitPlace;  ///< the three ways its pieces can lie, all off
+    float RandomNRTavelbitar = 0;                   ///< which was drawn, from 1
     bool tavelbit1 = false, tavelbit2 = false, tavelbit3 = false, tavelbit4 = false;  ///< that piece is in the frame
     bool allaTavelbitarOnPlace = false;
     Ref<SceneObject> playerGetExtraDay;  ///< carries a VormaGoneText

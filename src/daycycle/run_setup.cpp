@@ -29,12 +29,12 @@ void startNewDay::placeDifficultyProps() {
         if (row.difficulty != difficultyOf(settings())) continue;
         KnarrandeGolv->setActive(row.creakingFloor);
         if (row.extremeFloor) KnarrandeGolvExtreme->setActive(true);
-        if (row.painting && tavla) tavla->setActive(true);
+        if (row.painting) tavla->setActive(true);
         if (row.practiceMessage) VormaMessage->setActive(true);
         if (!row.painting) return;
         const int place = random().range(0, int(tavelBitPlace.size()));
         RandomNRTavelbitar = float(place + 1);
-        if (tavelBitPlace[place]) tavelBitPlace[place]->setActive(true);
+        tavelBitPlace[place]->setActive(true);
     }
 }
 

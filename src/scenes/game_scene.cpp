@@ -14,6 +14,7 @@
 #include "scenes/house/wiring/fan.h"
 #include "scenes/house/wiring/footing.h"
 #include "scenes/house/wiring/generator.h"
+#include "scenes/house/wiring/get_out_sign.h"
 #include "scenes/house/wiring/hands.h"
 #include "scenes/house/wiring/nailed_planks.h"
 #include "scenes/house/wiring/open_action.h"
@@ -73,6 +74,7 @@ GameParts buildGame(platform::Scene& scene) {
     addMicrowave(scene, parts);
     addLocker(scene, parts);
     addScares(scene, parts);
+    addGetOutSign(scene, parts);
     parts.sauna = addSauna(scene, parts);
     stageGameOver(scene, parts);
     wireCar(scene, parts);

@@ -28,11 +28,11 @@ TEST(Brain, ALaterMorningSwitchesHerOnWithoutStartingHerAfresh) {
     EXPECT_TRUE(brain.playerInPrison && brain.vormaStandBesideCar);
 }
 
-TEST(Brain, AStoredDifficultySheDoesNotKnowLeavesHerChasePacesAsTheSceneSetThem) {
-    for (const int stored : {-1, 6, 9}) {
+TEST(Brain, AStoredDifficultyThatIsNoneOfTheFiveGivesHerTheChasePacesOfNormal) {
+    for (const int stored : {-1, 5, 6, 9}) {
         Arena arena{Difficulty(stored)};
-        EXPECT_EQ(arena.brain().vormasVarSpeed, 0) << stored;
-        EXPECT_EQ(arena.brain().vormasAnimSpeed, 0) << stored;
+        EXPECT_EQ(arena.brain().vormasVarSpeed, 4.3f) << stored;
+        EXPECT_EQ(arena.brain().vormasAnimSpeed, 2) << stored;
     }
 }
 

@@ -79,12 +79,12 @@ TEST(KnockOuts, EachLeavesItsOwnBodyOnceAndShowsItsNotice) {
     }
 }
 
-TEST(KnockOuts, TheNoticeIsThatOfTheDifficultyWithTheSpareValueAsExtremeAndNoneInPractice) {
+TEST(KnockOuts, TheNoticeIsThatOfTheDifficultyWithAStrayValueAsNormalAndNoneInPractice) {
     const struct {
         int stored;
         std::optional<Difficulty> told;
-    } rows[] = {{0, Difficulty::normal},  {1, Difficulty::easy},    {2, Difficulty::hard},
-                {3, Difficulty::extreme}, {5, Difficulty::extreme}, {4, std::nullopt}};
+    } rows[] = {{0, Difficulty::normal},  {1, Difficulty::easy},   {2, Difficulty::hard},
+                {3, Difficulty::extreme}, {5, Difficulty::normal}, {4, std::nullopt}};
     for (const auto& [stored, told] : rows) {
         for (const bool shot : {false, true}) {
             SCOPED_TRACE(fmt::format("difficulty {}, {}", stored, shot ? "shot" : "run over"));

@@ -47,7 +47,7 @@ TEST(Hearing, SheRunsAtThePaceOfTheDifficulty) {
     const struct {
         int stored;
         float speed, clipSpeed;
-    } paces[] = {{0, 4.3f, 2}, {1, 3, 1.5f}, {2, 5, 2.7f}, {3, 7, 3.3f}, {4, 4.3f, 2}, {5, 7, 3.3f}};
+    } paces[] = {{0, 4.3f, 2}, {1, 3, 1.5f}, {2, 5, 2.7f}, {3, 7, 3.3f}, {4, 4.3f, 2}, {5, 4.3f, 2}};
     for (const auto& [stored, speed, clipSpeed] : paces) {
         Arena arena{Difficulty(stored)};
         arena.makeNoise(Arena::herStart + Vec3(25, 0, 0));

@@ -34,7 +34,7 @@ TEST(Sight, ItsRangeGoesByDifficultyAndByHowWellHeHides) {
         float squaredRange;
     } cases[] = {{normal, false, false, 700}, {normal, true, false, 500},  {normal, true, true, 300},
                  {hard, false, false, 800},   {extreme, false, true, 600}, {hard, true, true, 400},
-                 {easy, false, false, 200},   {easy, true, true, 100},     {Difficulty(5), false, true, 150}};
+                 {easy, false, false, 200},   {easy, true, true, 100},     {Difficulty(5), false, true, 500}};
     for (const auto& [difficulty, crouches, hides, squaredRange] : cases) {
         Arena arena(difficulty);
         arena.brain().setEnabled(false);

@@ -205,6 +205,62 @@ TEST(Days, TheWholePaintingBuysASixthDayAndNoMore) {
     EXPECT_EQ(game.settings().get(keys::nextGameOverScene), 0);
 }
 
+/// Hard and extreme hang no painting: there is no frame to mend and no piece to find.
+TEST(Days, OnlyTheGentlerDifficultiesHangThePaintingAndLayOneSetOfItsPieces) {
+    using enum Difficulty;
+    const std::pair<int, bool> rows[] = {{int(normal), true}, {int(easy), true},     {int(practice), true},
+                                         {int(hard), false},  {int(extreme), false}, {9, true}};
+    for (const auto& [stored, painting] : rows) {
+        SCOPED_TRACE(stored);
+        Days game({{keys::difficulty, stored}});
+        const startNewDay& days = game.days();
+        EXPECT_EQ(days.tavla->isActive(), painting);
+        EXPECT_EQ(game.scene().findByName("PaintingFrameTrigger") != nullptr, painting);
+        const auto sets = std::ranges::count_if(days.tavelBitPlace, [](auto& set) { return set->isActive(); });
+        EXPECT_EQ(sets, painting ? 1 : 0);
+        EXPECT_TRUE(!painting || days.tavelBitPlace.at(std::size_t(days.RandomNRTavelbitar) - 1)->isActive());
+        std::size_t pieces = 0;
+        for (const char* tag : {"tb1", "tb2", "tb3", "tb4"}) pieces += game.scene().findAllByTag(tag).size();
+        EXPECT_EQ(pieces, painting ? 4 : 0);
+    }
+}
+
+/// Every piece carried to the frame: on normal the fifth capture wakes him to a sixth day, and on hard, where he has
+/// nowhere to put them, it is the end.
+TEST(Days, OnlyWhereThereIsAPaintingCanItBuyASixthDay) {
+    for (const auto& [difficulty, sixthDay] : {std::pair{Difficulty::normal, true}, {Difficulty::hard, false}}) {
+        SCOPED_TRACE(int(difficulty));
+        Days game({{keys::difficulty, int(difficulty)}, {keys::nextGameOverScene, 3}});
+        startNewDay& days = game.days();
+        game.parts().vorma.brain->setEnabled(false);
+        const Pose& frame = game.parts().house.ground.emptyFrame;
+        const auto floorAt = [&](float out) {
+            const Vec3 point = frame.apply({0, 0, out});
+            return Vec3(point.x, scenes::planOf(scenes::RoomId::parlour).bounds().min.y, point.z);
+        };
+        for (const Item piece : {Item::tb1, Item::tb2, Item::tb3, Item::tb4}) {
+            game.standAt(floorAt(4));
+            game.give(piece);
+            game.run(0.3_s);
+            ASSERT_TRUE(game.pilot.walkTo(floorAt(0.9f)));
+            game.run(0.1_s);
+            EXPECT_EQ(game.isHolding(), !sixthDay);
+        }
+        EXPECT_EQ(days.allaTavelbitarOnPlace, sixthDay);
+
+        days.daysCounter = 4;
+        game.capture().explodingPlayer = true;
+        ASSERT_TRUE(game.reachDay(5));
+        game.wake();
+        EXPECT_EQ(days.day5Text->isOn(), !sixthDay) << "the caption that showed is put away";
+        EXPECT_EQ(days.day5LastDayText->isOn(), sixthDay);
+        game.capture().explodingPlayer = true;
+        ASSERT_TRUE(game.reachDay(6));
+        EXPECT_EQ(game.settings().get(keys::nextGameOverScene), sixthDay ? 3 : 0) << "the game over has begun";
+        if (sixthDay) game.wake();
+    }
+}
+
 TEST(Days, ACaptureDropsTheTeddyWhichGoesHomeOvernightUntilMerovelHasCome) {
     for (const bool merovel : {false, true}) {
         Days game;

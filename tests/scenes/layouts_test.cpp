@@ -189,4 +189,19 @@ TEST(Layouts, OneOfEachSetOfRandomSpotsShowsAndEveryOneIsInReachWithNothingUnloc
     for (const auto& key : places.keys) EXPECT_TRUE(reachable(*key, Item::hanglockKey)) << key->name();
 }
 
+TEST(Layouts, EveryPaintingPieceOfEachSetIsInReachWithNothingUnlocked) {
+    Game game;
+    for (const auto& set : game.parts().gameController->get<daycycle::startNewDay>().tavelBitPlace) {
+        set->setActive(true);
+        game.frame();
+        ASSERT_EQ(set->children().size(), 4) << set->name();
+        for (const SceneObject* piece : set->children()) {
+            const auto stances = driving::stancesFor(*piece, game.pilot.feet());
+            ASSERT_FALSE(stances.empty()) << set->name() << " " << piece->tag();
+            EXPECT_TRUE(game.navigation().findPath(game.pilot.feet(), stances.front().feet).complete)
+                << set->name() << " " << piece->tag();
+        }
+    }
+}
+
 }  // namespace

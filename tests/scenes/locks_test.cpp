@@ -105,14 +105,16 @@ TEST(ExitDoor, EveryLockComesOffByHandAndTheKeyEndsTheGame) {
     EXPECT_EQ(game.sceneName(), sceneNames::ending);
 }
 
+/// The last two are what a damaged settings file may hold, and are played as normal.
 TEST(ExitDoor, CarriesAndDemandsTheLocksOfItsDifficulty) {
     using enum Difficulty;
     constexpr struct {
         Difficulty difficulty;
         bool setting;
         int extras;  ///< of the code padlock, the battery lock and the motor, in that order
-    } cases[] = {{easy, false, 0}, {easy, true, 3},     {normal, false, 1},  {hard, false, 2},
-                 {hard, true, 3},  {extreme, false, 3}, {practice, false, 1}};
+    } cases[] = {{easy, false, 0},     {easy, true, 3},           {normal, false, 1},
+                 {hard, false, 2},     {hard, true, 3},           {extreme, false, 3},
+                 {practice, false, 1}, {Difficulty(7), false, 1}, {Difficulty(-1), true, 3}};
     for (const auto& [difficulty, setting, extras] : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << int(difficulty) << ", setting " << setting);
         LockedHouse game(difficulty, setting);
@@ -140,23 +142,6 @@ TEST(ExitDoor, CarriesAndDemandsTheLocksOfItsDifficulty) {
         door.startRoutine(door.openExitdoor());
         EXPECT_TRUE(game.hands.playerTaken);
     }
-}
-
-/// A stored difficulty that is none of the five puts nothing up, and the key then does nothing at all.
-TEST(ExitDoor, IsDeadToAStrayDifficulty) {
-    LockedHouse game(Difficulty(7), true);
-    CheckExitDoor& door = game.door;
-    game.run(0.2_s);
-    for (const auto& lock : {door.extraLock, door.extraLockHard, door.extraLockExtreme}) {
-        EXPECT_FALSE(lock->isOn()) << lock->name();
-    }
-    for (bool* lock : {&door.lampa1ok, &door.lampa2ok, &door.planka1Bort, &door.planka2Bort, &door.hangLockBort,
-                       &door.DpadlockBort, &door.batteryLockOk, &door.extremeLockOk}) {
-        *lock = true;
-    }
-    door.startRoutine(door.openExitdoor());
-    EXPECT_FALSE(game.hands.playerTaken);
-    EXPECT_FALSE(door.CantopenDoorYetText->isOn());
 }
 
 TEST(KeyedLocks, EachKeepsWhatItGuardsUntilItsKeyIsUsed) {

@@ -84,8 +84,7 @@ void EnemyAIVorma::takeBearings() {
 }
 
 Difficulty EnemyAIVorma::difficulty() const {
-    const Difficulty stored = difficultyOf(settings());
-    return stored == Difficulty(5) ? Difficulty::extreme : stored;
+    return difficultyOf(settings());
 }
 
 void EnemyAIVorma::showWalkOrIdle() {

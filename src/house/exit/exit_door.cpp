@@ -14,13 +14,13 @@ namespace house {
 
 void CheckExitDoor::onFrame() {
     const Difficulty difficulty = difficultyOf(settings());
-    bool* placed = placedFlag(difficulty);
-    if (!placed || *placed) return;
+    bool& placed = placedFlag(difficulty);
+    if (placed) return;
     const bool everyLock = settings().get(keys::extraLocks) == 1;
     const auto showMotor = [this] { extraLockExtreme->setActive(true); };
 
     // Easy keeps looking at the setting until it has something to place.
-    if (difficulty != Difficulty::easy) *placed = true;
+    if (difficulty != Difficulty::easy) placed = true;
     switch (difficulty) {
         case Difficulty::normal:
         case Difficulty::practice:
@@ -36,7 +36,7 @@ void CheckExitDoor::onFrame() {
             ExtralockTimerHard();
             showMotor();
             ExtralockTimer();
-            *placed = true;
+            placed = true;
             break;
         case Difficulty::hard:
             if (everyLock) showMotor();
@@ -51,16 +51,15 @@ void CheckExitDoor::onFrame() {
     }
 }
 
-/// Null for a stored value that is no difficulty.
-bool* CheckExitDoor::placedFlag(Difficulty difficulty) {
+bool& CheckExitDoor::placedFlag(Difficulty difficulty) {
     switch (difficulty) {
-        case Difficulty::normal: return &normalDiff;
-        case Difficulty::easy: return &easyDiff;
-        case Difficulty::hard: return &hardDiff;
-        case Difficulty::extreme: return &extremeDiff;
-        case Difficulty::practice: return &practiseDiff;
+        case Difficulty::easy: return easyDiff;
+        case Difficulty::hard: return hardDiff;
+        case Difficulty::extreme: return extremeDiff;
+        case Difficulty::practice: return practiseDiff;
+        case Difficulty::normal: break;
     }
-    return nullptr;
+    return normalDiff;
 }
 
 bool CheckExitDoor::wantsEveryLock(Difficulty difficulty) const {
@@ -92,7 +91,6 @@ void CheckExitDoor::hideVorma() const {
 
 TimedRoutine CheckExitDoor::openExitdoor() {
     const Difficulty difficulty = difficultyOf(settings());
-    if (!placedFlag(difficulty)) co_return;
     if (!isUnlocked(difficulty)) co_return sayNotYet();
 
     stopEverybody();

@@ -41,7 +41,7 @@ public:
     void ExtralockTimerHard();
 
 private:
-    bool* placedFlag(Difficulty difficulty);
+    bool& placedFlag(Difficulty difficulty);
     bool wantsEveryLock(Difficulty difficulty) const;
     void showOneOf(const std::array<Ref<SceneObject>, 5>& objects) const;
     void hideVorma() const;

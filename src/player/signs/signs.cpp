@@ -5,6 +5,7 @@
 namespace player {
 
 void TextInactivate::onStart() {
+    if (const auto* rect = self().tryGet<UiRect>()) restingOffset_ = rect->placement.offset.y;
     setHeight(startHeight_);
     travelDown = true;
 }
@@ -30,6 +31,9 @@ void TextInactivate::show() {
 void TextInactivate::setHeight(float height) {
     const Vec3 place = self().localPosition();
     self().setLocalPosition({place.x, height, place.z});
+    if (auto* rect = self().tryGet<UiRect>()) {
+        rect->placement.offset.y = restingOffset_ + (height - startHeight_) * pixelsPerUnit;
+    }
 }
 
 void NeedToGetOuttrigger::onPlayerEnter() {

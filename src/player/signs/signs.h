@@ -6,7 +6,8 @@
 
 namespace player {
 
-/// A sign that slides down for three seconds and then hides, ready to be shown again.
+/// A sign that slides down for three seconds and then hides, ready to be shown again. Its height is the object's local
+/// y; a sign on the screen is moved with it, by `pixelsPerUnit` reference pixels for each unit that it drops.
 class TextInactivate : public ScriptComponent {
 public:
     bool travelDown = false;
@@ -20,10 +21,12 @@ public:
 
 private:
     static constexpr float showSeconds = 3;
+    static constexpr float pixelsPerUnit = 80;
 
     void setHeight(float height);
 
     float startHeight_;
+    float restingOffset_ = 0;  ///< where the layout put it on the screen
 };
 
 class TextInactive2 : public TextInactivate {

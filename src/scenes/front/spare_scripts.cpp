@@ -110,8 +110,6 @@ void addSpareSigns(Scene& scene, SceneObject& gameController) {
     const auto label = [&](std::string text) -> SceneObject& {
         return addText(root, std::move(text), Type::centredLabel, fillParent);
     };
-    root.addChild("GetOutZone").add<NeedToGetOuttrigger>().needToGetOutText =
-        label("I have to get out of here.").add<TextInactivate>().self();
     auto& books = root.add<CountBooks>();
     books.bookText = label("").get<Text>();
     books.allaBooksSkylt = label("That is all the books.").add<TextInactive2>().self();

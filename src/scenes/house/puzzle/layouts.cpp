@@ -1,5 +1,7 @@
 #include "scenes/house/puzzle/layouts.h"
 
+#include <fmt/format.h>
+
 #include "daycycle/morning.h"
 #include "scenes/house/puzzle/spots.h"
 #include "scenes/items/items.h"
@@ -36,10 +38,6 @@ Layout downTheHouse(const Spots& at) {
         {carbattery,   at.boot},
         {gascan,       at.canPlaces()},
 
-        {tb1,          at.oldWing.hallChest},
-        {tb2,          at.linenShelf},
-        {tb3,          at.farTable},
-        {tb4,          at.ground.diningSideboard},
         {remote,       at.upper.bedroom3Desk},
         {gunDel1,      at.cellar.workbench},
         {gunDel2,      at.cellar.garageBench},
@@ -76,10 +74,6 @@ Layout upFromTheDrain(const Spots& at) {
         {carbattery,   at.vaultLedge},
         {gascan,       at.cellar.coalCrawlFloor},
 
-        {tb1,          at.safeFloor},
-        {tb2,          at.upper.bedroom1Bench},
-        {tb3,          at.ground.backPassageBench},
-        {tb4,          at.attic.landingTable},
         {gunDel1,      at.yard.cart},
         {gunDel2,      at.upper.duct},
         {gunDel3,      at.cellar.storeTable},
@@ -116,10 +110,6 @@ Layout inFromTheYard(const Spots& at) {
         {carbattery,   at.oldWing.hallTable},
         {gascan,       at.upper.bathtub},
 
-        {tb1,          at.ground.kitchenCounter},
-        {tb2,          at.attic.sewingTable},
-        {tb3,          at.oldWing.parlourStool},
-        {tb4,          at.cellar.saunaBench},
         {remote,       at.ground.diningTable},
         {kugg1,        at.ground.backPassageBench},
         {kugg2,        at.upper.galleryTable},
@@ -150,10 +140,6 @@ Layout roofAndCellar(const Spots& at) {
         {carbattery,   at.inside.underCounter},
         {gascan,       at.yard.cart},
 
-        {tb1,          at.wardrobe(3)},
-        {tb2,          at.vaultTomb},
-        {tb3,          at.strongRoomTable},
-        {tb4,          at.ground.parlourTable},
         {kugg1,        at.cellar.workbench},
         {kugg2,        at.yard.outhouseFloor},
         {gunDel1,      at.upper.bedroom2Table},
@@ -190,10 +176,6 @@ Layout underHerNose(const Spots& at) {
         {carbattery,   at.linenTable},
         {gascan,       at.canPlaces()},
 
-        {tb1,          at.attic.landingTable},
-        {tb2,          at.cellar.garageBench},
-        {tb3,          at.upper.bathtub},
-        {tb4,          at.oldWing.hallChest},
         {gunDel1,      at.ground.studyMapTable},
         {gunDel2,      at.cellar.workbench},
         {gunDel3,      at.yard.bench},
@@ -219,7 +201,28 @@ Layout inEveryRun(const Spots& at) {
         {freezeTrap,   at.ground.kitchenTable},
     };
 }
+
+/// The three ways in which the painting's pieces can lie, in the order of the pieces; each run that has the painting
+/// draws one. All lie behind no lock and apart from every layout's spots, since any of them can come with any layout.
+std::array<std::array<Pose, 4>, 3> paintingPieceSpots(const Spots& at) {
+    return {{
+        {at.attic.landingTable,  at.oldWing.hallChest,    at.ground.diningSideboard, at.cellar.storeShelf},
+        {at.upper.bedroom3Crate, at.oldWing.parlourStool, at.ground.stairsCrate,     at.cellar.garageShelf},
+        {at.upper.crawlSpace,    at.oldWing.parlourTable, at.cellar.hidingHoleCrate, at.yard.choppingBlock},
+    }};
+}
 // clang-format on
+
+void layPaintingPieces(Scene& scene, const Spots& at, daycycle::startNewDay& days) {
+    constexpr Item pieces[] = {tb1, tb2, tb3, tb4};
+    const auto ways = paintingPieceSpots(at);
+    for (std::size_t way = 0; way < ways.size(); ++way) {
+        SceneObject& set = scene.create(fmt::format("TavelBitPlace{}", way + 1));
+        set.setActive(false);
+        for (std::size_t i = 0; i < std::size(pieces); ++i) layItem(set, pieces[i], ways[way][i]);
+        days.tavelBitPlace.at(way) = set;
+    }
+}
 
 /// At each of its spots, for an item whose spot the house draws.
 std::vector<Ref<SceneObject>> lay(Scene& scene, const puzzle::LaidItem& laid) {
@@ -249,6 +252,7 @@ void layOutItems(Scene& scene, GameParts& parts) {
         if (laid.item == teddy) days.TeddyPos = scene.create("TeddyPos", laid.spots.front().pose);
     }
     for (Layout& layout : parts.layouts) layout.insert(layout.end(), always.begin(), always.end());
+    layPaintingPieces(scene, at, days);
 }
 
 }  // namespace scenes

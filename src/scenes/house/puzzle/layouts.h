@@ -7,7 +7,8 @@ namespace scenes {
 struct GameParts;
 
 /// Fills in `parts.layouts` and lays their items, switched off until the first morning picks a layout. Also lays what
-/// is in the same place in every run. Call it once every mechanism that hands back a spot has been built.
+/// is in the same place in every run, and the painting's pieces in their three ways, switched off until the first
+/// morning draws one. Call it once every mechanism that hands back a spot has been built.
 void layOutItems(platform::Scene& scene, GameParts& parts);
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 
 #include "art/furniture/fittings.h"
 #include "art/items/items.h"
+#include "daycycle/morning.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/viewpoint.h"
 #include "player/items/inventory.h"
@@ -33,10 +34,11 @@ SceneObject& addPiece(SceneObject& root, int quarter) {
     return piece;
 }
 
-void addViews(SceneObject& root, player::tavelbitTrigger& zone) {
-    const Pose eye{{0.4f, -0.9f, 3.4f}, lookRotation(Vec3(-0.4f, 0.8f, -3.4f))};
-    root.addChild("View", eye).add<Viewpoint>("room-parlour-emptyframe");
-    root.addChild("View", eye).add<Viewpoint>("room-parlour-emptyframe-whole").prepare = [&zone](Application&) {
+/// Beside the frame rather than under it, since the frame is not there on every difficulty.
+void addViews(Scene& scene, const Pose& wall, player::tavelbitTrigger& zone) {
+    const Pose eye = wall * Pose{{0.4f, -0.9f, 3.4f}, lookRotation(Vec3(-0.4f, 0.8f, -3.4f))};
+    scene.create("View", eye).add<Viewpoint>("room-parlour-emptyframe");
+    scene.create("View", eye).add<Viewpoint>("room-parlour-emptyframe-whole").prepare = [&zone](Application&) {
         for (auto piece : {&zone.tb1Ram, &zone.tb2Ram, &zone.tb3Ram, &zone.tb4Ram}) (*piece)->setActive(true);
     };
 }
@@ -47,11 +49,14 @@ void addPaintingFrame(Scene& scene, GameParts& parts) {
     const Pose& wall = parts.house.ground.emptyFrame;
     const Vec2 opening{2 * paintingPieceSize.x, 2 * paintingPieceSize.y};
     const art::Prop frame = art::emptyPictureFrame(opening);
-    parts.house.building.room(RoomId::parlour).put(frame, wall);
 
+    // The day cycle hangs it for the difficulties that have the painting, and the zone goes with it.
     SceneObject& root = scene.create("EmptyFrame", wall);
+    root.setActive(false);
     root.setTag(frameTag);
+    root.add<MeshRenderer>(scene.load(art::model("furniture/empty_picture_frame", frame)));
     root.add<BoxCollider>(Vec3(frame.size.x, frame.size.y, 0.1f), Vec3(0, 0, 0.05f));
+    parts.gameController->get<daycycle::startNewDay>().tavla = root;
 
     // He steps up to it across the bare floor below; the box is square in plan, so the wall it hangs on does not
     // matter.
@@ -59,6 +64,7 @@ void addPaintingFrame(Scene& scene, GameParts& parts) {
     const float floor = planOf(RoomId::parlour).bounds().min.y;
     SceneObject& zoneObject =
         addPlayerZone(scene, "PaintingFrameTrigger", Bounds::around({before.x, floor + 1.2f, before.z}, {2, 2.4f, 2}));
+    zoneObject.setParent(&root);
     auto& zone = zoneObject.add<player::tavelbitTrigger>();
     auto& inventory = parts.gameController->get<player::InventoryController>();
     zone.gameController = parts.gameController;
@@ -73,7 +79,7 @@ void addPaintingFrame(Scene& scene, GameParts& parts) {
     zone.dropObjectButton = inventory.dropObjectButton;
     zone.mittenRing = inventory.mittenRing;
     zone.soundHolder = parts.player.soundBank;
-    addViews(root, zone);
+    addViews(scene, wall, zone);
 }
 
 }  // namespace scenes
