@@ -24,8 +24,8 @@ float Audio::lengthOf(const SoundClip& clip) {
     return known->second.seconds;
 }
 
-/// A device copies the samples of a clip in the frame in which it starts, so they can go in the next one. Clips made
-/// while the game runs would only be made again, so they stay.
+/// A device copies the samples of a clip in the frame in which it starts, so they can go in the next one. Without baked
+/// files they would only be made again from their recipe, so then they stay.
 void Audio::freeMeasuredSamples() {
     const std::uint64_t frame = app_.clock().frameCount();
     std::erase_if(measured_, [&](const std::shared_ptr<const AssetRecord>& record) {
