@@ -23,7 +23,8 @@ public:
 
     const std::string& name() const { return name_; }
     const void* data() const { return (data_ ? data_ : data_ = fetch_()).get(); }
-    /// Frees the data once a device holds a copy. It is fetched again should anyone ask.
+    /// Frees the data once a device holds a copy, or once what is wanted of it is known. It is fetched again should
+    /// anyone ask.
     void release() const { data_.reset(); }
 
 private:

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/animation/clip_data.h"
 #include "platform/assets/font_data.h"
 #include "platform/assets/light_data.h"
@@ -14,6 +18,16 @@
 namespace platform {
 
 namespace {
+
+/// glibc gives a block pages of its own, which go back to the system when it is freed, only if it is larger than any
+/// such block freed before. So once the first large picture has been sent to the driver, the pictures, files and
+/// mipmaps that loading frees after it stay in the heap, in pieces too scattered to serve again: some 50 MB by the time
+/// the house is drawn. A fixed bound keeps them apart.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    [[maybe_unused]] static const int once = mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
 
 struct Seal {
     std::array<char, 8> mark{'b', 'a', 'k', 'e', 'd', ' ', 'v', '1'};
@@ -41,7 +55,9 @@ std::filesystem::path assetPath(std::string_view kind, std::string_view name) {
     return fmt::format("{}/{}.bin", kind, name);
 }
 
-Assets::Assets(std::optional<std::filesystem::path> bakedFolder) : folder_(std::move(bakedFolder)) {}
+Assets::Assets(std::optional<std::filesystem::path> bakedFolder) : folder_(std::move(bakedFolder)) {
+    returnLargeBlocks();
+}
 
 const Workshop& Assets::plainWorkshop() {
     static const Workshop workshop;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/asset.h"
@@ -31,10 +33,11 @@ struct Voice {
     bool loops = false;
     float oneShotVolume = 1;
     float played = 0;  ///< seconds into the clip
+    float length = 0;  ///< of the clip, in seconds
 };
 
 /// Everything that is sounding. It keeps time by the clips' lengths, in real time whatever the time scale, and needs
-/// no device: an AudioDevice makes it heard.
+/// no device: an AudioDevice makes it heard. Once a device has had a frame to copy a baked clip, its samples are freed.
 class Audio {
 public:
     explicit Audio(Application& app) : app_(app) {}
@@ -60,10 +63,20 @@ public:
 private:
     friend class AudioPlayer;
 
+    struct Length {
+        std::weak_ptr<const AssetRecord> record;  ///< also keeps its address from being used again
+        float seconds;
+        std::uint64_t measuredInFrame;
+    };
+
     Voice& start(const SoundClip& clip, AudioPlayer* player);
+    float lengthOf(const SoundClip& clip);
+    void freeMeasuredSamples();
 
     Application& app_;
     std::vector<Voice> voices_;
+    std::unordered_map<const AssetRecord*, Length> lengths_;
+    std::vector<std::shared_ptr<const AssetRecord>> measured_;  ///< still holding their samples
     std::uint64_t lastId_ = 0, lastIdOfLastFrame_ = 0;
     Pose listener_;
     float listenerVolume_ = 1;

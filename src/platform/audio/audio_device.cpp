@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/assets/assets.h"
 #include "platform/assets/sound_data.h"
 #include "platform/audio/audio_player.h"
 #include "platform/core/hush.h"
@@ -127,6 +128,7 @@ private:
         alGenBuffers(1, &buffer);
         alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
                      ALsizei(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+        if (app_.assets().isBaked()) clip.record()->release();
         return buffer;
     }
 

@@ -20,10 +20,9 @@ View viewOf(const Camera* camera, glm::ivec2 screen) {
     return {camera->self().drawnPose(), camera->fieldOfView, camera->nearPlane, camera->farPlane, screen};
 }
 
-/// The textures that a scene has put on its world, beside those that its meshes came with.
+/// The textures that a scene has put on its world, beside those that its meshes came with and its light maps.
 std::vector<Texture> surfacesOf(Application& app) {
-    std::vector<Texture> textures = app.graphics().lightMaps;
-    textures.push_back(app.graphics().sky);
+    std::vector<Texture> textures{app.graphics().sky};
     for (const MeshRenderer* renderer : app.scene().all<MeshRenderer>(true)) {
         for (const LiveMaterial& material : renderer->ownMaterials()) textures.push_back(material.mainTexture);
     }
@@ -119,7 +118,7 @@ void Renderer::followApplication() {
     }
     if (newScene) {
         device.builder.emplace(app_, device.store);
-        device.store.restock(surfacesOf(app_));
+        device.store.restock(surfacesOf(app_), app_.graphics().lightMaps);
     }
     if (newScene || newQuality)
         device.drawFrame(device.builder->buildSampler(), viewOf(nullptr, device.screen), graphics);

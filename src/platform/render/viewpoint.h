@@ -24,4 +24,7 @@ public:
     std::function<void(Application&)> prepare;
 };
 
+/// For a `prepare`: lets `seconds` of game time go by, a physics step to each frame.
+void pass(Application& app, float seconds);
+
 }  // namespace platform

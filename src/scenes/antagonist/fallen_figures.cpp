@@ -332,10 +332,6 @@ void addGoneNotices(const HudParts& hud, EnemyAIVorma& brain) {
 
 namespace {
 
-void pass(Application& app, float seconds) {
-    for (float passed = 0; passed < seconds; passed += Clock::physicsStep) app.advance(Clock::physicsStep);
-}
-
 /// For the tour: the player's own view of her falls in the box room, where he wakes, with the notices.
 void addViews(Scene& scene, const GameParts& parts) {
     const Ref<EnemyAIVorma> brain = parts.vorma.brain;

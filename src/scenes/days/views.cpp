@@ -13,10 +13,6 @@ namespace {
 
 using namespace daycycle;
 
-void pass(Application& app, float seconds) {
-    for (float passed = 0; passed < seconds; passed += Clock::physicsStep) app.advance(Clock::physicsStep);
-}
-
 }  // namespace
 
 void addDayViews(Scene& scene, const GameParts& parts) {

@@ -10,10 +10,6 @@ namespace {
 
 using namespace platform;
 
-void pass(Application& app, float seconds) {
-    for (float passed = 0; passed < seconds; passed += Clock::physicsStep) app.advance(Clock::physicsStep);
-}
-
 }  // namespace
 
 void addHidingViews(Scene& scene, const GameParts& parts, const HidingParts& hiding) {

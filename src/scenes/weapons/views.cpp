@@ -14,10 +14,6 @@ namespace {
 
 using namespace player;
 
-void pass(Application& app, float seconds) {
-    for (float passed = 0; passed < seconds; passed += Clock::physicsStep) app.advance(Clock::physicsStep);
-}
-
 /// The morning is over, he holds `item` at the south end of the hall, looking down its length, and she is up in the
 /// loft. What he sees is from `ahead` on that line.
 struct Stage {

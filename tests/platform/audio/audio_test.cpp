@@ -1,18 +1,25 @@
+#include "platform/assets/assets.h"
 #include "platform/assets/sound_data.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_player.h"
+#include "platform/core/files.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "support/scratch_folder.h"
 #include "support/stage.h"
 
 namespace {
 
-SoundClip tone(float hertz, float seconds) {
+SoundData toneData(float hertz, float seconds) {
     SoundData sound;
     for (int i = 0; float(i) < seconds * float(sound.sampleRate); ++i) {
         sound.samples.push_back(std::int16_t(10000 * std::sin(2 * pi * hertz * float(i) / float(sound.sampleRate))));
     }
-    return SoundClip::of(sound);
+    return sound;
+}
+
+SoundClip tone(float hertz, float seconds) {
+    return SoundClip::of(toneData(hertz, seconds));
 }
 
 /// A listener at the origin, facing +z, and one source.
@@ -81,6 +88,34 @@ TEST(Mix, IsSilentWhileTheListenerIsPausedOrTheSourceIsOff) {
     EXPECT_GT(glm::length(studio.listen()), playing * 0.9f);
     studio.source.self().setActive(false);
     EXPECT_LT(glm::length(studio.listen()), playing / 100);
+}
+
+// The samples of a baked clip are freed once the device has its copy, and only its length is kept.
+TEST(Mix, PlaysABakedClipForItsLengthAndAgainOnceItsSamplesAreFreed) {
+    const ScratchFolder baked;
+    ASSERT_TRUE(replaceFile(baked / assetPath("sound", "tone"), encodeAsset(toneData(440, 0.5f))));
+    Stage stage({.bakedFolder = baked.path()});
+    AudioDevice device{stage, AudioDevice::Output::memory};
+    stage.scene().create("camera").add<Camera>();
+    AudioPlayer& source = stage.scene().create("source", {{0, 0, 2}}).add<AudioPlayer>();
+    source.clip = stage.assets().load(SoundRecipe("tone"));
+    const auto loudness = [&] {
+        stage.frame();
+        device.update();
+        float energy = 0;
+        for (const Vec2 sample : device.record(0.05f)) energy += glm::dot(sample, sample);
+        return energy;
+    };
+
+    for (int time = 0; time < 2; ++time) {
+        source.play();
+        EXPECT_GT(loudness(), 1) << "played " << time + 1 << " times";
+        stage.run(0.3_s);
+        EXPECT_TRUE(source.isPlaying());
+        stage.run(0.3_s);
+        EXPECT_FALSE(source.isPlaying());
+    }
+    EXPECT_FLOAT_EQ(source.clip->seconds(), 0.5f) << "the samples are fetched again when they are asked for";
 }
 
 TEST(AudioPlayer, PlaysForItsClipsLengthInRealTimeWithNoDevice) {

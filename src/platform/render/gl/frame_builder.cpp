@@ -144,7 +144,7 @@ bool FrameBuilder::isOpenAirScenery(const MeshRenderer& renderer, const StoredMe
 
 const StoredTexture* FrameBuilder::lightMapOf(const MeshRenderer& renderer, const StoredMesh& mesh) {
     const auto index = std::size_t(renderer.lightMapIndex);
-    return mesh.light && index < graphics_.lightMaps.size() ? &store_.texture(graphics_.lightMaps[index]) : nullptr;
+    return mesh.light && index < graphics_.lightMaps.size() ? &store_.lightMap(graphics_.lightMaps[index]) : nullptr;
 }
 
 void FrameBuilder::addRigid(const MeshRenderer& renderer, const StoredMesh& mesh, const View& view) {

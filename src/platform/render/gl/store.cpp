@@ -9,6 +9,10 @@
 namespace platform::gl {
 namespace {
 
+std::vector<TextureData> noMipmaps(const TextureData&) {
+    return {};
+}
+
 /// Assets holds every record once for good, so one that is held only once is in nobody's hands.
 void freeUnheld(auto& entries) {
     std::erase_if(entries, [](const auto& item) {
@@ -60,6 +64,12 @@ const StoredTexture& Store::texture(const Texture& texture) {
     return found != textures_.end() ? found->second.stored : send(texture, mipmapsOf(*texture));
 }
 
+const StoredTexture& Store::lightMap(const Texture& texture) {
+    if (!texture) return white_;
+    const auto found = textures_.find(texture.record().get());
+    return found != textures_.end() ? found->second.stored : send(texture, {});
+}
+
 const StoredMesh& Store::mesh(const Mesh& mesh) {
     const auto found = meshes_.find(mesh.record().get());
     return found != meshes_.end() ? found->second.stored : send(mesh, clustersOf(*mesh));
@@ -99,7 +109,7 @@ void Store::sendAll(std::vector<Asset<Data>> wanted, const auto& entries, auto p
     }
 }
 
-void Store::restock(std::vector<Texture> surfaces) {
+void Store::restock(std::vector<Texture> surfaces, const std::vector<Texture>& lightMaps) {
     // Meshes come first, since they hold the textures of their materials.
     freeUnheld(meshes_);
     std::vector<Mesh> held = assets_.all<MeshData>();
@@ -111,6 +121,7 @@ void Store::restock(std::vector<Texture> surfaces) {
         for (const LiveMaterial& material : mesh.stored.materials) surfaces.push_back(material.mainTexture);
     }
     sendAll(std::move(surfaces), textures_, mipmapsOf);
+    sendAll(lightMaps, textures_, noMipmaps);
 }
 
 }  // namespace platform::gl

@@ -47,12 +47,14 @@ public:
 
     /// An empty handle gives plain white.
     const StoredTexture& texture(const Texture& texture);
+    /// Light maps are only ever sampled at full size, so they are sent without smaller copies.
+    const StoredTexture& lightMap(const Texture& texture);
     const StoredMesh& mesh(const Mesh& mesh);
 
-    /// Frees the assets that nothing holds any more. Sends every mesh that something does hold, with its textures, and
-    /// `surfaces`, so that play never waits. Pictures of the interface, and spare ones, wait until they are first
-    /// drawn.
-    void restock(std::vector<Texture> surfaces);
+    /// Frees the assets that nothing holds any more. Sends every mesh that something does hold, with its textures,
+    /// `surfaces` and `lightMaps`, so that play never waits. Pictures of the interface, and spare ones, wait until they
+    /// are first drawn.
+    void restock(std::vector<Texture> surfaces, const std::vector<Texture>& lightMaps);
     std::size_t textureCount() const { return textures_.size(); }
 
 private:

@@ -158,10 +158,6 @@ void handOver(const GameParts& parts, const TrapParts& traps) {
     door.removeBar = traps.fill;
 }
 
-void pass(Application& app, float seconds) {
-    for (float passed = 0; passed < seconds; passed += Clock::physicsStep) app.advance(Clock::physicsStep);
-}
-
 /// Both traps open and shut on the boards of the hall, and the free button half held by a player in one.
 void addViews(Scene& scene, const GameParts& parts, const TrapParts& traps) {
     const Pose floor{parts.house.waypoints[0]->position()};
