@@ -89,8 +89,10 @@ std::vector<std::pair<std::string_view, platform::ClipRecipe>> wingBeats(const C
         beats(
             C::flyBackClip,
             {.seconds = 1.1f, .throughDoor = secondsAt(0.75f, 1.1f), .caged = false, .takesOff = true, .lands = true}),
-        beats(C::flutterOutClip, {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = true}),
-        beats(C::flutterInClip, {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = false, .lands = true}),
+        beats(C::flutterOutClip,
+              {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = true, .startled = true}),
+        beats(C::flutterInClip,
+              {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = false, .lands = true, .startled = true}),
     };
 }
 
