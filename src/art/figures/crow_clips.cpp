@@ -185,14 +185,14 @@ ClipData fly() {
 }
 
 /// How far a flyer's wings are open `t` into `flight`: shut on its feet and about the door, and closed to a few quick
-/// flicks while it is still in the cage. Clear of the door they open at once, so that even a startled flutter shows
-/// its spread feathers.
+/// flicks while it is still in the cage. Startled, it throws them open as soon as it is clear of the door.
 float openness(const CrowFlight& flight, float t) {
     float open = 1;
     if (flight.takesOff) open *= ramp(0.03f, 0.2f, t);
     if (flight.lands) open *= ramp(flight.seconds, flight.seconds - 0.24f, t);
     const float door = flight.throughDoor;
-    open *= flight.caged ? ramp(door + 0.01f, door + 0.06f, t) : ramp(door - 0.03f, door - 0.14f, t);
+    const float clear = flight.startled ? 0.01f : 0.04f, wide = flight.startled ? 0.06f : 0.15f;
+    open *= flight.caged ? ramp(door + clear, door + wide, t) : ramp(door - 0.03f, door - 0.14f, t);
     return open;
 }
 
