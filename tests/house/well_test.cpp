@@ -23,6 +23,8 @@ protected:
         key = scenes::layItem(*well.bucketSpot, Item::safeKey);
     }
 
+    /// At the front of the ring, near enough to look down into the bucket when it is up.
+    Vec3 atTheRing() const { return well.winch->pose().apply({0.5f, 0, 1.6f}); }
     Vec3 crankAt() const { return well.winch->pose().apply(art::well::crankSocket + Vec3(0.22f, 0, 0)); }
     [[nodiscard]] bool fitCrank() {
         game.give(Item::brunnsvev);
@@ -94,6 +96,7 @@ TEST_F(Well, WhatLiesInTheBucketIsOutOfReachUntilItIsUpAndThenItCanBeTaken) {
     ASSERT_TRUE(holdButton());
     ASSERT_TRUE(game.runUntil([&] { return winch.noMoreVev; }, 8_s));
     thumbs.liftFinger();
+    game.standAt(atTheRing());
     ASSERT_TRUE(game.pilot.lookAt(key->position() + axis::up * 0.03f));
     ASSERT_TRUE(game.pilot.press("PickUpButton"));
     game.run(0.2_s);
@@ -138,6 +141,30 @@ TEST_F(Well, LettingGoOrLookingAtTheGravelStopsCrankRopeAndCreakAtOnce) {
     EXPECT_NEAR(loadHeight() - stopped, 0.5f, 0.05f);
 }
 
+TEST_F(Well, TheBucketsSideHidesWhatLiesInItUntilHeLooksInOverTheRim) {
+    ASSERT_TRUE(fitCrank());
+    ASSERT_TRUE(game.pilot.lookAt(crankAt()));
+    ASSERT_TRUE(holdButton());
+    ASSERT_TRUE(game.runUntil([&] { return winch.noMoreVev; }, 14_s));
+    thumbs.liftFinger();
+
+    game.standAt(atTheRing());
+    ASSERT_TRUE(game.pilot.setCrouching(true));
+    game.run(0.5_s);
+    const float rim = loadHeight() + 0.3f * art::well::scale;
+    ASSERT_LT(game.pilot.eye().y, rim) << "crouched, he sees the bucket's side and not into it";
+    EXPECT_FALSE(game.pilot.lookAt(key->position()) && game.pilot.press("PickUpButton"));
+    game.run(0.2_s);
+    EXPECT_FALSE(hasKey());
+
+    ASSERT_TRUE(game.pilot.setCrouching(false));
+    game.run(0.5_s);
+    ASSERT_TRUE(game.pilot.lookAt(key->position() + axis::up * 0.03f));
+    ASSERT_TRUE(game.pilot.press("PickUpButton"));
+    game.run(0.2_s);
+    EXPECT_TRUE(hasKey());
+}
+
 /// On normal, where she walks and catches him.
 class WellWithHer : public Well {
 protected:
@@ -171,6 +198,7 @@ TEST_F(WellWithHer, ACaptureWhileHeCranksLeavesTheWellToBeWoundUpTheNextMorning)
     ASSERT_TRUE(holdButton());
     ASSERT_TRUE(game.runUntil([&] { return winch.noMoreVev; }, 12_s));
     thumbs.liftFinger();
+    game.standAt(atTheRing());
     ASSERT_TRUE(game.pilot.lookAt(key->position() + axis::up * 0.03f));
     ASSERT_TRUE(game.pilot.press("PickUpButton"));
     game.run(0.2_s);

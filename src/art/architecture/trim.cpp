@@ -29,9 +29,11 @@ void buildCornice(const Shape& wood, const Path& path) {
 void buildDoorCasing(const Shape& wood, Vec2 size) {
     constexpr float plinth = 0.5f;
     buildArchitrave(wood, size, plinth);
-    for (const Shape& side : wood.sides(size.x / 2)) {
-        side.slab({casingWidth / 2 + 0.01f, plinth / 2, 0.08f}, {casingWidth + 0.02f, plinth, 0.16f},
-                  face::back | face::bottom);
+    // Blocks of the same wood that the casing stands on, darkened by the dirt that a broom and boots leave there; a
+    // piece this small shows only a patch of the grain, and bare it read as a paler part than the long jambs.
+    for (const Shape& side : wood.tinted(rgb(0xc0ae98)).sides(size.x / 2)) {
+        side.box({casingWidth / 2 + 0.01f, plinth / 2, 0.08f}, {casingWidth + 0.02f, plinth, 0.16f}, 0.012f,
+                 face::back | face::bottom);
     }
 }
 

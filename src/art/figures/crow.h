@@ -60,6 +60,7 @@ struct CrowFlight {
     bool takesOff = false;  ///< from its feet, or already in the air
     bool lands = false;     ///< onto its feet, or still in the air
     bool feeds = false;     ///< it lands with its head already going down to peck
+    bool startled = false;  ///< it beats with its breast reared up and its wings thrown wide, going nowhere much
 };
 
 /// The wing beat of "Fly", with the wings drawn in as it squeezes through the door and folded whenever it is on its

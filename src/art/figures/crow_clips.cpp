@@ -15,6 +15,7 @@ struct BirdPose {
     float spread[2]{};    ///< 0 folded, 1 wide open; left, right
     float beat[2]{};      ///< degrees up (+) or down (-) of a spread wing
     float tipBend[2]{};   ///< degrees the outer wing trails or curls
+    float fold = 0;       ///< degrees the folded wings' tips are pressed down onto the tail
     float tuck = 0;       ///< legs drawn back under the body, 0 to 1
     float grip = 0;       ///< toes curled, 0 to 1
     bool planted = true;  ///< its legs stay upright however the body leans, unless they are tucked up
@@ -72,7 +73,9 @@ ClipData act(float length, bool loops, const Motion& motion) {
         });
         clip.turn(named(wingTipLeft + offset), [&, which, mirror](float t) {
             const BirdPose pose = motion(t);
-            return aroundAxis(axis::up, mirror * pose.tipBend[which] * pose.spread[which]);
+            const float spread = pose.spread[which];
+            return aroundAxis(axis::up, mirror * pose.tipBend[which] * spread) *
+                   aroundAxis(axis::right, -pose.fold * (1 - spread));
         });
         clip.turn(named(legLeft + offset), [&](float t) {
             const BirdPose pose = motion(t);
@@ -182,19 +185,22 @@ ClipData fly() {
 }
 
 /// How far a flyer's wings are open `t` into `flight`: shut on its feet and about the door, and closed to a few quick
-/// flicks while it is still in the cage.
+/// flicks while it is still in the cage. Startled, it throws them open as soon as it is clear of the door.
 float openness(const CrowFlight& flight, float t) {
     float open = 1;
     if (flight.takesOff) open *= ramp(0.03f, 0.2f, t);
     if (flight.lands) open *= ramp(flight.seconds, flight.seconds - 0.24f, t);
     const float door = flight.throughDoor;
-    open *= flight.caged ? ramp(door + 0.04f, door + 0.15f, t) : ramp(door - 0.03f, door - 0.14f, t);
+    const float clear = flight.startled ? 0.01f : 0.04f, wide = flight.startled ? 0.06f : 0.15f;
+    open *= flight.caged ? ramp(door + clear, door + wide, t) : ramp(door - 0.03f, door - 0.14f, t);
     return open;
 }
 
 /// How it stands over food as "Peck" begins: leaning well forward, so the bill reaches down without the head tucking
 /// under the breast.
 constexpr float feedingLean = crowPerchedDegrees + 14, feedingNeck = 38, feedingHead = 25, feedingTail = 14;
+/// Tipped forward like that, the folded wings would stand up off its back unless their tips are laid down the tail.
+constexpr float feedingFold = 16;
 
 ClipData peck() {
     constexpr float length = 1.2f;
@@ -208,6 +214,7 @@ ClipData peck() {
         pose.head = {feedingHead + 15 * stab - 45 * gulp, 6 * wave(t, length), 0};
         pose.gape = 12 * gulp;
         pose.tail = {feedingTail, 0, 0};
+        pose.fold = feedingFold;
         pose.grip = 0.6f;
         for (int which = 0; which < 2; ++which) pose.spread[which] = 0.02f + 0.04f * gulp;
         return pose;
@@ -252,6 +259,15 @@ ClipData crowFlight(const CrowFlight& flight) {
         pose.tail = {-6 + 4 * down - 20 * grounded, 0, 0};
         pose.tuck = 1 - grounded;
         pose.grip = 1 - grounded;
+        if (flight.startled) {
+            // Reared up, the broad undersides of its wings face where it flies from and to.
+            const float rear = open * (1 - grounded);
+            pose.body.x -= 50 * rear;
+            pose.neck.x += 25 * rear;
+            pose.head.x += 15 * rear;
+            pose.tail.x += 20 * rear;
+            pose.tuck *= 1 - rear;
+        }
         if (flight.feeds) {
             // Into the first moment of "Peck", so the bird at the bowl takes over without a jump.
             const float stoop = flight.lands ? ramp(flight.seconds - 0.2f, flight.seconds, t) : 0.0f;
@@ -259,6 +275,7 @@ ClipData crowFlight(const CrowFlight& flight) {
             pose.neck.x = glm::mix(pose.neck.x, feedingNeck, stoop);
             pose.head.x = glm::mix(pose.head.x, feedingHead, stoop);
             pose.tail.x = glm::mix(pose.tail.x, feedingTail, stoop);
+            pose.fold = feedingFold * stoop;
             pose.lift += Vec3(0, -0.03f, 0.02f) * stoop;
             pose.grip = glm::mix(pose.grip, 0.6f, stoop);
         }
@@ -267,6 +284,7 @@ ClipData crowFlight(const CrowFlight& flight) {
             pose.spread[which] = 0.06f + 0.89f * open;
             pose.beat[which] = 48 * wave(t, crowBeatSeconds, 0.75f) * open + 8 * (1 - open) * (1 - grounded) * down;
             pose.tipBend[which] = -20 * wave(t, crowBeatSeconds, 0.5f) - 10;
+            if (flight.startled) pose.spread[which] = 0.06f + 0.94f * open;
         }
         return pose;
     });

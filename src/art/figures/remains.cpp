@@ -1,6 +1,8 @@
 #include "art/figures/remains.h"
 
 #include "art/figures/anatomy.h"
+#include "art/kit/prop.h"
+#include "art/materials/materials.h"
 
 namespace art::figures {
 namespace {
@@ -105,6 +107,12 @@ MeshRecipe skull() {
             // Damp, so that a lamp glints on the crown and the brow.
             return sculpture().mesh(workshop, {.texture = paint, .shine = 0.35f});
         }};
+}
+
+MeshRecipe skullWaterline() {
+    return model("figure/skull-waterline", [](Shape& shape) {
+        shape.with(materials::wetRing()).mapped().turned({-90, 0, 0}).disc(skullRadius * 2.6f, 24);
+    });
 }
 
 }  // namespace art::figures

@@ -9,5 +9,8 @@ namespace art::figures {
 /// It collides as a ball of `skullRadius`.
 platform::MeshRecipe skull();
 inline constexpr float skullHeight = 0.38f, skullRadius = 0.17f;
+/// Lies level on the water round the skull as it floats: a dark wet band where the water meets the bone, and a ripple
+/// beyond it. Its origin is at the skull's middle.
+platform::MeshRecipe skullWaterline();
 
 }  // namespace art::figures

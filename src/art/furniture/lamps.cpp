@@ -6,6 +6,8 @@ namespace art {
 
 namespace {
 
+using platform::pi;
+
 constexpr float ceilingPower = 14, shadedPower = 6, wickPower = 4.5f, candlePower = 2;
 
 Prop lamp(Vec3 size, Glow light, float power, Vec3 source, float radius, std::function<void(Shape&)> build) {
@@ -71,11 +73,95 @@ void flame(const Shape& shape, Glow light, float height) {
     }
 }
 
-void taper(const Shape& shape, Glow light, float height, float radius) {
-    const Shape wax = luminous(shape.askew(180, 2), materials::wax(), light, 0.3f);
-    wax.lathe({{radius, 0}, {radius, height}, {0, height - 0.01f}}, 6);
-    wax.tube({{radius * 0.8f, height, 0}, {radius, height * 0.4f, 0}}, radius * 0.4f, 3, 0.004f);
+/// Where a run of wax left the rim, and how far down the taper it got, as a share of the height: past 1 it reached
+/// the foot and spread into the pool.
+struct WaxRun {
+    float angle, reach;
+};
+
+std::vector<WaxRun> waxRuns(platform::Random& random, int count) {
+    std::vector<WaxRun> runs;
+    const float start = random.between(0, 2 * pi);
+    for (int i = 0; i < count; ++i) {
+        const float angle = start + 2 * pi * (float(i) + random.spread(0.3f)) / float(count);
+        runs.push_back({angle, i == 0 ? 1.1f : random.between(0.2f, 1.1f)});
+    }
+    return runs;
+}
+
+/// A run of wax that crept down the side and set as a ridge, fattening to a bead where it stopped.
+void waxRun(const Shape& wax, WaxRun run, float height, float radius) {
+    const float width = radius * 0.2f, bottom = height * (1 - std::min(run.reach, 1.0f));
+    Path path;
+    for (int i = 0; i <= 6; ++i) {
+        const float t = float(i) / 6, y = glm::mix(height + width * 0.3f, bottom, t);
+        const float angle = run.angle + 0.05f * std::sin(t * 5 + run.angle * 3),
+                    out = radius + width * (0.3f + 0.3f * t);
+        path.push_back({out * std::sin(angle), y, out * std::cos(angle)});
+    }
+    wax.tube(path, width * 0.5f, 6, width * 0.9f);
+    if (run.reach < 1) wax.ellipsoid(path.back(), {width, width * 1.3f, width}, 6);
+}
+
+/// The taper of a candle, burnt down to a soft rim around the wick, with wax run down its sides.
+void taper(const Shape& shape, Glow light, float height, float radius, const std::vector<WaxRun>& runs) {
+    const Shape wax = luminous(shape.askew(0, 2), materials::wax(), light, 0.3f);
+    wax.lathe({{radius, 0},
+               {radius, height - radius * 0.25f},
+               {radius * 0.96f, height - radius * 0.04f},
+               {radius * 0.86f, height},
+               {radius * 0.7f, height - radius * 0.15f},
+               {0, height - radius * 0.3f}},
+              10);
+    for (const WaxRun& run : runs) waxRun(wax.tinted(0.96f), run, height - radius * 0.1f, radius);
+    shape.with(materials::iron())
+        .tinted(0.5f)
+        .rod({0, height - radius * 0.3f, 0}, {0.004f, height + 0.015f, 0}, 0.004f, 3);
     flame(wax.at({0, height - 0.01f, 0}), light, 0.17f);
+}
+
+void taper(const Shape& shape, Glow light, float height, float radius) {
+    taper(shape, light, height, radius, waxRuns(shape.random(), shape.random().chance(0.5f) ? 1 : 2));
+}
+
+/// Wax that ran off a candle and set where it stood: a low puddle with a rounded lip and an uneven edge, swelling
+/// out where a run came down, and rising to meet the foot of the taper.
+void waxPool(const Shape& shape, float radius, float reach, const std::vector<WaxRun>& runs) {
+    constexpr int around = 20;
+    auto& random = shape.random();
+    const float phase[3] = {random.between(0, 6), random.between(0, 6), random.between(0, 6)};
+    std::array<float, around + 1> edge{};
+    for (int i = 0; i <= around; ++i) {
+        const float angle = 2 * pi * float(i % around) / around;
+        float out = 1 + 0.14f * std::sin(2 * angle + phase[0]) + 0.1f * std::sin(3 * angle + phase[1]) +
+                    0.06f * std::sin(5 * angle + phase[2]);
+        for (const WaxRun& run : runs) {
+            if (run.reach < 1) continue;
+            const float off = std::remainder(angle - run.angle, 2 * pi) / 0.4f;
+            out += 0.3f * std::exp(-off * off);
+        }
+        edge[std::size_t(i)] = out;
+    }
+    // {share of the way from the taper to the edge, height}, listed from the edge in to the taper
+    const float thick = radius * 0.32f;
+    const std::array<Vec2, 7> profile{{{1.0f, 0},
+                                       {1.01f, thick * 0.4f},
+                                       {0.97f, thick * 0.75f},
+                                       {0.85f, thick * 0.9f},
+                                       {0.5f, thick * 1.1f},
+                                       {0.12f, thick * 1.7f},
+                                       {0, thick * 2.8f}}};
+    std::vector<Path> rows;
+    for (const Vec2 step : profile) {
+        Path& row = rows.emplace_back();
+        for (int i = 0; i <= around; ++i) {
+            const float angle = 2 * pi * float(i % around) / around;
+            const float out = glm::mix(radius * 0.98f, reach * edge[std::size_t(i)], step.x);
+            const float swell = edge[std::size_t(i)] * edge[std::size_t(i)];
+            row.push_back({out * std::sin(angle), step.y * swell, out * std::cos(angle)});
+        }
+    }
+    shape.loft(rows, 70);
 }
 
 void brassStem(const Shape& shape, float height) {
@@ -197,10 +283,10 @@ Prop lantern(Glow light) {
 
 Prop candle(Glow light, float height) {
     return lamp({0.22f, height, 0.22f}, light, candlePower, {0, height + 0.12f, 0}, 0.05f, [=](Shape& shape) {
-        luminous(shape.askew(180).scaled({1, 1, 0.75f}), materials::wax(), light, 0.3f)
-            .tinted(0.7f)
-            .lathe({{0.12f, 0}, {0.04f, 0.03f}}, 7);
-        taper(shape, light, height, 0.048f);
+        constexpr float radius = 0.048f;
+        const std::vector<WaxRun> runs = waxRuns(shape.random(), 3);
+        waxPool(luminous(shape, materials::wax(), light, 0.3f).tinted(0.85f), radius, 0.1f, runs);
+        taper(shape, light, height, radius, runs);
     });
 }
 

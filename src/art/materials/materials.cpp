@@ -25,8 +25,8 @@ std::vector<Material> all() {
           steel,          brass,        rubber,         glass,         windowPane,   mirror,         linen,
           wool,           velvet,       ticking,        lace,          burlap,       leather,        rope,
           cardboard,      paper,        newsprint,      bookSpines,    labels,       clockFace,      cornerCobweb,
-          hangingCobweb,  flame,        halo,           lightShaft,    steamPuff,    bareTree,       spruce,
-          grassTuft,      nightSky,     dawnSky}) {
+          hangingCobweb,  flame,        halo,           lightShaft,    steamPuff,    wetRing,        bareTree,
+          spruce,         grassTuft,    nightSky,       dawnSky}) {
         catalogue.push_back(material());
     }
     for (int i = 0; i < rugCount; ++i) catalogue.push_back(rug(i));

@@ -126,6 +126,7 @@ Material flame();          ///< additive, two-sided; 1 wide by 2 or 3 high, tip 
 Material halo();           ///< additive, two-sided, round and white; to be tinted
 Material lightShaft();     ///< additive, two-sided and white; brightest at v = 0, soft at both sides
 Material steamPuff();      ///< alpha, two-sided
+Material wetRing();        ///< alpha: dark water clinging round what floats, and a ripple; round, to be mapped whole
 Material bareTree();       ///< cutout, two-sided; square, root at the middle of v = 1
 Material spruce();         ///< cutout, two-sided; 1 wide by 2 high
 Material grassTuft();      ///< cutout, two-sided

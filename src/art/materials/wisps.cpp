@@ -70,6 +70,19 @@ Material hangingCobweb() {
     });
 }
 
+Material wetRing() {
+    return define("wet_ring", veil, [](const Noise& noise) {
+        const Field lapping = noise.clouds(3, 0.5f);
+        return card(noise.size, [&](Vec2 uv) {
+            const float out = glm::distance(uv, Vec2(0.5f)) * 2 + 0.03f * lapping(uv);
+            // Dark where the water clings, then one faint bright ripple standing off it.
+            const float wet = 0.8f * ramp(0.58f, 0.34f, out), ripple = 0.22f * ramp(0.07f, 0, std::abs(out - 0.8f));
+            const Color water = glm::mix(ink(0x06090b), ink(0xa8b8c0), ripple / (wet + ripple + 1e-4f));
+            return Color(Vec3(water), std::min(wet + ripple, 1.0f));
+        });
+    });
+}
+
 Material steamPuff() {
     return define("steam_puff", veil, [](const Noise& noise) {
         const Field billows = noise.roughen(noise.clouds(4), 3, 8);

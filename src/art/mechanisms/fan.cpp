@@ -20,8 +20,16 @@ Prop housing() {
             boards.box({0, side * (half - 0.05f), deep + 0.02f}, {boxSize.x + 0.06f, 0.14f, 0.05f}, 0.015f);
             boards.box({side * (half - 0.05f), 0, deep + 0.02f}, {0.14f, boxSize.y - 0.2f, 0.05f}, 0.015f);
         }
-        // The back is a sheet of rusted mesh over the hole in the wall, dark behind.
-        shape.with(iron()).tinted(0.35f).box({0, 0, 0.02f}, {boxSize.x - 0.2f, boxSize.y - 0.2f, 0.02f}, 0, face::back);
+        // The back is rusted mesh over the hole in the wall, with the grey of the night sky coming through it, so that
+        // the motor and the blades stand out against it.
+        const Vec2 mesh{boxSize.x - 0.2f, boxSize.y - 0.2f};
+        shape.with(glowing(plain(), Vec3(0.1f)), rgb(0x5a6470))
+            .box({0, 0, 0.01f}, {mesh.x, mesh.y, 0.01f}, 0, face::back);
+        const Shape wire = shape.with(rust()).tinted(0.7f);
+        for (float at = -0.5f; at <= 0.5f; at += 1.0f / 18) {
+            wire.slab({at * mesh.x, 0, 0.03f}, {0.014f, mesh.y, 0.012f}, face::back);
+            wire.slab({0, at * mesh.y, 0.04f}, {mesh.x, 0.014f, 0.012f}, face::back);
+        }
         // The spider: four iron straps from the corners to the motor's collar.
         const Shape straps = shape.with(rust()).varied(0.2f);
         for (const float x : {-1.0f, 1.0f}) {

@@ -89,8 +89,10 @@ std::vector<std::pair<std::string_view, platform::ClipRecipe>> wingBeats(const C
         beats(
             C::flyBackClip,
             {.seconds = 1.1f, .throughDoor = secondsAt(0.75f, 1.1f), .caged = false, .takesOff = true, .lands = true}),
-        beats(C::flutterOutClip, {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = true}),
-        beats(C::flutterInClip, {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = false, .lands = true}),
+        beats(C::flutterOutClip,
+              {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = true, .startled = true}),
+        beats(C::flutterInClip,
+              {.seconds = 0.3f, .throughDoor = secondsAt(0.5f, 0.3f), .caged = false, .lands = true, .startled = true}),
     };
 }
 
@@ -256,8 +258,9 @@ void addViews(const CrowParts& crow, const Course& course) {
             flyer.findDescendant("CrowBone")->get<ClipAnimation>().sample(clip, time);
         };
     };
-    const Vec3 middle = glm::mix(course.door, course.landing, 0.45f) + Vec3(0, 1, 0);
-    root.addChild("View", from(middle + Vec3(2.2f, 0.4f, 1.2f), middle))
+    // Halfway to the bowl it is near the top of its climb.
+    const Vec3 middle = glm::mix(course.door, course.landing, 0.45f) + Vec3(0, 1.5f, 0);
+    root.addChild("View", from(middle + Vec3(2.8f, -0.3f, 1.6f), middle))
         .add<Viewpoint>("room-crow-room-flight", 50)
         .prepare = flyingOut(CrowControl::flyOutClip, 0.55f);
     root.addChild("View", from({0.3f, 2.6f, 4.2f}, {0, 1.6f, 0.8f}))

@@ -198,7 +198,8 @@ private:
 class SkullFloats : public ScriptComponent {
 public:
     Ref<SkullLanding> landing;
-    float surface = 0;  ///< the water's height
+    Ref<SceneObject> waterline;  ///< the wet ring round it on the water, shown once it floats
+    float surface = 0;           ///< the water's height
 
     static constexpr float risesSeconds = 1.4f;
 
@@ -227,9 +228,21 @@ public:
         const Quat rocking = faceUp * fromEuler({4 * sway, 0, 5 * bob});
         self().setPose(
             {glm::mix(carried, resting, rising) - Vec3(0, plunge, 0), glm::slerp(from.rotation, rocking, rising)});
+        showWaterline(rising, bob);
     }
 
 private:
+    /// Level on the surface under it, spreading as it comes up and breathing with its bob.
+    void showWaterline(float rising, float bob) {
+        const Vec3 at = self().position();
+        const Vec3 crown = self().rotation() * axis::up;
+        Vec3 along = unitOrZero(Vec3(crown.x, 0, crown.z));
+        if (along == Vec3(0)) along = axis::forward;
+        waterline->setActive(true);
+        waterline->setPose({{at.x, surface + 0.008f, at.z}, lookRotation(along)});
+        waterline->setLocalScale(Vec3(glm::mix(0.5f, 1.0f, rising) * (1 + 0.04f * bob)));
+    }
+
     bool floating = false;
     float afloat = 0;
     Vec3 drift{0};
@@ -262,6 +275,9 @@ void addFallingSkull(Scene& scene, GameParts& parts) {
     landing.water = tunnel.plan().bounds();
     auto& floats = skull.add<SkullFloats>();
     floats.landing = landing;
+    floats.waterline = scene.create("SkullWaterline");
+    floats.waterline->add<MeshRenderer>(scene.load(art::figures::skullWaterline()));
+    floats.waterline->setActive(false);
     floats.surface = tunnel.toWorld({}).y + drainWaterDepth;
 
     // Across the tunnel from well before the skull to well after it: whichever way he comes, it falls about as he

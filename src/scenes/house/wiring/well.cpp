@@ -54,6 +54,22 @@ void addCrank(SceneObject& root, WellParts& well) {
     well.crank->setActive(false);
 }
 
+/// The bucket's side and floor, solid to his look as its staves are: what lies in it is reached over the rim, and not
+/// through the wood.
+void addBucketWalls(SceneObject& bucket) {
+    constexpr int sides = 8;
+    constexpr float radius = 0.228f * scale, height = 0.3f * scale, thickness = 0.035f * scale;
+    const float width = 2 * (radius + thickness / 2) * std::tan(platform::pi / sides);
+    for (int side = 0; side < sides; ++side) {
+        SceneObject& wall = bucket.addChild("BucketSide", {Vec3(0), fromEuler({0, 360.0f * float(side) / sides, 0})});
+        wall.setLayer(layers::seenOnly);
+        wall.add<BoxCollider>(Vec3(width, height, thickness), Vec3(0, height / 2, radius));
+    }
+    SceneObject& bottom = bucket.addChild("BucketFloor");
+    bottom.setLayer(layers::seenOnly);
+    bottom.add<BoxCollider>(Vec3(2 * radius, bucketFloor, 2 * radius), Vec3(0, bucketFloor / 2, 0));
+}
+
 /// The rope lies along its own -z, pointing up the shaft, so that winding it on moves it toward the drum. It starts
 /// with the bucket deep down, out of sight and out of reach.
 void hangLoad(SceneObject& root, WellParts& well) {
@@ -61,6 +77,7 @@ void hangLoad(SceneObject& root, WellParts& well) {
     well.rope = root.addChild("Rope", {hoistedKnot - Vec3(0, depth, 0), fromEuler({90, 0, 0})});
     // Down the shaft is +z along the rope.
     well.load = addPart(*well.rope, "Bucket", bucket(), {{0, 0, bailTop}, fromEuler({-90, 0, 0})});
+    addBucketWalls(*well.load);
     // Leaning from the floor against the side, as a thing longer than the bucket is wide comes to rest in it.
     well.bucketSpot = well.load->addChild("InTheBucket", {{0, bucketFloor + 0.26f, 0}, fromEuler({-50, 0, 0})});
 
