@@ -56,7 +56,7 @@ void Watch::report(std::string_view what, bool own) {
 }
 
 void Watch::enterHouse(const GameParts& parts, int layout) {
-    if (std::exchange(enteredBefore_, true)) ++tally_.trips;
+    if (scene_ == common::sceneNames::menu) ++tally_.trips;
     parts_ = &parts;
     layout_ = layout >= 1 && layout <= int(parts.layouts.size()) ? &parts.layouts[layout - 1] : nullptr;
     outside_ = taken_ = captured_ = herStuck_ = false;

@@ -60,8 +60,7 @@ private:
     Tally tally_;
     int faults_ = 0;
     std::size_t logFaults_ = 0;
-    std::string scene_;
-    bool enteredBefore_ = false;
+    std::string scene_;  ///< as of the last frame
 
     bool outside_ = false;
     // The day counter and the capture that must move it.
