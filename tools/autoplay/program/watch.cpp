@@ -21,7 +21,7 @@ constexpr float longestNight = 90;
 /// From the first black frame of a morning to the stick under his thumb: the caption, getting up and the fade.
 constexpr float longestMorning = 40;
 /// Longer than any fade, night or loading screen that the game means to be black.
-constexpr float longestBlack = 30;
+constexpr float longestBlack = 20;
 /// An item may be between places as long as this: falling, being brought back, going in with a drawer.
 constexpr float itemInTransit = 10;
 constexpr float mostStandingStill = 60, herStride = 0.5f;
@@ -50,6 +50,18 @@ bool isOverFloor(Vec3 point) {
 
 }  // namespace
 
+std::string Watch::whereAll(player::Item item) const {
+    std::string found;
+    for (const auto& object : app_.scene().objects()) {
+        if (object->tag() != player::kindOf(item).tag) continue;
+        const Vec3 at = object->position();
+        found += fmt::format("; {} at {:.1f} {:.1f} {:.1f}{}{}", object->name(), at.x, at.y, at.z,
+                             object->isActive() ? "" : " (off)",
+                             object->layer() == common::layers::shotOnly ? " (look passes)" : "");
+    }
+    return found.empty() ? "; nothing bears its tag" : found;
+}
+
 void Watch::report(std::string_view what, bool own) {
     faults_ += own;
     fmt::print("{:7.1f} s  FAULT {}\n", app_.clock().gameTime(), what);
@@ -59,7 +71,7 @@ void Watch::enterHouse(const GameParts& parts, int layout) {
     if (scene_ == common::sceneNames::menu) ++tally_.trips;
     parts_ = &parts;
     layout_ = layout >= 1 && layout <= int(parts.layouts.size()) ? &parts.layouts[layout - 1] : nullptr;
-    outside_ = taken_ = captured_ = herStuck_ = false;
+    outside_ = taken_ = captured_ = gameOver_ = herStuck_ = false;
     awaitingControls_.reset();
     held_.reset();
     needed_.clear();
@@ -129,6 +141,7 @@ void Watch::watchDays() {
             report("a capture before the first morning");
         const bool morningFollows = day <= 5 || (day == 6 && days.allaTavelbitarOnPlace);
         if (morningFollows) awaitingControls_ = 0;
+        gameOver_ = !morningFollows;
         captured_ = false;
         day_ = day;
     }
@@ -150,12 +163,14 @@ void Watch::watchItems() {
     if (day_ == 0) return;
     const auto& inventory = parts_->gameController->get<player::InventoryController>();
     const std::optional<player::Item> held = inventory.held();
-    const bool letGo = held_ && held_ != held;
+    const std::optional<player::Item> letGo = held_ != held ? held_ : std::nullopt;
     const bool dropping = dropSeconds_ < 1 || taken_;
     dropSeconds_ += frameLength_;
+    held_ = held;
     for (auto& [item, need] : needed_) {
-        if (need.spent) continue;
-        if (letGo && *held_ == item) need.mustLie = dropping;
+        if (letGo == item) need.mustLie = dropping;
+        // What a capture makes him drop is judged once the night is over; after the last one, nothing is.
+        if (need.spent || captured_ || gameOver_) continue;
         std::erase_if(need.seen, [](const Ref<SceneObject>& lying) { return !lying; });
         bool here = held == item;
         for (const Ref<SceneObject>& lying : app_.scene().findAllByTag(player::kindOf(item).tag)) {
@@ -174,10 +189,10 @@ void Watch::watchItems() {
         }
         if (!need.counted || (need.missing += frameLength_) < itemInTransit) continue;
         // What leaves his hand by no drop and no capture went into a lock or a mechanism.
-        if (need.mustLie) report(fmt::format("the {} can no longer be had", player::kindOf(item).tag));
+        if (need.mustLie)
+            report(fmt::format("the {} can no longer be had{}", player::kindOf(item).tag, whereAll(item)));
         need.spent = true;
     }
-    held_ = held;
 }
 
 void Watch::watchVorma() {

@@ -50,6 +50,8 @@ private:
     void watchItems();
     void watchVorma();
     void watchScreen();
+    /// Every object that bears the item's tag, for the report of its loss.
+    std::string whereAll(player::Item item) const;
     bool isInHouse() const;
     bool isBlack() const;
 
@@ -65,7 +67,7 @@ private:
     bool outside_ = false;
     // The day counter and the capture that must move it.
     int day_ = 0;
-    bool taken_ = false, captured_ = false;
+    bool taken_ = false, captured_ = false, gameOver_ = false;
     float sinceCapture_ = 0;
     std::optional<float> awaitingControls_;  ///< seconds since a morning began that has not yet handed them back
     std::optional<player::Item> held_;
