@@ -185,7 +185,7 @@ void Run::followRoute() {
         case Route::door: return escape(bot, layout, Lock::exitDoor, options_.teddy);
         case Route::car: return escape(bot, layout, Lock::drive, options_.teddy);
         case Route::idle: return standInHerWay(bot);
-        case Route::monkey: return touchAtRandom(bot, options_.seed);
+        case Route::monkey: return;  // he needs the menu too, and plays without a route
     }
 }
 
