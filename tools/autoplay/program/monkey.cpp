@@ -73,27 +73,26 @@ void Monkey::playHouse(driving::Bot& bot) {
             fidget(bot);
             continue;
         }
-        const float roll = dice_.unit();
-        if (roll < 0.30f)
-            roam(bot);
-        else if (roll < 0.50f)
-            tapAny(reachable());
-        else if (roll < 0.58f)
-            dropSomewhere(bot);
-        else if (roll < 0.66f)
-            hide(bot);
-        else if (roll < 0.74f)
-            fire(bot);
-        else if (roll < 0.82f)
-            chord();
-        else if (roll < 0.88f) {
-            ++watch_.tally().crouches;
-            tap(common::names::crouchButton);
-        } else if (roll < 0.93f)
-            pause();
-        else
-            lookAbout();
+        // How often he does each, out of a hundred.
+        const std::pair<float, std::function<void()>> habits[] = {
+            {30, [&] { roam(bot); }},         {20, [&] { tapAny(reachable()); }},
+            {8, [&] { dropSomewhere(bot); }}, {8, [&] { hide(bot); }},
+            {8, [&] { fire(bot); }},          {8, [&] { chord(); }},
+            {6, [&] { crouch(); }},           {5, [&] { pause(); }},
+            {7, [&] { lookAbout(); }},
+        };
+        float roll = dice_.between(0, 100);
+        for (const auto& [often, habit] : habits) {
+            if ((roll -= often) >= 0) continue;
+            habit();
+            break;
+        }
     }
+}
+
+void Monkey::crouch() {
+    ++watch_.tally().crouches;
+    tap(common::names::crouchButton);
 }
 
 void Monkey::fidget(driving::Bot& bot) {

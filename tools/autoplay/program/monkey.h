@@ -42,6 +42,7 @@ private:
     void hide(driving::Bot& bot);
     void fire(driving::Bot& bot);
     void chord();
+    void crouch();
     void pause();
     void setSettings();
 
