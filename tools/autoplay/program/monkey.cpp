@@ -79,7 +79,7 @@ void Monkey::playHouse(driving::Bot& bot) {
             {8, [&] { dropSomewhere(bot); }}, {8, [&] { hide(bot); }},
             {8, [&] { fire(bot); }},          {8, [&] { chord(); }},
             {6, [&] { crouch(); }},           {5, [&] { pause(); }},
-            {7, [&] { lookAbout(); }},
+            {4, [&] { holdAny(); }},          {3, [&] { lookAbout(); }},
         };
         float roll = dice_.between(0, 100);
         for (const auto& [often, habit] : habits) {
@@ -88,6 +88,16 @@ void Monkey::playHouse(driving::Bot& bot) {
             break;
         }
     }
+}
+
+void Monkey::holdAny() {
+    const std::vector<Control*> controls = reachable();
+    if (controls.empty()) return;
+    if (!thumbs_.putFingerOn(controls[std::size_t(dice_.range(0, int(controls.size())))]->self())) return;
+    ++watch_.tally().presses;
+    pilot_.wait(dice_.between(0.3f, 4));
+    thumbs_.liftFinger();
+    pilot_.wait(2 * pilot_.frameLength);
 }
 
 void Monkey::crouch() {
@@ -144,6 +154,9 @@ void Monkey::dropSomewhere(driving::Bot& bot) {
         bot.goTo(house.well.winch->position() + Vec3{dice_.spread(1.5f), 0, dice_.spread(1.5f)});
     } else if (roll < 0.7f) {
         bot.goTo(anywhereIn(planOf(RoomId::yard), dice_));
+    } else if (roll < 0.8f) {
+        constexpr RoomId crawlSpaces[] = {RoomId::crawlSpace, RoomId::hidingHole, RoomId::duct, RoomId::coalCrawl};
+        bot.goTo(anywhereIn(planOf(crawlSpaces[dice_.range(0, int(std::size(crawlSpaces)))]), dice_));
     }
     pilot_.lookAt(pilot_.eye() + Vec3{dice_.spread(1), -dice_.unit(), dice_.spread(1)});
     const auto held = house.gameController->get<player::InventoryController>().held();

@@ -42,6 +42,8 @@ private:
     void hide(driving::Bot& bot);
     void fire(driving::Bot& bot);
     void chord();
+    /// Keeps a finger on whatever shows for a while, as the well's crank and the bear trap want.
+    void holdAny();
     void crouch();
     void pause();
     void setSettings();
