@@ -39,8 +39,12 @@ bool isWithinWalls(Vec3 feet) {
            std::ranges::any_of(openings(), [&](const Opening& way) { return holdsKnees(way.box, feet); });
 }
 
-/// Over some room's floor and not a storey below it: a shelf, a drawer or the bottom of the well will do.
+/// Over some room's floor and not a storey below it, or in a doorway or a crawl hole: a shelf, a drawer or the bottom
+/// of the well will do.
 bool isOverFloor(Vec3 point) {
+    if (std::ranges::any_of(openings(),
+                            [&](const Opening& way) { return holdsKnees(way.box, point - axis::up * 0.7f); }))
+        return true;
     return std::ranges::any_of(roomPlans(), [&](const RoomPlan& plan) {
         return std::ranges::any_of(plan.areas, [&](const Area& area) {
             return area.between(plan.floor() - storey, plan.floor() + plan.height).contains(point);
