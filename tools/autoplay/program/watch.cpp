@@ -6,6 +6,7 @@
 #include "daycycle/morning.h"
 #include "driving/ways.h"
 #include "platform/input/input.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/character_mover.h"
 #include "player/items/inventory.h"
 #include "player/items/item_table.h"
@@ -214,7 +215,15 @@ void Watch::watchVorma() {
     }
     if ((herStill_ += frameLength_) > mostStandingStill && !herStuck_) {
         herStuck_ = true;
-        report(fmt::format("Vorma has stood for a minute at {:.1f} {:.1f} {:.1f}, meaning to move", at.x, at.y, at.z));
+        const SceneObject* target = her.target.pointer();
+        const Vec3 goal = target ? target->position() : at;
+        report(fmt::format(
+            "Vorma has stood for a minute at {:.1f} {:.1f} {:.1f}, meaning to move: toward {} at {:.1f} "
+            "{:.1f} {:.1f}, pace {:.1f}{}{}{}{}",
+            at.x, at.y, at.z, target ? target->name() : "nothing", goal.x, goal.y, goal.z, root.get<NavAgent>().speed,
+            her.vormaIsFollow ? ", following him" : "", her.vormaHearObject || her.vormaHearPlayer ? ", hearing" : "",
+            her.vormaSeeDoor || her.vormaSeeLockedDoor ? ", at a door" : "",
+            her.stopSeeLockedDoor ? ", given up on a door" : ""));
     }
 }
 
