@@ -54,6 +54,7 @@ public:
     float timer = 0;                  ///< seconds waited there
     float safeTimer = 0;              ///< seconds since anything happened; in the end she tries another waypoint
     bool stopWalk = false;            ///< the clip for this stop has been chosen
+    float stoodShort = 0;             ///< seconds that she has stood still short of `target`
 
     // Hearing and searching. Noise makers go through noise.h.
     bool vormaHearObject = false;   ///< she heard something and runs to its marker
@@ -202,6 +203,9 @@ private:
     void countPatience();
     void showGait();
     void approachTarget();
+    /// She has stood for a while where the way that leads nearest to her target ends, short of it: under a noise from
+    /// a crawl space, say.
+    bool cannotComeNearer();
     void waitAtTarget();
     void beginSearch();
     void search();

@@ -78,6 +78,21 @@ TEST(Hearing, SheSearchesForEightSecondsThenLaughsAndLaterSetsATrap) {
     }
 }
 
+TEST(Hearing, FromANoiseOutOfHerReachSheSearchesWhereHerWayEnds) {
+    // High over the floor, as in a crawl space that she cannot enter: no way leads within five units of it.
+    Arena arena;
+    auto& brain = arena.brain();
+    arena.makeNoise(Arena::herStart + Vec3(15, 7, 0));
+    // Long enough for any door to have held her up.
+    const float searchingAfter = arena.timeUntil([&] { return brain.VormaSearching; }, 30);
+    EXPECT_GT(searchingAfter, 15);
+    ASSERT_LT(searchingAfter, 22);
+    EXPECT_GT(brain.distanceWaypoint, 5);
+    EXPECT_NEAR(arena.herPlace().x, Arena::herStart.x + 15, 1.5f);
+    EXPECT_TRUE(
+        arena.runUntil([&] { return !brain.VormaSearching && glm::length(arena.agent().velocity()) > 0; }, 10_s));
+}
+
 TEST(Markers, EachPlacementLeavesWhatItShould) {
     using enum MarkerPlacement;
     const struct {

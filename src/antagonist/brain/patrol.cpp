@@ -3,12 +3,15 @@
 #include "antagonist/voice.h"
 #include "antagonist/vorma.h"
 #include "daycycle/furniture_reset.h"
+#include "platform/navigation/navigation.h"
 
 namespace antagonist {
 namespace {
 
 constexpr float arrivalDistance = 5;
 constexpr float waitSeconds = 10, searchSeconds = 8, patienceSeconds = 80;
+/// Longer than any door holds her up.
+constexpr float standingShortSeconds = 15;
 
 /// The markers of the second hearing channel.
 constexpr std::string_view stepMarker = "TempNav(Clone)", supersededStepMarker = "TempNav(Clone)Old";
@@ -88,7 +91,9 @@ void EnemyAIVorma::approachTarget() {
     navComponent->setDestination(target->position());
     if (seePlayer || vormaIsFollow || VormaSearching || waypointStop) return;
 
-    if (!prisondoorClosed && distanceWaypoint >= arrivalDistance) {
+    // Where no way leads within reach of it she has come as near as she can once she has stood for a while at the end
+    // of her way; or else she would stand there until her patience ran out.
+    if (!prisondoorClosed && distanceWaypoint >= arrivalDistance && !cannotComeNearer()) {
         waypointStart = true;
     } else if (waypointStart) {
         waypointStop = true;
@@ -97,6 +102,15 @@ void EnemyAIVorma::approachTarget() {
         if (target->name() == liveMarker || target->name() == stepMarker) beginSearch();
         if (target->name() == liveMarker) startRoutine(cleaning());
     }
+}
+
+bool EnemyAIVorma::cannotComeNearer() {
+    const bool standing = !isMoving() && navComponent->speed > 0 && !navComponent->isStopped && !isAtDoor();
+    stoodShort = standing ? stoodShort + frameTime() : 0;
+    if (stoodShort < standingShortSeconds) return false;
+    const NavPath way = app().navigation().findPath(self().position(), target->position());
+    return !way.corners.empty() &&
+           glm::distance(way.corners.back(), self().position()) < navComponent->stoppingDistance + 0.5f;
 }
 
 void EnemyAIVorma::waitAtTarget() {

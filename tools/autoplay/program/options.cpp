@@ -51,6 +51,7 @@ Options parseOptions(std::span<const std::string_view> arguments) {
         else if (option == "--frame-rate")  options.frameRate = numberIn(value(), 10, 1000);
         else if (option == "--minutes")     options.minutes = numberIn(value(), 1);
         else if (option == "--film")        options.film = value();
+        else if (option == "--trips")       options.trips = numberIn(value(), 6);
         else throw FatalError(fmt::format("unknown option '{}'", option));
         // clang-format on
     }

@@ -18,13 +18,14 @@ struct Options {
     bool extraLocks = false, nightmare = false;
     bool teddy = false;  ///< the door or the car, by way of the cradle
     int frameRate = 60, minutes = 30;
+    int trips = 0;  ///< from the menu into the house and back, this many times, weighing the memory
     std::optional<std::filesystem::path> film;
 };
 
 inline constexpr std::string_view usage = R"(usage: autoplay [OPTION]...
 Plays one run of the game by touches, with no window.
 
-  --route door|car|idle|monkey   escape, stand in her way, or touch at random (door)
+  --route door|car|idle|monkey   escape, stand in her way, or play carelessly (door)
   --difficulty practice|easy|normal|hard|extreme   (practice)
   --layout 1-5                   where the items lie (1)
   --seed N                       (1)
@@ -33,6 +34,8 @@ Plays one run of the game by touches, with no window.
   --frame-rate N                 frames a game second, 10 to 1000 (60)
   --minutes N                    game time after which the run is given up (30)
   --film DIR                     save a picture each game second
+  --trips N                      instead of a route: N trips from the menu into the house and
+                                 back, and the memory held after the fifth and the last
 )";
 
 /// Throws a FatalError that says what is wrong with `arguments`.

@@ -135,19 +135,4 @@ void standInHerWay(Bot& bot) {
     }
 }
 
-void touchAtRandom(Bot& bot, std::uint64_t seed) {
-    Random dice(seed);
-    while (true) {
-        if (bot.hasControls()) {
-            bot.pilot.stepTo(bot.pilot.feet() + Vec3{dice.spread(6), 0, dice.spread(6)});
-            bot.pilot.lookAt(bot.pilot.eye() + Vec3{dice.spread(2), dice.spread(1) - 0.5f, dice.spread(2)});
-        }
-        std::vector<Button*> buttons = bot.scene().all<Button>();
-        // The options lead out of the run.
-        std::erase(buttons, &bot.parts.hud.optionsButton->get<Button>());
-        if (!buttons.empty()) bot.pilot.press(buttons[dice.range(0, int(buttons.size()))]->self().name());
-        bot.pilot.wait(0.2f);
-    }
-}
-
 }  // namespace autoplay

@@ -12,7 +12,4 @@ void escape(driving::Bot& bot, const scenes::puzzle::Layout& layout, scenes::puz
 /// Walks down to the hall each morning, and stands there.
 void standInHerWay(driving::Bot& bot);
 
-/// Wanders, looks about, and taps whatever is on the screen.
-void touchAtRandom(driving::Bot& bot, std::uint64_t seed);
-
 }  // namespace autoplay

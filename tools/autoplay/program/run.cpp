@@ -1,12 +1,17 @@
 #include "program/run.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "daycycle/morning.h"
 #include "platform/assets/export.h"
 #include "platform/core/files.h"
 #include "platform/render/display.h"
 #include "platform/render/renderer.h"
+#include "program/monkey.h"
 #include "program/routes.h"
 #include "scenes/scenes.h"
 
@@ -34,12 +39,31 @@ private:
 /// Thrown through the route from the frame in which the house is left or the time is up.
 struct Interruption {};
 
+constexpr std::string_view difficultyNames[] = {"normal", "easy", "hard", "extreme", "practice"};
+/// More than the few small holders that outlive a scene.
+constexpr long mostGrowth = 512 * 1024;
+
+long residentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+long bytesInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return long(info.uordblks + info.hblkhd);
+}
+
 class Run {
 public:
     explicit Run(const Options& options);
     Result play();
 
 private:
+    Result playCarelessly();
+    Result makeTrips();
+    /// Throws SceneChanged in the frame in which another scene has come.
+    void noticeScene();
     void followRoute();
     void watchFrame();
     void watchHouse();
@@ -52,6 +76,9 @@ private:
     driving::Pilot pilot_;
     std::optional<scenes::GameParts> parts_;
     std::optional<Film> film_;
+    Watch watch_;
+    std::string scene_;
+    std::map<std::string, long> framesBySetting_;
     long frames_ = 0;
     bool droveOut_ = false;
     Result result_;
@@ -60,18 +87,25 @@ private:
 Run::Run(const Options& options)
     : options_(options),
       app_({.seed = std::uint64_t(options.seed), .bakedFolder = bakedFolderBesideProgram()}),
-      pilot_(app_, 1 / float(options.frameRate)) {
+      pilot_(app_, 1 / float(options.frameRate)),
+      watch_(app_, 1 / float(options.frameRate)) {
     app_.settings().set(keys::difficulty, int(options.difficulty));
     app_.settings().set(keys::extremeFog, options.difficulty == Difficulty::extreme);
     app_.settings().set(keys::itemLayout, options.layout);
     app_.settings().set(keys::extraLocks, options.extraLocks);
     app_.settings().set(keys::nightmare, options.nightmare);
     if (options.film) film_.emplace(app_, *options.film);
-    scenes::defineScenes(app_, [this](scenes::GameParts&& parts) { parts_.emplace(std::move(parts)); });
-    app_.openScene(sceneNames::house);
+    scenes::defineScenes(app_, [this](scenes::GameParts&& parts) {
+        parts_.emplace(std::move(parts));
+        watch_.enterHouse(*parts_, app_.settings().get(keys::itemLayout));
+    });
+    app_.openScene(options.trips ? sceneNames::menu : sceneNames::house);
+    scene_ = app_.sceneName();
 }
 
 Result Run::play() {
+    if (options_.trips) return makeTrips();
+    if (options_.route == Route::monkey) return playCarelessly();
     pilot_.afterFrame = [this] {
         watchFrame();
         if (!isIn(sceneNames::house) || isTimeUp()) throw Interruption{};
@@ -88,6 +122,62 @@ Result Run::play() {
     return result_;
 }
 
+void Run::noticeScene() {
+    if (app_.sceneName() == scene_) return;
+    scene_ = app_.sceneName();
+    throw SceneChanged{};
+}
+
+Result Run::playCarelessly() {
+    pilot_.afterFrame = [this] {
+        watchFrame();
+        watch_.frame();
+        if (isIn(sceneNames::house)) {
+            watchHouse();
+            const SettingsStore& settings = app_.settings();
+            const auto difficulty = std::size_t(difficultyOf(settings));
+            const std::string setting(difficulty < std::size(difficultyNames) ? difficultyNames[difficulty] : "?");
+            ++framesBySetting_[isNightmare(settings) ? setting + "+nightmare" : setting];
+        }
+        if (isTimeUp()) throw Interruption{};
+        noticeScene();
+    };
+    Monkey monkey(
+        app_, pilot_, watch_, [this]() -> const scenes::GameParts& { return *parts_; }, std::uint64_t(options_.seed));
+    try {
+        monkey.play();
+    } catch (const Interruption&) {
+        result_.outcome = Outcome::timeUp;
+    }
+    result_.faults = app_.log().faults().size() + std::size_t(watch_.faults());
+    result_.tally = watch_.tally();
+    for (const auto& [setting, frames] : framesBySetting_)
+        result_.secondsBySetting[setting] = int(frames / options_.frameRate);
+    return result_;
+}
+
+Result Run::makeTrips() {
+    pilot_.afterFrame = [this] {
+        watchFrame();
+        watch_.frame();
+        noticeScene();
+    };
+    Monkey monkey(
+        app_, pilot_, watch_, [this]() -> const scenes::GameParts& { return *parts_; }, std::uint64_t(options_.seed));
+    Result::Memory memory;
+    monkey.makeTrips(options_.trips, [&](int trip) {
+        if (trip != 5 && trip != options_.trips) return;
+        malloc_trim(0);
+        (trip == 5 ? memory.residentAfterFifth : memory.residentAfterLast) = residentBytes();
+        (trip == 5 ? memory.inUseAfterFifth : memory.inUseAfterLast) = bytesInUse();
+    });
+    result_.outcome = memory.inUseAfterLast - memory.inUseAfterFifth > mostGrowth ? Outcome::stuck : Outcome::tripsMade;
+    result_.memory = memory;
+    result_.tally = watch_.tally();
+    result_.faults = app_.log().faults().size() + std::size_t(watch_.faults());
+    return result_;
+}
+
 void Run::followRoute() {
     driving::Bot bot(pilot_, *parts_);
     const auto& layout = parts_->layouts.at(options_.layout - 1);
@@ -95,7 +185,7 @@ void Run::followRoute() {
         case Route::door: return escape(bot, layout, Lock::exitDoor, options_.teddy);
         case Route::car: return escape(bot, layout, Lock::drive, options_.teddy);
         case Route::idle: return standInHerWay(bot);
-        case Route::monkey: return touchAtRandom(bot, options_.seed);
+        case Route::monkey: return;  // he needs the menu too, and plays without a route
     }
 }
 
