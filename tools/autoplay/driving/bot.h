@@ -1,7 +1,6 @@
 #pragma once
 
-#include "driving/pilot.h"
-#include "scenes/game_scene.h"
+#include "driving/lookout.h"
 
 namespace driving {
 
@@ -9,10 +8,23 @@ namespace driving {
 /// up, and may be tried again.
 class Bot {
 public:
-    Bot(Pilot& steering, const scenes::GameParts& house) : pilot(steering), parts(house) {}
+    Bot(Pilot& steering, const scenes::GameParts& house);
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
 
     Pilot& pilot;
     const scenes::GameParts& parts;
+    Lookout lookout;
+
+    /// From now on he breaks off whatever he is doing when she comes too near, and the pilot throws Alarm. Whoever
+    /// catches it calls `keepClear`.
+    void beWary();
+    /// Gets away from her: to a hiding place that she would not see him enter, or else as far from her as he can,
+    /// and stays there until she has gone. Returns once he thinks it safe to carry on, or has no controls.
+    void keepClear();
+    /// Out of a bear trap that holds him, if one does: he looks down at it and prises it open.
+    bool freeFromTrap();
 
     Scene& scene() const { return parts.gameController->scene(); }
     bool holds(player::Item item) const;
@@ -32,6 +44,28 @@ public:
     bool work(scenes::puzzle::Lock lock);
 
 private:
+    /// Near enough that she might see him before long, or after him.
+    bool isInDanger() const;
+    /// She is at his heels, and the refuge that he is making for will not do.
+    bool isCornered() const;
+    /// How near she may come along the floor before he gives way, by how far she sees on this difficulty.
+    float wariness() const;
+    /// Neither after him nor anywhere near for a while.
+    bool isQuiet() const;
+    float herWalkTo(Vec3 place) const;
+    /// Whether the first stride of `walk` takes him away from where she is.
+    bool setsOffAway(const std::vector<Vec3>& walk) const;
+
+    struct Refuge {
+        Vec3 spot;
+        const scenes::HidingPlace* hidingPlace;  ///< none for a room far from her, or a crawl space
+        bool outOfReach = false;                 ///< a crawl space
+    };
+    std::optional<Refuge> chooseRefuge(std::span<const Vec3> tried) const;
+    /// At its come-out spot: in, then out again once she is gone.
+    void hideIn(const scenes::HidingPlace& place);
+    void waitUntilQuiet(float atMost);
+
     /// Where the first of that kind lies that can be picked up, if anywhere.
     SceneObject* lying(player::Item item) const;
     /// Behind the cell's bars, with the door locked on him.
@@ -40,9 +74,11 @@ private:
     bool drawBolts();
 
     bool drawingBolts_ = false;
+    bool wary_ = false, evading_ = false;
+    float plannedAt_ = 0;  ///< when he last chose where to run
 };
 
 inline constexpr std::string_view pickUpButton = "PickUpButton", useButton = "UseButton",
-                                  placePlankButton = "PlacePlankButton";
+                                  placePlankButton = "PlacePlankButton", trapButton = "BeartrapButton";
 
 }  // namespace driving

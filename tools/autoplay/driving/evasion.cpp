@@ -1,0 +1,218 @@
+#include "antagonist/brain/gait.h"
+#include "driving/bot.h"
+#include "driving/ways.h"
+#include "house/traps/bear_trap.h"
+#include "platform/navigation/navigation.h"
+
+// How he keeps out of her hands: he gives way before she can see him, runs from her when she has, and lies low.
+namespace driving {
+namespace {
+
+using scenes::RoomId;
+
+/// Places where she cannot follow, or will not look unless she saw him go in.
+constexpr RoomId crawlSpaces[] = {RoomId::duct, RoomId::crawlSpace, RoomId::coalCrawl};
+/// Rooms to run to: open ones, each with more than one way out, none of them a trap.
+constexpr RoomId openRooms[] = {
+    RoomId::hall,     RoomId::parlour, RoomId::diningRoom, RoomId::kitchen,  RoomId::study,
+    RoomId::corridor, RoomId::gallery, RoomId::bedroom1,   RoomId::bedroom2, RoomId::bedroom3,
+    RoomId::landing,  RoomId::store,   RoomId::workshop,   RoomId::garage,   RoomId::boxRoom,
+};
+
+/// Refuges further than this are no use to a man with her at his heels.
+constexpr float farthestRefuge = 45;
+/// She must not come nearer than this to his way there.
+constexpr float hidingClearance = 6, fleeingClearance = 4;
+/// How much sooner than her he must be at a hiding place; when she is after him, she follows him blind for a while
+/// longer, and must have given up before she gets there.
+constexpr float hidingLead = 5, blindFollowSeconds = 6;
+/// She is near enough to take him, or will be in a moment if she is after him. A new plan is given this long before
+/// he drops it.
+constexpr float tooNear = 6, tooNearWhenHunted = 7.5f, planTrial = 2.5f;
+/// Both hands on the jaws, long enough for the bar to fill.
+constexpr float prisingSeconds = 2.6f;
+/// Quiet for this long, he comes out; and he never stays in longer than the other.
+constexpr float quietSeconds = 6, longestHiding = 90, longestWaiting = 40;
+constexpr float hisRunningSpeed = 5;
+
+/// Her running pace on each difficulty, as a player soon learns it.
+float herRunningSpeed(common::Difficulty difficulty) {
+    switch (difficulty) {
+        case common::Difficulty::easy: return 3;
+        case common::Difficulty::normal:
+        case common::Difficulty::practice: return 4.3f;
+        case common::Difficulty::hard: return 5;
+        default: return 7;
+    }
+}
+
+Vec3 middleOf(RoomId room) {
+    const scenes::RoomPlan& plan = scenes::planOf(room);
+    const auto widest = std::ranges::max_element(
+        plan.areas, {}, [](const scenes::Area& area) { return (area.east - area.west) * (area.north - area.south); });
+    return {(widest->west + widest->east) / 2, plan.floor(), (widest->south + widest->north) / 2};
+}
+
+}  // namespace
+
+void Bot::beWary() {
+    wary_ = common::difficultyOf(scene().app().settings()) != common::Difficulty::practice;
+}
+
+float Bot::wariness() const {
+    switch (common::difficultyOf(scene().app().settings())) {
+        case common::Difficulty::easy: return 12;
+        case common::Difficulty::normal: return 18;
+        case common::Difficulty::practice: return 0;
+        default: return 22;
+    }
+}
+
+float Bot::herWalkTo(Vec3 place) const {
+    const auto her = lookout.lastKnown();
+    return her ? lookout.walkBetween(*her, place) : std::numeric_limits<float>::max();
+}
+
+bool Bot::isInDanger() const {
+    if (const auto room = roomAt(pilot.feet()); room && isCrawlSpace(*room)) return false;
+    if (lookout.isHunted() && lookout.secondsSinceKnown() < 2) return true;
+    const auto her = lookout.lastKnown();
+    if (!her || lookout.secondsSinceKnown() > 10 || glm::distance(*her, pilot.feet()) > wariness()) return false;
+    return herWalkTo(pilot.feet()) < wariness();
+}
+
+bool Bot::isCornered() const {
+    const auto her = lookout.lastKnown();
+    if (const auto room = roomAt(pilot.feet()); room && isCrawlSpace(*room)) return false;
+    return her && scene().app().clock().gameTime() - plannedAt_ > planTrial && lookout.secondsSinceKnown() < 1 &&
+           std::abs(her->y - pilot.feet().y) < 3 &&
+           glm::distance(*her, pilot.feet()) < (lookout.isHunted() ? tooNearWhenHunted : tooNear);
+}
+
+bool Bot::isQuiet() const {
+    if (lookout.isHunted()) return false;
+    return lookout.secondsSinceKnown() > 8 || herWalkTo(pilot.feet()) > wariness() * 1.5f;
+}
+
+bool Bot::setsOffAway(const std::vector<Vec3>& walk) const {
+    const auto her = lookout.lastKnown();
+    const auto first = std::ranges::find_if(walk, [&](Vec3 corner) { return glm::distance(corner, pilot.feet()) > 1; });
+    if (!her || first == walk.end()) return true;
+    return glm::dot(*first - pilot.feet(), *her - pilot.feet()) < 0;
+}
+
+std::optional<Bot::Refuge> Bot::chooseRefuge(std::span<const Vec3> tried) const {
+    const float herSpeed = herRunningSpeed(common::difficultyOf(scene().app().settings()));
+    const float herShare = herSpeed / hisRunningSpeed;
+    const float lead = hidingLead + (lookout.isHunted() ? herSpeed * blindFollowSeconds : 0);
+
+    std::vector<Refuge> hiding, open;
+    for (const scenes::HidingPlace& place : parts.hiding.beds) hiding.push_back({place.comeOut.position, &place});
+    for (const scenes::HidingPlace& place : parts.hiding.coffins) hiding.push_back({place.comeOut.position, &place});
+    for (const RoomId room : crawlSpaces) hiding.push_back({middleOf(room), nullptr, true});
+    for (const RoomId room : openRooms) open.push_back({middleOf(room), nullptr});
+
+    std::optional<Refuge> best;
+    float bestScore = std::numeric_limits<float>::max();
+    const auto consider = [&](const std::vector<Refuge>& refuges, float clearance, auto&& score) {
+        for (const Refuge& refuge : refuges) {
+            const auto wasTried = [&](Vec3 spot) { return glm::distance(spot, refuge.spot) < 1; };
+            const auto room = roomAt(refuge.spot);
+            if (std::ranges::any_of(tried, wasTried) || room == roomAt(pilot.feet())) continue;
+            // The window is too slow a way to take with her about.
+            if ((room == RoomId::yard) != (roomAt(pilot.feet()) == RoomId::yard)) continue;
+            const NavPath walk = scene().app().navigation().findPath(pilot.feet(), refuge.spot);
+            if (walk.corners.empty()) continue;
+            if (clearance == 0 && !setsOffAway(walk.corners)) continue;
+            const float his = walk.length() + glm::distance(walk.corners.back(), refuge.spot);
+            if (his > farthestRefuge || lookout.clearanceOf(walk.corners) < clearance) continue;
+            const float mark = score(his, herWalkTo(refuge.spot), refuge);
+            if (mark < bestScore) {
+                bestScore = mark;
+                best = refuge;
+            }
+        }
+    };
+    // She can neither reach nor see into a crawl space, so it needs no lead.
+    consider(hiding, hidingClearance, [&](float his, float hers, const Refuge& refuge) {
+        return refuge.outOfReach || hers > his * herShare + lead ? his : std::numeric_limits<float>::max();
+    });
+    if (best) return best;
+    consider(open, fleeingClearance, [&](float his, float hers, const Refuge&) { return his * herShare - hers; });
+    if (best) return best;
+    // Hemmed in: anywhere whose way does not set off toward her.
+    consider(open, 0, [&](float his, float hers, const Refuge&) { return his * herShare - hers; });
+    return best;
+}
+
+void Bot::keepClear() {
+    struct Evading {
+        bool& flag;
+        ~Evading() { flag = false; }
+    } evading{evading_ = true};
+    std::vector<Vec3> tried;
+    for (int plans = 0; plans < 12 && hasControls(); ++plans) {
+        plannedAt_ = float(scene().app().clock().gameTime());
+        try {
+            pilot.letGo();
+            if (freeFromTrap()) continue;
+            if (isQuiet()) return;
+            const auto refuge = chooseRefuge(tried);
+            if (!refuge) {
+                waitUntilQuiet(3);
+                continue;
+            }
+            tried.push_back(refuge->spot);
+            if (!goTo(refuge->spot)) continue;
+            if (refuge->hidingPlace) {
+                hideIn(*refuge->hidingPlace);
+            } else if (refuge->outOfReach || !lookout.isHunted()) {
+                waitUntilQuiet(longestWaiting);
+            }
+            // Otherwise he runs on.
+            if (isQuiet()) return;
+        } catch (const Alarm&) {
+            // She came too close on the way: think again from here.
+        }
+    }
+}
+
+bool Bot::freeFromTrap() {
+    const auto holding = scene().findAllByTag(house::trapHoldingPlayer);
+    if (holding.empty() || parts.hud.joystickParent->isOn()) return false;
+    const Ref<SceneObject> trap = holding.front();
+    // Nothing is gained by breaking off: he cannot take a step until it is open.
+    const Pilot::Calm prising(pilot);
+    pilot.lookAt(trap->position());
+    pilot.hold(trapButton, prisingSeconds);
+    return !trap;
+}
+
+void Bot::hideIn(const scenes::HidingPlace& place) {
+    const std::string name = place.button->name();
+    if (!pilot.waitUntil([&] { return place.button->isOn(); }, 1)) return;
+    // She would go straight to where she saw him go in.
+    if (lookout.isHunted() && lookout.seesHer()) return;
+    if (!pilot.press(name) || !pilot.waitUntil([&] { return !hasControls(); }, 2)) return;
+    float quiet = 0;
+    pilot.waitUntil(
+        [&] {
+            quiet = isQuiet() ? quiet + pilot.frameLength : 0;
+            return quiet > quietSeconds;
+        },
+        longestHiding);
+    // She may have found him meanwhile, and then there is nothing to press.
+    if (place.button->isOn() && pilot.press(name)) pilot.waitUntil([&] { return hasControls(); }, 3);
+}
+
+void Bot::waitUntilQuiet(float atMost) {
+    float quiet = 0;
+    pilot.waitUntil(
+        [&] {
+            quiet = isQuiet() ? quiet + pilot.frameLength : 0;
+            return quiet > quietSeconds;
+        },
+        atMost);
+}
+
+}  // namespace driving
