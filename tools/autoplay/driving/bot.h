@@ -37,6 +37,8 @@ public:
     bool touch(SceneObject& target, std::string_view button, float seconds = 0);
     /// From wherever it lies now. What guards it must have been undone.
     bool fetch(player::Item item);
+    /// Somewhere in the house, to be picked up.
+    bool isLyingAbout(player::Item item) const { return lying(item) != nullptr; }
     /// The weapon in his hand, from what lies about for it.
     bool load(player::Item weapon);
     bool isLoaded(player::Item weapon) const;

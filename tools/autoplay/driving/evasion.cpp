@@ -46,6 +46,17 @@ float herRunningSpeed(common::Difficulty difficulty) {
     }
 }
 
+/// The yard's corners, a little in from its walls, to run round its well and huts.
+std::vector<Vec3> yardCorners() {
+    const scenes::RoomPlan& yard = scenes::planOf(RoomId::yard);
+    const scenes::Area& ground = yard.areas.front();
+    std::vector<Vec3> corners;
+    for (const float x : {ground.west + 3, ground.east - 3}) {
+        for (const float z : {ground.south + 3, ground.north - 3}) corners.push_back({x, yard.floor(), z});
+    }
+    return corners;
+}
+
 Vec3 middleOf(RoomId room) {
     const scenes::RoomPlan& plan = scenes::planOf(room);
     const auto widest = std::ranges::max_element(
@@ -109,8 +120,11 @@ std::optional<Bot::Refuge> Bot::chooseRefuge(std::span<const Vec3> tried) const 
     std::vector<Refuge> hiding, open;
     for (const scenes::HidingPlace& place : parts.hiding.beds) hiding.push_back({place.comeOut.position, &place});
     for (const scenes::HidingPlace& place : parts.hiding.coffins) hiding.push_back({place.comeOut.position, &place});
-    for (const RoomId room : crawlSpaces) hiding.push_back({middleOf(room), nullptr, true});
+    for (const RoomId room : crawlSpaces) {
+        for (const Vec3 spot : insideCrawlHoles(room)) hiding.push_back({spot, nullptr, true});
+    }
     for (const RoomId room : openRooms) open.push_back({middleOf(room), nullptr});
+    for (const Vec3 corner : yardCorners()) open.push_back({corner, nullptr});
 
     std::optional<Refuge> best;
     float bestScore = std::numeric_limits<float>::max();
@@ -118,7 +132,8 @@ std::optional<Bot::Refuge> Bot::chooseRefuge(std::span<const Vec3> tried) const 
         for (const Refuge& refuge : refuges) {
             const auto wasTried = [&](Vec3 spot) { return glm::distance(spot, refuge.spot) < 1; };
             const auto room = roomAt(refuge.spot);
-            if (std::ranges::any_of(tried, wasTried) || room == roomAt(pilot.feet())) continue;
+            if (std::ranges::any_of(tried, wasTried) || (room == roomAt(pilot.feet()) && room != RoomId::yard))
+                continue;
             // The window is too slow a way to take with her about.
             if ((room == RoomId::yard) != (roomAt(pilot.feet()) == RoomId::yard)) continue;
             const NavPath walk = scene().app().navigation().findPath(pilot.feet(), refuge.spot);

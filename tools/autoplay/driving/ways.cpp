@@ -137,6 +137,14 @@ bool isCrawlSpace(RoomId room) {
     return planOf(room).height <= crawlHeight;
 }
 
+std::vector<Vec3> insideCrawlHoles(RoomId room) {
+    std::vector<Vec3> spots;
+    for (const Opening& way : openings()) {
+        if (way.kind == OpeningKind::crawlHole && way.touches(room)) spots.push_back(floorBefore(way, room, 1.6f));
+    }
+    return spots;
+}
+
 bool crawlThrough(Pilot& pilot, Way hole, RoomId from) {
     const Opening& way = opening(hole);
     const RoomId to = way.from == from ? way.to : way.from;

@@ -87,7 +87,10 @@ bool undo(Bot& bot, const Layout& layout, Lock goal, std::vector<Lock>& finished
     while (!left->empty()) {
         const auto [lock, key] = nextOf(*left, finished, bot, layout);
         const LockRule& next = ruleOf(lock);
-        const auto attempt = [&] { return (!key || bot.fetch(*key)) && bot.work(next.lock); };
+        // A key that lies nowhere and is not in his hand has been fitted already, by an attempt that she broke off.
+        const auto attempt = [&] {
+            return (!key || bot.fetch(*key) || !bot.isLyingAbout(*key)) && bot.work(next.lock);
+        };
         if (!persevere(bot, attempt)) {
             say(bot,
                 fmt::format("gave up on the {}{}", next.name, key && !bot.holds(*key) ? ", for want of its key" : ""));
