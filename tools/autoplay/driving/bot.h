@@ -25,6 +25,9 @@ public:
     void keepClear();
     /// Out of a bear trap that holds him, if one does: he looks down at it and prises it open.
     bool freeFromTrap();
+    /// When she is after him, close and in his view, with the crossbow, the shotgun or the pepper spray in his hand
+    /// and ready: he turns to her face and lets fly. Whether he did.
+    bool fightBack();
 
     Scene& scene() const { return parts.gameController->scene(); }
     bool holds(player::Item item) const;

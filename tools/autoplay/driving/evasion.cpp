@@ -1,4 +1,3 @@
-#include "antagonist/brain/gait.h"
 #include "driving/bot.h"
 #include "driving/ways.h"
 #include "house/traps/bear_trap.h"
@@ -12,7 +11,7 @@ using scenes::RoomId;
 
 /// Places where she cannot follow, or will not look unless she saw him go in.
 constexpr RoomId crawlSpaces[] = {RoomId::duct, RoomId::crawlSpace, RoomId::coalCrawl};
-/// Rooms to run to: open ones, each with more than one way out, none of them a trap.
+/// Rooms to run to, on every storey; none of them a trap.
 constexpr RoomId openRooms[] = {
     RoomId::hall,     RoomId::parlour, RoomId::diningRoom, RoomId::kitchen,  RoomId::study,
     RoomId::corridor, RoomId::gallery, RoomId::bedroom1,   RoomId::bedroom2, RoomId::bedroom3,
@@ -31,6 +30,9 @@ constexpr float hidingLead = 5, blindFollowSeconds = 6;
 constexpr float tooNear = 6, tooNearWhenHunted = 7.5f, planTrial = 2.5f;
 /// Both hands on the jaws, long enough for the bar to fill.
 constexpr float prisingSeconds = 2.6f;
+/// When she is after him and this near, he turns on her with what he has in his hand: the spray a little sooner than a
+/// gun, whose one shot the locks may yet need. A burst of spray lasts the other.
+constexpr float sprayReach = 7, gunReach = 5, spraySeconds = 1.2f;
 /// Quiet for this long, he comes out; and he never stays in longer than the other.
 constexpr float quietSeconds = 6, longestHiding = 90, longestWaiting = 40;
 constexpr float hisRunningSpeed = 5;
@@ -170,7 +172,7 @@ void Bot::keepClear() {
         plannedAt_ = float(scene().app().clock().gameTime());
         try {
             pilot.letGo();
-            if (freeFromTrap()) continue;
+            if (freeFromTrap() || fightBack()) continue;
             if (isQuiet()) return;
             const auto refuge = chooseRefuge(tried);
             if (!refuge) {
@@ -192,6 +194,24 @@ void Bot::keepClear() {
     }
 }
 
+bool Bot::fightBack() {
+    const Vec3 face = parts.vorma.eye->position();
+    const float distance = glm::distance(face, pilot.eye());
+    if (!lookout.seesHer() || !lookout.isHunted() || distance > sprayReach) return false;
+    const auto showing = [&](std::string_view button) {
+        const SceneObject* control = scene().findByName(button);
+        return control && control->isOn();
+    };
+    const Pilot::Calm aiming(pilot);
+    for (const std::string_view trigger : {"ArrowButton", "ShootButton"}) {
+        if (showing(trigger)) return distance < gunReach && pilot.lookAt(face) && pilot.press(trigger);
+    }
+    // The spray runs from one press to the next.
+    if (!showing("SprayButton") || !pilot.lookAt(face) || !pilot.press("SprayButton")) return false;
+    pilot.wait(spraySeconds);
+    return pilot.press("SprayButton");
+}
+
 bool Bot::freeFromTrap() {
     const auto holding = scene().findAllByTag(house::trapHoldingPlayer);
     if (holding.empty() || parts.hud.joystickParent->isOn()) return false;
@@ -209,13 +229,7 @@ void Bot::hideIn(const scenes::HidingPlace& place) {
     // She would go straight to where she saw him go in.
     if (lookout.isHunted() && lookout.seesHer()) return;
     if (!pilot.press(name) || !pilot.waitUntil([&] { return !hasControls(); }, 2)) return;
-    float quiet = 0;
-    pilot.waitUntil(
-        [&] {
-            quiet = isQuiet() ? quiet + pilot.frameLength : 0;
-            return quiet > quietSeconds;
-        },
-        longestHiding);
+    waitUntilQuiet(longestHiding);
     // She may have found him meanwhile, and then there is nothing to press.
     if (place.button->isOn() && pilot.press(name)) pilot.waitUntil([&] { return hasControls(); }, 3);
 }
