@@ -58,6 +58,7 @@ private:
     /// Neither after him nor anywhere near for a while.
     bool isQuiet() const;
     float herWalkTo(Vec3 place) const;
+    int shutDoorsAlong(const std::vector<Vec3>& walk) const;
     /// Whether the first stride of `walk` takes him away from where she is.
     bool setsOffAway(const std::vector<Vec3>& walk) const;
 

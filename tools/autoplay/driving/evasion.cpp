@@ -36,6 +36,10 @@ constexpr float sprayReach = 7, gunReach = 5, spraySeconds = 1.2f;
 /// Quiet for this long, he comes out; and he never stays in longer than the other.
 constexpr float quietSeconds = 6, longestHiding = 90, longestWaiting = 40;
 constexpr float hisRunningSpeed = 5;
+/// No one stands still for longer than this.
+constexpr float stillMemory = 40;
+/// What a shut door on the way costs him, in the strides that he could have run meanwhile.
+constexpr float doorCost = 8;
 
 /// Her running pace on each difficulty, as a player soon learns it.
 float herRunningSpeed(common::Difficulty difficulty) {
@@ -74,7 +78,7 @@ void Bot::beWary() {
 
 float Bot::wariness() const {
     switch (common::difficultyOf(scene().app().settings())) {
-        case common::Difficulty::easy: return 12;
+        case common::Difficulty::easy: return 15;
         case common::Difficulty::normal: return 18;
         case common::Difficulty::practice: return 0;
         default: return 22;
@@ -90,7 +94,9 @@ bool Bot::isInDanger() const {
     if (const auto room = roomAt(pilot.feet()); room && isCrawlSpace(*room)) return false;
     if (lookout.isHunted() && lookout.secondsSinceKnown() < 2) return true;
     const auto her = lookout.lastKnown();
-    if (!her || lookout.secondsSinceKnown() > 10 || glm::distance(*her, pilot.feet()) > wariness()) return false;
+    // Her steps carry through the house, so a place where she went quiet is where she still stands, for a while.
+    if (!her || lookout.secondsSinceKnown() > stillMemory || glm::distance(*her, pilot.feet()) > wariness())
+        return false;
     return herWalkTo(pilot.feet()) < wariness();
 }
 
@@ -104,7 +110,18 @@ bool Bot::isCornered() const {
 
 bool Bot::isQuiet() const {
     if (lookout.isHunted()) return false;
-    return lookout.secondsSinceKnown() > 8 || herWalkTo(pilot.feet()) > wariness() * 1.5f;
+    return lookout.secondsSinceKnown() > stillMemory || herWalkTo(pilot.feet()) > wariness() * 1.4f;
+}
+
+int Bot::shutDoorsAlong(const std::vector<Vec3>& walk) const {
+    int doors = 0;
+    for (std::size_t i = 1; i < walk.size(); ++i) {
+        const Vec3 chest = axis::up * 1.5f;
+        const auto hit =
+            scene().app().physics().linecast(walk[i - 1] + chest, walk[i] + chest, ~layerBit(common::layers::player));
+        doors += hit && hit->collider->tag().ends_with("Closed");
+    }
+    return doors;
 }
 
 bool Bot::setsOffAway(const std::vector<Vec3>& walk) const {
@@ -141,7 +158,8 @@ std::optional<Bot::Refuge> Bot::chooseRefuge(std::span<const Vec3> tried) const 
             const NavPath walk = scene().app().navigation().findPath(pilot.feet(), refuge.spot);
             if (walk.corners.empty()) continue;
             if (clearance == 0 && !setsOffAway(walk.corners)) continue;
-            const float his = walk.length() + glm::distance(walk.corners.back(), refuge.spot);
+            const float his = walk.length() + glm::distance(walk.corners.back(), refuge.spot) +
+                              doorCost * float(shutDoorsAlong(walk.corners));
             if (his > farthestRefuge || lookout.clearanceOf(walk.corners) < clearance) continue;
             const float mark = score(his, herWalkTo(refuge.spot), refuge);
             if (mark < bestScore) {

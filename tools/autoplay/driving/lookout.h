@@ -14,6 +14,8 @@ public:
 
     /// Once a frame, hiding or not.
     void update();
+    /// Each morning after a capture: she is not where she was.
+    void forget() { lastKnown_.reset(); }
 
     /// Where she was last seen or heard, if ever.
     std::optional<Vec3> lastKnown() const { return lastKnown_; }

@@ -37,6 +37,7 @@ bool persevere(Bot& bot, const std::function<bool()>& attempt) {
             // The controls go a moment after she has seized him.
             bot.pilot.waitUntil([&] { return !bot.hasControls(); }, 2);
             say(bot, bot.hasControls() ? "failed" : "caught");
+            if (!bot.hasControls()) bot.lookout.forget();
             failures += bot.hasControls();
         } catch (const Alarm&) {
             say(bot, "giving way to her");
