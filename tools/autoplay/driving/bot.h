@@ -58,6 +58,8 @@ private:
     /// Neither after him nor anywhere near for a while.
     bool isQuiet() const;
     float herWalkTo(Vec3 place) const;
+    /// The least by which he keeps ahead of her along `walk`, in her strides, when she runs `herShare` of his pace.
+    float leadAlong(const std::vector<Vec3>& walk, float herShare) const;
     int shutDoorsAlong(const std::vector<Vec3>& walk) const;
     /// Whether the first stride of `walk` takes him away from where she is.
     bool setsOffAway(const std::vector<Vec3>& walk) const;

@@ -2,6 +2,7 @@
 #include "driving/ways.h"
 #include "house/traps/bear_trap.h"
 #include "platform/navigation/navigation.h"
+#include "platform/ui/graphic.h"
 
 // How he keeps out of her hands: he gives way before she can see him, runs from her when she has, and lies low.
 namespace driving {
@@ -20,8 +21,10 @@ constexpr RoomId openRooms[] = {
 
 /// Refuges further than this are no use to a man with her at his heels.
 constexpr float farthestRefuge = 45;
-/// She must not come nearer than this to his way there.
-constexpr float hidingClearance = 6, fleeingClearance = 4;
+/// How far ahead of her he must stay at every point of his way, in her strides: she must not be able to cut him off.
+constexpr float hidingClearance = 6, fleeingClearance = 3;
+/// His way is tested at its corners and at least this often between them.
+constexpr float testEvery = 4;
 /// How much sooner than her he must be at a hiding place; when she is after him, she follows him blind for a while
 /// longer, and must have given up before she gets there.
 constexpr float hidingLead = 5, blindFollowSeconds = 6;
@@ -38,8 +41,8 @@ constexpr float quietSeconds = 6, longestHiding = 90, longestWaiting = 40;
 constexpr float hisRunningSpeed = 5;
 /// No one stands still for longer than this.
 constexpr float stillMemory = 40;
-/// What a shut door on the way costs him, in the strides that he could have run meanwhile.
-constexpr float doorCost = 8;
+/// What a shut door on the way costs him, and the crawl into a hole, in the strides that he could have run meanwhile.
+constexpr float doorCost = 8, crawlCost = 15;
 
 /// Her running pace on each difficulty, as a player soon learns it.
 float herRunningSpeed(common::Difficulty difficulty) {
@@ -102,7 +105,8 @@ bool Bot::isInDanger() const {
 
 bool Bot::isCornered() const {
     const auto her = lookout.lastKnown();
-    if (const auto room = roomAt(pilot.feet()); room && isCrawlSpace(*room)) return false;
+    // Crouching, he is on his way into a hole, and better off going on than turning round.
+    if (pilot.isCrouching()) return false;
     return her && scene().app().clock().gameTime() - plannedAt_ > planTrial && lookout.secondsSinceKnown() < 1 &&
            std::abs(her->y - pilot.feet().y) < 3 &&
            glm::distance(*her, pilot.feet()) < (lookout.isHunted() ? tooNearWhenHunted : tooNear);
@@ -111,6 +115,21 @@ bool Bot::isCornered() const {
 bool Bot::isQuiet() const {
     if (lookout.isHunted()) return false;
     return lookout.secondsSinceKnown() > stillMemory || herWalkTo(pilot.feet()) > wariness() * 1.4f;
+}
+
+float Bot::leadAlong(const std::vector<Vec3>& walk, float herShare) const {
+    float least = std::numeric_limits<float>::max(), his = 0;
+    for (std::size_t i = 1; i < walk.size(); ++i) {
+        const float length = glm::distance(walk[i - 1], walk[i]);
+        const int steps = std::max(1, int(std::ceil(length / testEvery)));
+        for (int step = 1; step <= steps; ++step) {
+            const float share = float(step) / float(steps);
+            const Vec3 point = glm::mix(walk[i - 1], walk[i], share);
+            least = std::min(least, herWalkTo(point) - (his + length * share) * herShare);
+        }
+        his += length;
+    }
+    return least;
 }
 
 int Bot::shutDoorsAlong(const std::vector<Vec3>& walk) const {
@@ -159,8 +178,8 @@ std::optional<Bot::Refuge> Bot::chooseRefuge(std::span<const Vec3> tried) const 
             if (walk.corners.empty()) continue;
             if (clearance == 0 && !setsOffAway(walk.corners)) continue;
             const float his = walk.length() + glm::distance(walk.corners.back(), refuge.spot) +
-                              doorCost * float(shutDoorsAlong(walk.corners));
-            if (his > farthestRefuge || lookout.clearanceOf(walk.corners) < clearance) continue;
+                              doorCost * float(shutDoorsAlong(walk.corners)) + (refuge.outOfReach ? crawlCost : 0);
+            if (his > farthestRefuge || (clearance > 0 && leadAlong(walk.corners, herShare) < clearance)) continue;
             const float mark = score(his, herWalkTo(refuge.spot), refuge);
             if (mark < bestScore) {
                 bestScore = mark;
@@ -236,8 +255,14 @@ bool Bot::freeFromTrap() {
     const Ref<SceneObject> trap = holding.front();
     // Nothing is gained by breaking off: he cannot take a step until it is open.
     const Pilot::Calm prising(pilot);
-    pilot.lookAt(trap->position());
-    pilot.hold(trapButton, prisingSeconds);
+    // The button shows once his eyes are on the trap.
+    const auto offered = [&] { return parts.traps.button->get<Image>().enabled(); };
+    // He cannot bow his head straight down, so he looks at the ends of its plate, which reach out from under him.
+    for (const Vec3 aim : {Vec3(0.6f, 0.1f, 0), Vec3(-0.6f, 0.1f, 0), Vec3(0, 0.15f, 0.3f), Vec3(0, 0.15f, -0.3f)}) {
+        if (!trap) break;
+        pilot.lookAt(trap->pose().apply(aim));
+        if (pilot.waitUntil(offered, 0.2f) && pilot.hold(trapButton, prisingSeconds)) break;
+    }
     return !trap;
 }
 

@@ -113,19 +113,4 @@ float Lookout::walkBetween(Vec3 from, Vec3 to) const {
     return path.length() + glm::distance(path.corners.back(), to);
 }
 
-float Lookout::clearanceOf(const std::vector<Vec3>& walk) const {
-    if (!lastKnown_) return std::numeric_limits<float>::max();
-    float nearest = std::numeric_limits<float>::max();
-    for (std::size_t i = 1; i < walk.size(); ++i) {
-        // Only on her own storey does a walk pass her by.
-        const Vec3 a = walk[i - 1], b = walk[i];
-        if (std::abs(a.y - lastKnown_->y) > 3 && std::abs(b.y - lastKnown_->y) > 3) continue;
-        const Vec3 along = b - a;
-        const float share =
-            glm::clamp(glm::dot(*lastKnown_ - a, along) / std::max(glm::dot(along, along), 1e-4f), 0.0f, 1.0f);
-        nearest = std::min(nearest, glm::distance(a + along * share, *lastKnown_));
-    }
-    return nearest;
-}
-
 }  // namespace driving

@@ -14,8 +14,11 @@ public:
 
     /// Once a frame, hiding or not.
     void update();
-    /// Each morning after a capture: she is not where she was.
-    void forget() { lastKnown_.reset(); }
+    /// Each morning after a capture: she is not where she was, nor after him.
+    void forget() {
+        lastKnown_.reset();
+        laughedAt_ = criedAt_;
+    }
 
     /// Where she was last seen or heard, if ever.
     std::optional<Vec3> lastKnown() const { return lastKnown_; }
@@ -32,9 +35,6 @@ public:
 
     /// Along the floor, as she would walk it.
     float walkBetween(Vec3 from, Vec3 to) const;
-    /// The nearest that a walk from his feet to `goal` comes to her last known place; a walk ends where the floor
-    /// that she walks ends, nearest to the goal.
-    float clearanceOf(const std::vector<Vec3>& walk) const;
 
 private:
     bool isHers(const SceneObject& object) const;
