@@ -20,7 +20,8 @@ Bot::Bot(Pilot& steering, const scenes::GameParts& house)
     pilot.alarm = [this] {
         lookout.update();
         pilot.hazards = lookout.trapsSeen();
-        return wary_ && hasControls() && (evading_ ? isCornered() : isInDanger());
+        // Held by a trap, he must see to it before anything else, and she is on her way.
+        return wary_ && hasControls() && (isTrapped() || (evading_ ? isCornered() : isInDanger()));
     };
 }
 

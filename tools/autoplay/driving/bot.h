@@ -23,6 +23,8 @@ public:
     /// Gets away from her: to a hiding place that she would not see him enter, or else as far from her as he can,
     /// and stays there until she has gone. Returns once he thinks it safe to carry on, or has no controls.
     void keepClear();
+    /// His stick is gone and a trap has him by the leg.
+    bool isTrapped() const;
     /// Out of a bear trap that holds him, if one does: he looks down at it and prises it open.
     bool freeFromTrap();
     /// When she is after him, close and in his view, with the crossbow, the shotgun or the pepper spray in his hand

@@ -249,10 +249,13 @@ bool Bot::fightBack() {
     return pilot.press("SprayButton");
 }
 
+bool Bot::isTrapped() const {
+    return !parts.hud.joystickParent->isOn() && !scene().findAllByTag(house::trapHoldingPlayer).empty();
+}
+
 bool Bot::freeFromTrap() {
-    const auto holding = scene().findAllByTag(house::trapHoldingPlayer);
-    if (holding.empty() || parts.hud.joystickParent->isOn()) return false;
-    const Ref<SceneObject> trap = holding.front();
+    if (!isTrapped()) return false;
+    const Ref<SceneObject> trap = scene().findAllByTag(house::trapHoldingPlayer).front();
     // Nothing is gained by breaking off: he cannot take a step until it is open.
     const Pilot::Calm prising(pilot);
     // The button shows once his eyes are on the trap.
