@@ -15,6 +15,20 @@ constexpr float swingSeconds = 1.5f, crouchSeconds = 0.3f, fallSeconds = 0.6f;
 
 }  // namespace
 
+Bot::Bot(Pilot& steering, const scenes::GameParts& house)
+    : pilot(steering), parts(house), lookout(house.gameController->scene().app(), house) {
+    pilot.alarm = [this] {
+        lookout.update();
+        pilot.hazards = lookout.trapsSeen();
+        // Held by a trap, he must see to it before anything else, and she is on her way.
+        return wary_ && hasControls() && (isTrapped() || (evading_ ? isCornered() : isInDanger()));
+    };
+}
+
+Bot::~Bot() {
+    pilot.alarm = nullptr;
+}
+
 bool Bot::holds(player::Item item) const {
     return parts.gameController->get<player::InventoryController>().holds(item);
 }
@@ -38,14 +52,17 @@ bool Bot::isShutIn() const {
 }
 
 bool Bot::drawBolts() {
-    drawingBolts_ = true;
+    // Lowered again however he leaves, an alarm included.
+    struct Raised {
+        bool& flag;
+        ~Raised() { flag = false; }
+    } bolting{drawingBolts_ = true};
     bool drawn = true;
     for (const Ref<SceneObject>& bolt : {parts.cell.bolt1, parts.cell.bolt2}) {
         // A bolt can be drawn from a second after the door has shut.
         pilot.waitUntil([&] { return !bolt || bolt->tag() != "Untagged"; }, 2);
         if (bolt && bolt->tag().starts_with("sprint")) drawn = drawn && touch(*bolt, pickUpButton);
     }
-    drawingBolts_ = false;
     const Ref<SceneObject>& door = parts.cell.door;
     return drawn && pilot.waitUntil([&] { return !door || door->tag() != "prisondoorlocked"; }, 4);
 }

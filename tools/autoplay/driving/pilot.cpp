@@ -2,6 +2,7 @@
 
 #include "driving/detour.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
 #include "player/body/controller.h"
 
 namespace driving {
@@ -13,9 +14,19 @@ constexpr float fastestTurn = 9;
 constexpr float patience = 0.5f;
 constexpr int mostSetbacks = 24;
 constexpr float doorSwingSeconds = 0.7f, doorSwingRoom = 3;
+/// A hazard nearer than this to his way is stepped round, this far to the side.
+constexpr float hazardReach = 1.3f, hazardBerth = 2;
 
 Vec3 level(Vec3 vector) {
     return {vector.x, 0, vector.z};
+}
+
+/// Across the floor.
+float distanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+    const Vec3 along = level(b - a);
+    const float share =
+        glm::clamp(glm::dot(level(point - a), along) / std::max(glm::dot(along, along), 1e-4f), 0.0f, 1.0f);
+    return glm::length(level(a + along * share - point));
 }
 
 Vec2 limited(Vec2 degrees) {
@@ -101,6 +112,10 @@ bool Pilot::setCrouching(bool crouching) {
 void Pilot::frame() {
     app_.advance(frameLength);
     if (afterFrame) afterFrame();
+    if (alarm && alarm() && calm_ == 0) {
+        thumbs_.letGo();
+        throw Alarm{};
+    }
 }
 
 void Pilot::letGo() {
@@ -137,8 +152,39 @@ bool Pilot::approach(Vec3 goal) {
 }
 
 std::optional<Vec3> Pilot::follow(const std::vector<Vec3>& way) {
-    for (const Vec3 point : way) {
-        if (!approach(point)) return point;
+    for (std::size_t i = 0; i < way.size(); ++i) {
+        if (const auto aside = sidestep(feet(), way[i])) approach(*aside);
+        // A corner in the jaws of a trap is passed by, on to the next.
+        if (i + 1 < way.size() && isHazardous(way[i])) continue;
+        if (!approach(way[i])) return way[i];
+    }
+    return std::nullopt;
+}
+
+bool Pilot::isHazardous(Vec3 point) const {
+    return std::ranges::any_of(hazards, [&](Vec3 hazard) {
+        return std::abs(hazard.y - point.y) < 1.5f && glm::length(level(hazard - point)) < hazardReach;
+    });
+}
+
+std::optional<Vec3> Pilot::sidestep(Vec3 from, Vec3 to) const {
+    const Vec3 along = level(to - from);
+    const float length = glm::length(along);
+    if (length < 0.1f) return std::nullopt;
+    for (const Vec3 hazard : hazards) {
+        if (std::abs(hazard.y - from.y) > 2 && std::abs(hazard.y - to.y) > 2) continue;
+        if (distanceToSegment(hazard, from, to) > hazardReach) continue;
+        const Vec3 across = glm::cross(along / length, axis::up), chest = axis::up * 1.0f;
+        const LayerMask solid = ~(layerBit(common::layers::player) | layerBit(common::layers::meetsPlayerOnly));
+        for (const float berth : {1.0f, -1.0f, 1.4f, -1.4f, 0.8f, -0.8f}) {
+            const Vec3 aside = hazard + across * berth * hazardBerth;
+            if (distanceToSegment(hazard, from, aside) < hazardReach ||
+                distanceToSegment(hazard, aside, to) < hazardReach)
+                continue;
+            if (!app_.physics().linecast(from + chest, aside + chest, solid) &&
+                !app_.physics().linecast(aside + chest, to + chest, solid))
+                return aside;
+        }
     }
     return std::nullopt;
 }

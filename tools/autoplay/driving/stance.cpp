@@ -29,15 +29,23 @@ bool hasRoomAt(Application& app, Vec3 feet) {
                                [&](Vec3 way) { return roomAt(feet + way * 0.6f) == room; });
 }
 
-/// Rings of them, on the floor of the target's own storey.
-std::vector<Stance> stancesAround(const SceneObject& target) {
-    const Vec3 middle = target.get<Collider>().bounds().centre();
+/// Rings of them, on the floor of the target's own storey; or, with `onSlope`, on the stairs or ramp where it lies,
+/// wherever the walkable floor is near its own height.
+std::vector<Stance> stancesAround(const SceneObject& target, bool onSlope = false) {
+    const Bounds box = target.get<Collider>().bounds();
+    const Vec3 middle = box.centre();
     const float floor = std::floor((middle.y + 0.5f) / scenes::storey) * scenes::storey;
+    Application& app = target.scene().app();
     std::vector<Stance> stances;
     for (const float radius : {1.4f, 2.0f, 2.6f, 3.2f}) {
         for (float yaw = 0; yaw < 360; yaw += 15) {
-            const Vec3 feet = Vec3(middle.x, floor, middle.z) + aroundAxis(axis::up, yaw) * axis::forward * radius;
-            if (!hasRoomAt(target.scene().app(), feet)) continue;
+            Vec3 feet = Vec3(middle.x, floor, middle.z) + aroundAxis(axis::up, yaw) * axis::forward * radius;
+            if (onSlope) {
+                const auto ground = app.navigation().sample({feet.x, box.min.y, feet.z}, 1.8f);
+                if (!ground || glm::distance(Vec2(ground->x, ground->z), Vec2(feet.x, feet.z)) > 0.35f) continue;
+                feet = *ground;
+            }
+            if (!hasRoomAt(app, feet)) continue;
             if (!isCrawlSpace(*roomAt(feet))) stances.push_back({feet, false});
             stances.push_back({feet, true});
         }
@@ -73,8 +81,14 @@ std::optional<Vec3> aimAt(const SceneObject& target, Vec3 eye) {
 }
 
 std::vector<Stance> stancesFor(const SceneObject& target, Vec3 feet) {
+    const auto outOfSight = [&](const Stance& stance) { return !aimAt(target, eyeOf(stance)); };
     std::vector<Stance> stances = stancesAround(target);
-    std::erase_if(stances, [&](const Stance& stance) { return !aimAt(target, eyeOf(stance)); });
+    std::erase_if(stances, outOfSight);
+    // What was dropped on the stairs is reached from the steps round it.
+    if (stances.empty()) {
+        stances = stancesAround(target, true);
+        std::erase_if(stances, outOfSight);
+    }
     std::ranges::stable_sort(stances, {}, [&](const Stance& stance) {
         return std::pair(stance.crouching, glm::distance(stance.feet, feet));
     });

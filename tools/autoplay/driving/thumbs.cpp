@@ -50,15 +50,24 @@ bool Thumbs::putFingerOn(const SceneObject& control) {
     const Vec2 middle = target.rect().centre();
     if (app_.ui().widgetAt(middle) != &target) return false;
     app_.input().fingerDown(buttonFinger, middle);
+    onButton_ = true;
     return true;
 }
 
 void Thumbs::touchMiddle() {
     app_.input().fingerDown(buttonFinger, Vec2(app_.input().screenSize()) / 2.0f);
+    onButton_ = true;
 }
 
 void Thumbs::liftFinger() {
     app_.input().fingerUp(buttonFinger);
+    onButton_ = false;
+}
+
+void Thumbs::letGo() {
+    releaseStick();
+    releaseView();
+    if (onButton_) liftFinger();
 }
 
 }  // namespace driving

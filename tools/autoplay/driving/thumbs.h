@@ -29,9 +29,12 @@ public:
     /// A finger down in the middle of the screen, on whatever the crosshair is over; up again with `liftFinger`.
     void touchMiddle();
 
+    /// Every finger off the screen.
+    void letGo();
+
 private:
     Application& app_;
-    bool onStick_ = false;
+    bool onStick_ = false, onButton_ = false;
     std::optional<Vec2> onLookPad_;
 };
 

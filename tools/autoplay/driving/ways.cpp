@@ -112,6 +112,16 @@ bool crossLoftHole(Pilot& pilot, int side) {
     return pilot.walkTo(lip(-side)) && pilot.stepTo(lip(side));
 }
 
+/// Out of the crawl hole that he is in, to the side of `room`.
+bool backOutOfHole(Pilot& pilot, RoomId room) {
+    for (const Opening& way : openings()) {
+        if (way.kind != OpeningKind::crawlHole || !way.touches(room)) continue;
+        const Vec3 out = floorBefore(way, room, 1.5f);
+        if (glm::distance(out, pilot.feet()) < 3.5f) return pilot.stepTo(out);
+    }
+    return false;
+}
+
 /// A doorway counts as the room on either side of it.
 std::optional<RoomId> roomNear(Vec3 feet) {
     for (const Vec3 step : {Vec3(0), axis::right, -axis::right, axis::forward, -axis::forward, axis::down}) {
@@ -137,6 +147,16 @@ bool isCrawlSpace(RoomId room) {
     return planOf(room).height <= crawlHeight;
 }
 
+std::vector<Vec3> insideCrawlHoles(RoomId room) {
+    std::vector<Vec3> spots;
+    for (const Opening& way : openings()) {
+        if (way.kind != OpeningKind::crawlHole || !way.touches(room)) continue;
+        // Far enough in to be clear of the hole itself, where he could neither stand nor be sure of lying hidden.
+        if (const Vec3 spot = floorBefore(way, room, 2.6f); roomAt(spot) == room) spots.push_back(spot);
+    }
+    return spots;
+}
+
 bool crawlThrough(Pilot& pilot, Way hole, RoomId from) {
     const Opening& way = opening(hole);
     const RoomId to = way.from == from ? way.to : way.from;
@@ -154,7 +174,10 @@ bool climbWindowFrom(Pilot& pilot, RoomId side) {
 bool travelTo(Pilot& pilot, const Doors& doors, Vec3 goal) {
     if (sideOfLoftHole(pilot.feet()) > 0 && sideOfLoftHole(goal) <= 0 && !crossLoftHole(pilot, -1)) return false;
     const auto here = roomNear(pilot.feet()), there = roomNear(goal);
-    if (!here || !there || !pilot.setCrouching(isCrawlSpace(*here))) return false;
+    if (!here || !there) return false;
+    // Broken off halfway through a crawl hole, he has no crouch button until he is out of it.
+    const bool crouching = isCrawlSpace(*here);
+    if (!pilot.setCrouching(crouching) && !(backOutOfHole(pilot, *here) && pilot.setCrouching(crouching))) return false;
     const auto route = findRoute(doors, *here, pilot.feet(), *there);
     if (!route || !std::ranges::all_of(*route, [&](const Crossing& next) { return cross(pilot, next); })) return false;
     if (sideOfLoftHole(goal) > 0 && sideOfLoftHole(pilot.feet()) <= 0 && !crossLoftHole(pilot, 1)) return false;

@@ -10,6 +10,9 @@ namespace driving {
 std::optional<scenes::RoomId> roomAt(Vec3 feet);
 bool isCrawlSpace(scenes::RoomId room);
 
+/// A little way into the crawl space `room` from each of its holes, where he lies out of her reach.
+std::vector<Vec3> insideCrawlHoles(scenes::RoomId room);
+
 /// From the room `from` through a crawl hole, crouching, to a step beyond it. He stands up again if there is room.
 [[nodiscard]] bool crawlThrough(Pilot& pilot, scenes::Way hole, scenes::RoomId from);
 /// Walks to the yard's window on that side, and climbs through.

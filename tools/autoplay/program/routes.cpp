@@ -27,12 +27,22 @@ bool awaitControls(Bot& bot) {
     return bot.pilot.waitUntil([&] { return bot.hasControls(); }, longestWait);
 }
 
-/// A capture does not count as a failed attempt.
+/// Neither a capture nor giving way to her counts as a failed attempt.
 bool persevere(Bot& bot, const std::function<bool()>& attempt) {
-    for (int failures = 0; failures < mostAttempts && awaitControls(bot);) {
-        if (attempt()) return true;
-        say(bot, bot.hasControls() ? "failed" : "caught");
-        failures += bot.hasControls();
+    for (int failures = 0; failures < mostAttempts;) {
+        try {
+            if (!awaitControls(bot)) return false;
+            bot.freeFromTrap();
+            if (attempt()) return true;
+            // The controls go a moment after she has seized him.
+            bot.pilot.waitUntil([&] { return !bot.hasControls(); }, 2);
+            say(bot, bot.hasControls() ? "failed" : "caught");
+            if (!bot.hasControls()) bot.lookout.forget();
+            failures += bot.hasControls();
+        } catch (const Alarm&) {
+            say(bot, "giving way to her");
+            bot.keepClear();
+        }
     }
     return false;
 }
@@ -78,7 +88,10 @@ bool undo(Bot& bot, const Layout& layout, Lock goal, std::vector<Lock>& finished
     while (!left->empty()) {
         const auto [lock, key] = nextOf(*left, finished, bot, layout);
         const LockRule& next = ruleOf(lock);
-        const auto attempt = [&] { return (!key || bot.fetch(*key)) && bot.work(next.lock); };
+        // A key that lies nowhere and is not in his hand has been fitted already, by an attempt that she broke off.
+        const auto attempt = [&] {
+            return (!key || bot.fetch(*key) || !bot.isLyingAbout(*key)) && bot.work(next.lock);
+        };
         if (!persevere(bot, attempt)) {
             say(bot,
                 fmt::format("gave up on the {}{}", next.name, key && !bot.holds(*key) ? ", for want of its key" : ""));
@@ -104,6 +117,7 @@ bool layTeddyInCradle(Bot& bot) {
 
 void escape(Bot& bot, const Layout& planned, Lock goal, bool teddy) {
     if (!awaitControls(bot)) return;
+    bot.beWary();
     // Where the house drew the spots of this run is known once it has loaded.
     const Layout layout = asDrawn(planned);
     std::vector<Lock> finished = absentLocks(bot.parts.locks);
@@ -123,7 +137,9 @@ void escape(Bot& bot, const Layout& planned, Lock goal, bool teddy) {
         if (!persevere(bot, [&] { return layTeddyInCradle(bot); })) return say(bot, "gave up on the cradle");
         say(bot, "the teddy in the cradle");
     }
-    if (undo(bot, layout, goal, finished)) bot.pilot.wait(longestWait);
+    if (!undo(bot, layout, goal, finished)) return;
+    const Pilot::Calm out(bot.pilot);
+    bot.pilot.wait(longestWait);
 }
 
 void standInHerWay(Bot& bot) {
