@@ -57,6 +57,8 @@ TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesH
     const auto her = [&]() -> AIfollow& { return nursery.her(); };
     const auto merovel = [&]() -> SceneObject& { return nursery.merovel(); };
     const auto layTeddyInCradle = [&] { return nursery.layTeddyInCradle(); };
+    // Out of the way, so that only the cradle and Merovel are tried: a Vorma who hunts him holds the cradle back.
+    game.parts().vorma.root->setActive(false);
     ASSERT_TRUE(layTeddyInCradle());
     game.run(0.5_s);
     SceneObject* teddy = game.scene().findByName("Teddy(Clone)");
@@ -76,7 +78,6 @@ TEST(Merovel, TheTeddyFadesInTheCradleAndBringsHerApparitionThenHerAndSheChasesH
     ASSERT_TRUE(game.pilot.walkTo(game.parts().house.building.room(RoomId::bedroom2).toWorld({6, 0, 3})));
     EXPECT_FALSE(merovel().isOn()) << "she comes only as he leaves the room";
 
-    game.parts().vorma.root->setActive(false);  // Out of the way, so that only Merovel is tried.
     float batsClosest = 1e9f;
     const auto watching = game.pilot.afterFrame;
     game.pilot.afterFrame = [&] {
