@@ -14,7 +14,4 @@ platform::TextureRecipe vormaPaint();
 /// Both eyes, in the coordinates of the head joint. They have one material, white and faintly glowing.
 platform::MeshRecipe vormaEyes();
 
-/// The point between her eyes, in the coordinates of the head joint.
-inline constexpr platform::Vec3 vormaGaze{0, 0.055f, 0.17f};
-
 }  // namespace art::figures

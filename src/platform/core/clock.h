@@ -19,7 +19,6 @@ public:
     double gameTime() const { return gameTime_; }
     double realTime() const { return realTime_; }
     std::uint64_t frameCount() const { return frameCount_; }
-    bool inPhysicsStep() const { return inPhysicsStep_; }
     /// How far this frame lies between the last physics step and the next, 0 to 1.
     float stepFraction() const { return std::clamp(float(unspent_) / physicsStep, 0.0f, 1.0f); }
 

@@ -36,6 +36,10 @@ Quat lookRotation(Vec3 forward, Vec3 up = axis::up);
 Quat turnToward(const Quat& from, const Quat& to, float t);
 /// A zero vector stays zero.
 Vec3 unitOrZero(Vec3 vector);
+/// The vector laid flat on the ground: its upward part dropped.
+inline Vec3 level(Vec3 vector) {
+    return {vector.x, 0, vector.z};
+}
 
 /// A place and a facing.
 struct Pose {

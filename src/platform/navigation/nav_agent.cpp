@@ -14,10 +14,6 @@ namespace {
 constexpr float stepTime = Clock::physicsStep;
 constexpr float closeEnough = 0.02f;
 
-Vec3 level(Vec3 vector) {
-    return {vector.x, 0, vector.z};
-}
-
 /// Polygons cut the corners of a stair's foot and head, so the height to stand at is taken from the real ground.
 std::optional<float> groundHeight(Physics& physics, Vec3 near) {
     constexpr float reach = 1.5f;

@@ -12,10 +12,6 @@ constexpr float stepHeight = CharacterMover::stepHeight;
 constexpr float negligible = 1e-4f;
 constexpr int mostSlides = 4;
 
-Vec3 level(Vec3 vector) {
-    return {vector.x, 0, vector.z};
-}
-
 bool isWalkable(Vec3 normal) {
     return normal.y >= std::cos(glm::radians(CharacterMover::steepestSlope));
 }

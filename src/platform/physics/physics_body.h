@@ -23,23 +23,18 @@ public:
     explicit PhysicsBody(float mass = 1);
     ~PhysicsBody() override;
 
-    float mass() const { return mass_; }
     PhysicsBody& setMass(float mass);
     /// A kinematic body stays where it is put, has no velocity and takes no forces.
     bool isKinematic() const { return kinematic_; }
     PhysicsBody& setKinematic(bool kinematic);
-    bool usesGravity() const { return usesGravity_; }
     PhysicsBody& setUseGravity(bool use);
     /// The rates, per second, at which its speed and its spin die away.
-    float drag() const { return drag_; }
     PhysicsBody& setDrag(float drag);
-    float angularDrag() const { return angularDrag_; }
     PhysicsBody& setAngularDrag(float drag);
 
     Vec3 velocity() const { return velocity_; }
     void setVelocity(Vec3 velocity);
     /// Radians a second, about the axes of the world.
-    Vec3 angularVelocity() const { return angularVelocity_; }
     void setAngularVelocity(Vec3 radians);
 
     /// Forces and points are in the world's coordinates. Each call acts once.

@@ -14,7 +14,6 @@ namespace platform {
 class Control : public Widget {
 public:
     /// One that is not is dimmed, and takes fingers without answering them.
-    bool isInteractable() const { return interactable_; }
     void setInteractable(bool interactable);
     bool isPressed() const { return finger_.has_value(); }
 

@@ -13,9 +13,6 @@ enum class Timing { scaled, unscaled };
 /// A picture or a text. It never takes a touch. What shows is its colour's alpha times its opacity.
 class Graphic : public Widget {
 public:
-    Color color() const { return color_; }
-    void setColor(Color color) { color_ = color; }
-
     float opacity() const { return opacity_; }
     /// Ends a running cross-fade.
     void setOpacity(float opacity);

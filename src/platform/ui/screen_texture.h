@@ -20,8 +20,6 @@ public:
     const Texture& texture() const { return texture_; }
     void setTexture(Texture texture) { texture_ = std::move(texture); }
     /// An alpha of 0.5, which it starts with, shows it at full strength.
-    Color color() const { return color_; }
-    void setColor(Color color) { color_ = color; }
     void setAlpha(float alpha) { color_.a = alpha; }
 
     /// Makes it a control: a finger that goes down on it reaches nothing under it, such as the look pad.

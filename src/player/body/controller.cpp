@@ -78,7 +78,7 @@ Vec3 FPSControllerNEW::stickMotion() {
     const Gait gait = gaitOf(stick);
     headBobAnimHolder->get<ClipAnimation>().setSpeed(headBobClip(day2, day3),
                                                      playerCrouch ? creepingBob : gait.bobSpeed);
-    return unitOrZero({way.x, 0, way.z}) * (this->*gait.speed) * std::max(std::abs(stick.x), std::abs(stick.y));
+    return unitOrZero(level(way)) * (this->*gait.speed) * std::max(std::abs(stick.x), std::abs(stick.y));
 }
 
 void FPSControllerNEW::jumpOnDoubleTap() {
@@ -150,7 +150,7 @@ void pushRigidbody::onMoverHit(const MoverHit& hit) {
     PhysicsBody* body = hit.collider.attachedBody();
     const bool underfoot = hit.moveDirection.y < -0.3f;
     if (!body || body->isKinematic() || underfoot) return;
-    body->setVelocity(Vec3(hit.moveDirection.x, 0, hit.moveDirection.z) * pushPower);
+    body->setVelocity(level(hit.moveDirection) * pushPower);
 }
 
 }  // namespace player
