@@ -13,6 +13,8 @@ enum class Timing { scaled, unscaled };
 /// A picture or a text. It never takes a touch. What shows is its colour's alpha times its opacity.
 class Graphic : public Widget {
 public:
+    Color color() const { return color_; }
+
     float opacity() const { return opacity_; }
     /// Ends a running cross-fade.
     void setOpacity(float opacity);
