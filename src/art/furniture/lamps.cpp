@@ -188,8 +188,12 @@ Prop pendantLamp(Glow light, float drop, Color shade) {
     const Prop bare = lamp({1, drop, 1}, light, ceilingPower * 1.2f, {0, 0.04f - drop, 0}, 0.12f, [=](Shape& shape) {
         flex(shape, drop - 0.34f, light);
         const Shape cone = shape.at({0, 0.16f - drop, 0}).askew(0, 3);
-        cone.with(materials::enamel(), shade).lathe({{0.5f, 0}, {0.4f, 0.1f}, {0.1f, 0.2f}, {0.05f, 0.32f}}, 12);
-        cone.with(materials::enamel()).lathe({{0, 0.2f}, {0.39f, 0.09f}, {0.5f, 0}}, 12);
+        cone.with(materials::enamel(), shade).lathe({{0.5f, 0}, {0.4f, 0.1f}, {0.1f, 0.2f}, {0.05f, 0.32f}}, 20);
+        // The white inside sits a hand from the bulb: left at full white it burns out to one flat disc, so it is a
+        // greyed cream that keeps its fall-off towards the rim, and the rolled rim gives the bowl an edge.
+        cone.with(materials::enamel(), rgb(0xbcb8ac)).lathe({{0, 0.2f}, {0.39f, 0.09f}, {0.485f, 0.01f}}, 20);
+        cone.with(materials::enamel(), shade)
+            .lathe({{0.485f, 0.01f}, {0.5f, -0.012f}, {0.522f, -0.008f}, {0.52f, 0.012f}, {0.5f, 0}}, 20);
     });
     return shaded(enamelShading, bare);
 }

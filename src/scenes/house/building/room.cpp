@@ -105,8 +105,13 @@ void Room::block(const Bounds& box) {
 }
 
 void Room::view(std::string_view name, Vec3 from, Vec3 toward) {
-    object_->addChild("View", {toWorld(from), platform::lookRotation(toward - from)})
-        .add<platform::Viewpoint>(fmt::format("room-{}-{}", plan_->name, name));
+    const Pose pose{toWorld(from), platform::lookRotation(toward - from)};
+    const std::string picture = fmt::format("room-{}-{}", plan_->name, name);
+    for (platform::SceneObject* child : object_->children()) {
+        auto* existing = child->tryGet<platform::Viewpoint>();
+        if (existing && existing->name == picture) return child->setLocalPose(pose);
+    }
+    object_->addChild("View", pose).add<platform::Viewpoint>(picture);
 }
 
 void Room::addPiece(std::function<void(art::Shape&)> build, const Pose& pose, Cell::Role role) {

@@ -66,7 +66,8 @@ public:
     /// An unseen box that stops bodies and rays, in the room's coordinates.
     void block(const Bounds& box);
 
-    /// A picture "room-ROOM-NAME" for the tour, besides the two from the room's doors.
+    /// A picture "room-ROOM-NAME" for the tour, besides the two from the room's doors "1" and "2"; given one of those
+    /// names, it re-aims that door view instead, for a room where the eye would land inside something.
     void view(std::string_view name, Vec3 from, Vec3 toward);
 
 private:

@@ -117,8 +117,8 @@ void furnishLumberLoft(Room& room, HouseParts& parts) {
     attic.loftHole = room.at({6.5f, 21});
     attic.brokenGable = room.at({-0.5f, 13, -90});
 
-    room.view("gable", {9, 2.5f, 12.6f}, {0, 2.2f, 13});
-    room.view("sewing", {6, 2.5f, 12}, {13, 2, 8});
+    room.view("gable", {10.5f, 2.5f, 14.8f}, {0, 2.2f, 13});
+    room.view("sewing", {5.5f, 2.5f, 10}, {13, 2, 7});
     room.view("far-side", {6.5f, 2.5f, 16}, {6.5f, 1.4f, 28});
     room.view("drop", {-0.7f, 2.5f, 13}, {-4, -9, 13});
 }

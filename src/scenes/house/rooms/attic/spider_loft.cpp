@@ -91,6 +91,7 @@ void furnishSpiderLoft(Room& room, HouseParts& parts) {
     room.put(roofHole({0.3f, -4.4f, 0.4f}, -0.4f), room.poseHanging({7.6f, 7.4f}), platform::Cell::Role::unshadowed);
 
     room.view("den", {6.5f, 2.6f, 4.5f}, {14, 1.4f, 8});
+    room.view("2", {12.6f, 2.4f, 4.6f}, {0.5f, 1.6f, 2});  // the usual second view stands inside the den
     attic.spiderNest = room.against(Wall::east, 8, spiderNest::den());
     attic.spiderPlate = room.place(spiderNest::dish(), {7, 4.8f, 20});
 }

@@ -26,6 +26,7 @@ void furnishCellarStairs(Room& room, HouseParts& parts) {
     room.place(coatHooks(4, 2), {4.44f, 5.8f, -90, 3});
     room.place(boots(), {4.1f, 6.6f, -80});
     room.view("foot", {4.2f, 2.5f, 4.2f}, {0.5f, 2, 0.8f});
+    room.view("2", {1.1f, 2.5f, 1}, {4.2f, 1.4f, 6.8f});  // the usual one stands nose to the coats
     room.place(broom(), {0.52f, 6.3f, 90});
     room.place(bucket(), {0.5f, 6.9f});
     room.onWall(Wall::south, 2.8f, 2.8f, fuseBoard(2.5f));
