@@ -93,14 +93,14 @@ std::vector<WaxRun> waxRuns(platform::Random& random, int count) {
 void waxRun(const Shape& wax, WaxRun run, float height, float radius) {
     const float width = radius * 0.2f, bottom = height * (1 - std::min(run.reach, 1.0f));
     Path path;
-    for (int i = 0; i <= 6; ++i) {
-        const float t = float(i) / 6, y = glm::mix(height + width * 0.3f, bottom, t);
+    for (int i = 0; i <= 3; ++i) {
+        const float t = float(i) / 3, y = glm::mix(height + width * 0.3f, bottom, t);
         const float angle = run.angle + 0.05f * std::sin(t * 5 + run.angle * 3),
                     out = radius + width * (0.3f + 0.3f * t);
         path.push_back({out * std::sin(angle), y, out * std::cos(angle)});
     }
-    wax.tube(path, width * 0.5f, 6, width * 0.9f);
-    if (run.reach < 1) wax.ellipsoid(path.back(), {width, width * 1.3f, width}, 6);
+    wax.tube(path, width * 0.5f, 4, width * 0.9f);
+    if (run.reach < 1) wax.ellipsoid(path.back(), {width, width * 1.3f, width}, 4);
 }
 
 /// The taper of a candle, burnt down to a soft rim around the wick, with wax run down its sides.
@@ -112,7 +112,7 @@ void taper(const Shape& shape, Glow light, float height, float radius, const std
                {radius * 0.86f, height},
                {radius * 0.7f, height - radius * 0.15f},
                {0, height - radius * 0.3f}},
-              10);
+              8);
     for (const WaxRun& run : runs) waxRun(wax.tinted(0.96f), run, height - radius * 0.1f, radius);
     shape.with(materials::iron())
         .tinted(0.5f)
@@ -127,7 +127,7 @@ void taper(const Shape& shape, Glow light, float height, float radius) {
 /// Wax that ran off a candle and set where it stood: a low puddle with a rounded lip and an uneven edge, swelling
 /// out where a run came down, and rising to meet the foot of the taper.
 void waxPool(const Shape& shape, float radius, float reach, const std::vector<WaxRun>& runs) {
-    constexpr int around = 20;
+    constexpr int around = 12;
     auto& random = shape.random();
     const float phase[3] = {random.between(0, 6), random.between(0, 6), random.between(0, 6)};
     std::array<float, around + 1> edge{};
@@ -144,13 +144,8 @@ void waxPool(const Shape& shape, float radius, float reach, const std::vector<Wa
     }
     // {share of the way from the taper to the edge, height}, listed from the edge in to the taper
     const float thick = radius * 0.32f;
-    const std::array<Vec2, 7> profile{{{1.0f, 0},
-                                       {1.01f, thick * 0.4f},
-                                       {0.97f, thick * 0.75f},
-                                       {0.85f, thick * 0.9f},
-                                       {0.5f, thick * 1.1f},
-                                       {0.12f, thick * 1.7f},
-                                       {0, thick * 2.8f}}};
+    const std::array<Vec2, 5> profile{
+        {{1.0f, 0}, {1.0f, thick * 0.55f}, {0.86f, thick * 0.9f}, {0.35f, thick * 1.25f}, {0, thick * 2.8f}}};
     std::vector<Path> rows;
     for (const Vec2 step : profile) {
         Path& row = rows.emplace_back();

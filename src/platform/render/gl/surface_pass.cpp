@@ -9,6 +9,9 @@ namespace {
 
 /// The share of the way to the far plane at which things begin to fade.
 constexpr float fadeStart = 0.68f;
+/// A software driver sets up every triangle on this thread, and shades none of them until it is handed the lot. Handed
+/// over in batches, one is shaded on the other threads while the next is set up: a fifth off the busiest frames.
+constexpr std::size_t trianglesInABatch = 2000;
 /// Where each Layer's slice of the depth buffer begins and ends.
 constexpr Vec2 depthSlices[] = {{0, 0.05f}, {0.05f, 1}, {1, 1}};
 
@@ -58,7 +61,9 @@ void drawDepthOnly(const Draw& draw) {
 
 }  // namespace
 
-SurfacePass::SurfacePass(const Quality& quality) : quality_(quality) {
+// A tiling chip would have to store its tiles and read them back at each hand-over, so only the software driver gets
+// them.
+SurfacePass::SurfacePass(const Quality& quality) : quality_(quality), handsOverInBatches_(drawsInSoftware()) {
     const GLenum filter = drawsInSoftware() ? quality.softwareFilter : quality.textureFilter;
     setSampling(repeating_, filter, GL_REPEAT);
     setSampling(clamped_, filter, GL_CLAMP_TO_EDGE);
@@ -83,6 +88,7 @@ void SurfacePass::draw(const Frame& frame, const View& view, const SceneLook& lo
 
     const SurfaceShader* shader = nullptr;
     const Instance* instance = nullptr;
+    std::size_t unsent = 0;
     for (const Draw& draw : frame.draws) {
         if (const SurfaceShader* wanted = &shaderFor(draw); wanted != shader) {
             setView(*(shader = wanted), view, look.fog, pixels);
@@ -92,6 +98,10 @@ void SurfacePass::draw(const Frame& frame, const View& view, const SceneLook& lo
         setMaterial(*shader, draw, instance->outdoors ? openHaze : haze);
         if (draw.isFadingSolid) drawDepthOnly(draw);
         drawTriangles(draw);
+        if (handsOverInBatches_ && (unsent += draw.indexCount / 3) >= trianglesInABatch) {
+            glFlush();
+            unsent = 0;
+        }
     }
 
     for (const GLenum capability : {GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_CULL_FACE, GL_BLEND, GL_POLYGON_OFFSET_FILL}) {

@@ -22,6 +22,7 @@ private:
     void setMaterial(const SurfaceShader& shader, const Draw& draw, Vec3 haze) const;
 
     Quality quality_;
+    bool handsOverInBatches_;
     std::array<std::optional<SurfaceShader>, SurfaceShader::mixes> shaders_;
     Sampler repeating_, clamped_, lightMapSampler_;
     VertexStore loose_;
