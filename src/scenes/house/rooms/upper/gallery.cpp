@@ -36,6 +36,9 @@ void addFurniture(Room& room, HouseParts& parts) {
         room.against(Wall::north, 7, bench(2.8f, art::Finish::walnut).with(bookStack(2), {1, seatHeight, 0})) *
         Pose{{-0.3f, seatHeight, 0}};
     room.place(dustSheeted(Sheeted::armchair), {4.45f, 5.2f, 80});
+    // A linen press waits under its sheet at the well's south rail, facing the arch: whoever comes out of the corridor
+    // cannot be seen from across the well, nor see across it, until he steps round it.
+    room.place(dustSheeted(Sheeted::wardrobe), {9.3f, 2.68f, 180});
     room.place(diningChair().with(rag(0.6f), {0, seatHeight, 0}), {13.35f, 13.3f, -80});
 }
 
@@ -43,7 +46,8 @@ void addFurniture(Room& room, HouseParts& parts) {
 
 /// 14 by 17.5, 5.3 high. Waypoint 7 is at x 6, z 14.5. The hall's stairs arrive at x 10.5 to 14, z 3.5, and their well
 /// is railed. The attic's flight fills x 0 to 3.5, z 3.5 to 12.5, and starts at its north end. Creaking boards, small
-/// paintings and a single wardrobe belong here.
+/// paintings and a single wardrobe belong here. A sheeted press stands at x 8.35 to 10.25, z 2.15 to 3.25, before the
+/// well's south rail: the ways round it to the west side and to the head of the hall's stairs stay open.
 /// - North: window x 5.8 to 8.2.
 /// - East: door z 14.3 to 16.7 (bedroom 3).
 /// - South: arch x 7.2 to 10.8 (corridor).
