@@ -23,7 +23,7 @@ constexpr Patch ordinaryPatches[] = {
     {diningRoom, 19.2f, 12.2f, 0}, {parlour, 8, 20.8f, 0},     {study, 31, 22.5f, 90},      {landing, 16, 15.8f, 0},
 };
 constexpr Patch extremePatches[] = {
-    {gallery, 15.8f, 29.6f, 0},    {gallery, 21, 15.8f, 0},    {bedroom2, 5.6f, 16.6f, 0},   {bedroom3, 31, 28.7f, 90},
+    {gallery, 15.8f, 29.6f, 0},    {gallery, 21.5f, 16.4f, 0}, {bedroom2, 5.6f, 16.6f, 0},   {bedroom3, 31, 28.7f, 90},
     {diningRoom, 25.4f, 7.4f, 90}, {study, 31, 27.6f, 0},      {landing, 24.5f, 12.8f, 0},  {lumberLoft, 10, 15, 0},
 };
 // clang-format on
