@@ -45,7 +45,7 @@ Prop boardedBalustrade(float length, float height) {
     return solidProp({length, height, 0.2f}, [=](Shape& shape) {
         platform::Random& random = shape.random();
         const Shape wood = shape.with(materials::greyWood()).varied(0.35f);
-        const Shape iron = shape.with(materials::greyWood(), rgb(0x302018));
+        const Shape nails = shape.with(materials::greyWood(), rgb(0x302018));
         const int count = std::max(1, int(length / 0.34f));
         const float width = length / float(count);
         std::vector<float> middles;
@@ -59,7 +59,7 @@ Prop boardedBalustrade(float length, float height) {
             const Shape batten = wood.tinted(0.8f).at({0, y, 0.01f}, {0, 0, random.spread(2.5f)});
             batten.slab(Vec3(0), {length + 0.15f, 0.24f, 0.06f});
             for (const float x : middles) {
-                iron.slab({x + random.spread(0.05f), random.spread(0.05f), 0.04f}, {0.045f, 0.045f, 0.02f},
+                nails.slab({x + random.spread(0.05f), random.spread(0.05f), 0.04f}, {0.045f, 0.045f, 0.02f},
                           face::all & ~face::front);
             }
         }
