@@ -60,7 +60,7 @@ Prop boardedBalustrade(float length, float height) {
             batten.slab(Vec3(0), {length + 0.15f, 0.24f, 0.06f});
             for (const float x : middles) {
                 nails.slab({x + random.spread(0.05f), random.spread(0.05f), 0.04f}, {0.045f, 0.045f, 0.02f},
-                          face::all & ~face::front);
+                           face::all & ~face::front);
             }
         }
     });
