@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/furniture/clutter.h"
+#include "art/materials/materials.h"
 
 namespace art {
 
@@ -38,6 +39,31 @@ Prop saggingPaper(const Material& paper, float drop) {
         shape.with(paper).sheet(2, 7, [=](float u, float v) { return curl(u, v) - Vec3(0, 0.006f, 0.006f); });
         shape.with(materials::paper()).tinted(0.75f).sheet(2, 7, [=](float u, float v) { return curl(1 - u, v); });
     }};
+}
+
+Prop boardedBalustrade(float length, float height) {
+    return solidProp({length, height, 0.2f}, [=](Shape& shape) {
+        platform::Random& random = shape.random();
+        const Shape wood = shape.with(materials::greyWood()).varied(0.35f);
+        const Shape nails = shape.with(materials::greyWood(), rgb(0x302018));
+        const int count = std::max(1, int(length / 0.34f));
+        const float width = length / float(count);
+        std::vector<float> middles;
+        for (int i = 0; i < count; ++i) {
+            const float x = width * (float(i) + 0.5f) - length / 2, top = height * random.between(0.84f, 1);
+            middles.push_back(x);
+            wood.at({x, 0, -0.05f}, {0, 0, random.spread(1.2f)})
+                .slab({0, top / 2, 0}, {width - random.between(0.02f, 0.06f), top, 0.06f});
+        }
+        for (const float y : {1.1f, height * 0.78f}) {
+            const Shape batten = wood.tinted(0.8f).at({0, y, 0.01f}, {0, 0, random.spread(2.5f)});
+            batten.slab(Vec3(0), {length + 0.15f, 0.24f, 0.06f});
+            for (const float x : middles) {
+                nails.slab({x + random.spread(0.05f), random.spread(0.05f), 0.04f}, {0.045f, 0.045f, 0.02f},
+                           face::all & ~face::front);
+            }
+        }
+    });
 }
 
 Prop bareLaths(Vec2 size) {

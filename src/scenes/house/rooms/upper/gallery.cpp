@@ -1,4 +1,5 @@
 #include "art/furnishings/belongings.h"
+#include "art/furnishings/neglect.h"
 #include "art/furnishings/trophies.h"
 #include "scenes/house/house_scene.h"
 #include "scenes/house/rooms/upper/dressing.h"
@@ -36,6 +37,10 @@ void addFurniture(Room& room, HouseParts& parts) {
         room.against(Wall::north, 7, bench(2.8f, art::Finish::walnut).with(bookStack(2), {1, seatHeight, 0})) *
         Pose{{-0.3f, seatHeight, 0}};
     room.place(dustSheeted(Sheeted::armchair), {4.45f, 5.2f, 80});
+    // Where the rail at the well's corner gave way it has been boarded up to a man's height: from the arch, whoever
+    // comes out of the corridor cannot be seen from across the well, nor see across it, until he steps past it.
+    room.place(boardedBalustrade(2), {9.3f, 3.05f, 180});
+    room.place(boardedBalustrade(2.8f), {8.05f, 4.6f, -90});
     room.place(diningChair().with(rag(0.6f), {0, seatHeight, 0}), {13.35f, 13.3f, -80});
 }
 
@@ -43,7 +48,8 @@ void addFurniture(Room& room, HouseParts& parts) {
 
 /// 14 by 17.5, 5.3 high. Waypoint 7 is at x 6, z 14.5. The hall's stairs arrive at x 10.5 to 14, z 3.5, and their well
 /// is railed. The attic's flight fills x 0 to 3.5, z 3.5 to 12.5, and starts at its north end. Creaking boards, small
-/// paintings and a single wardrobe belong here.
+/// paintings and a single wardrobe belong here. The rail is boarded up on either side of the well's south-west corner,
+/// on its south stretch and on the first 2.6 of its west one.
 /// - North: window x 5.8 to 8.2.
 /// - East: door z 14.3 to 16.7 (bedroom 3).
 /// - South: arch x 7.2 to 10.8 (corridor).
@@ -66,6 +72,7 @@ void furnishGallery(Room& room, HouseParts& parts) {
     room.place(hangingCobweb({4.5f, 1.4f}), {11.2f, 12.4f, 0, 5.25f});
     hangWebs(room);
     room.view("portraits", {5, 2.5f, 13.5f}, {13, 2.5f, 6.5f});
+    room.view("boarded-rail", {5.6f, 2.5f, 10}, {8.6f, 1.6f, 3.2f});
 }
 
 }  // namespace scenes
