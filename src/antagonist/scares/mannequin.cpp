@@ -12,8 +12,7 @@ void manikinMove::onStart() {
 
 void manikinMove::onFrame() {
     if (!startStopMoving) return;
-    Vec3 toPlayer = player->position() - self().position();
-    toPlayer.y = 0;
+    const Vec3 toPlayer = level(player->position() - self().position());
     // Right over its base there is no way to face; it holds still rather than spin.
     if (glm::dot(toPlayer, toPlayer) < 1e-6f) return;
     self().setRotation(turnToward(self().rotation(), lookRotation(toPlayer), frameTime() * float(damping)));

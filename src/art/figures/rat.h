@@ -54,10 +54,10 @@ platform::MeshRecipe ratBody();
 inline constexpr float ratLength = 0.7f;
 
 /// - "Idle" loops: it sits up a little, sniffs to either side and whisks; `squeakEvent` once a round.
-/// - "Run" loops: a bounding scurry for about `ratPace` units a second, with `clawsEvent` as the hind feet land.
+/// - "Run" loops: a bounding scurry for about 4.5 units a second, as fast as a rat runs, with `clawsEvent` as the hind
+/// feet land.
 std::vector<NamedClip> ratClips();
 
-inline constexpr float ratPace = 4.5f;
 inline constexpr std::string_view squeakEvent = "squeak", clawsEvent = "claws";
 
 }  // namespace art::figures

@@ -17,10 +17,6 @@ constexpr float doorSwingSeconds = 0.7f, doorSwingRoom = 3;
 /// A hazard nearer than this to his way is stepped round, this far to the side.
 constexpr float hazardReach = 1.3f, hazardBerth = 2;
 
-Vec3 level(Vec3 vector) {
-    return {vector.x, 0, vector.z};
-}
-
 /// Across the floor.
 float distanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
     const Vec3 along = level(b - a);

@@ -203,7 +203,7 @@ void addBirds(Scene& scene, const Course& course, SceneObject& root, CrowParts& 
     }
 
     const Vec3 toBowl = course.landing - course.perch;
-    const Pose atBowl{course.landing, lookRotation({toBowl.x, 0, toBowl.z})};
+    const Pose atBowl{course.landing, lookRotation(level(toBowl))};
     crow.eating = addBird(root, "CrowEat", atBowl, "Peck");
     crow.eating->findDescendant("CrowSkin")->get<MeshRenderer>().contactShadow = 0.5f;
     makeShotTarget(*crow.eating, "croweat", {0.5f, 0.7f, 0.8f}, {0, 0.35f, 0.1f});

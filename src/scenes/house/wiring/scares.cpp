@@ -70,9 +70,7 @@ void addTurningMannequin(Scene& scene, GameParts& parts) {
     addView(scene, "mannequin", doorway, lookingIn);
     addView(scene, "mannequin-turned", doorway, lookingIn).prepare = [doorway](Application& app) {
         SceneObject& figure = app.scene().named("TurningManikin");
-        Vec3 toHim = doorway - figure.position();
-        toHim.y = 0;
-        figure.setRotation(lookRotation(toHim));
+        figure.setRotation(lookRotation(level(doorway - figure.position())));
     };
 }
 

@@ -144,7 +144,7 @@ void addWinchView(const GameParts& parts, const WellParts& well) {
         well.winch->get<playerVevar>().vevInPlace = true;
         const Pose& stand = well.winch->pose();
         const Vec3 feet = stand.apply({3.2f, 0, 1.4f}), toward = stand.apply(crankSocket) - feet;
-        player->setPose(standingOn({feet, lookRotation({toward.x, 0, toward.z})}));
+        player->setPose(standingOn({feet, lookRotation(level(toward))}));
         look->rotationx = -3;
         for (int frame = 0; frame < 10; ++frame) app.advance(0.02f);
     };
