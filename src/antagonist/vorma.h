@@ -161,6 +161,8 @@ public:
 
     /// Heads for the waypoint that `number` stands for, at a walk.
     void newNav();
+    /// After a night: she follows no one, waits as at a waypoint, and then makes for one of her own drawing.
+    void setOutAfresh();
     /// A while later, has the fallen furniture put back.
     TimedRoutine cleaning();
     TimedRoutine dropBearTrap();

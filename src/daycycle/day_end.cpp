@@ -62,6 +62,8 @@ void DayEnding::sendBothHome() {
 
     auto& brain = Vorma->get<EnemyAIVorma>();
     brain.playerGetCaught = brain.attackingPlayer = brain.huntPlayer = false;
+    // Her chase ends with the night too, or she would wake still following him and run to where he wakes.
+    brain.setOutAfresh();
     brain.setEnabled(false);
     brain.playerInHole = brain.spiderIsDead = false;
 }

@@ -99,6 +99,24 @@ TEST(Days, SheCatchesHimFiveTimesAndHeWakesFour) {
     EXPECT_EQ(game.animation().missingClips(), std::set<std::string>());
 }
 
+TEST(Days, EachMorningSheSetsOutOnHerRoundsAndNotAfterHim) {
+    Days game({{keys::difficulty, int(common::Difficulty::normal)}});
+    auto& brain = *game.parts().vorma.brain;
+    brain.setEnabled(true);  // she would sleep through the first hours of the first day
+    for (int day = 2; day <= 3; ++day) {
+        SCOPED_TRACE(day);
+        SceneObject& vorma = *game.parts().vorma.root;
+        vorma.setPosition(game.pilot.feet() + game.body().forward() * 3.5f);
+        vorma.setRotation(lookRotation(-game.body().forward()));
+        ASSERT_TRUE(game.runUntil([&] { return brain.vormaIsFollow; }, 2_s)) << "she has seen him, and runs";
+        ASSERT_TRUE(game.runUntil([&] { return game.capture().vormaTakePlayer; }, 5_s));
+        ASSERT_TRUE(game.reachDay(day));
+        game.wake();
+        EXPECT_FALSE(brain.vormaIsFollow);
+        EXPECT_TRUE(brain.target->name().starts_with("Nav")) << "she makes for " << brain.target->name();
+    }
+}
+
 TEST(Days, DeathsThatComeTogetherOrWhileTheDayEndsCostOneDay) {
     Days game;
     playerCaught& capture = game.capture();

@@ -26,6 +26,14 @@ void EnemyAIVorma::targetDrawnWaypoint() {
     if (number >= 1 && number <= 2 * waypointCount) target = nav[std::size_t(number - 1) / 2];
 }
 
+void EnemyAIVorma::setOutAfresh() {
+    vormaIsFollow = false;
+    waypointStop = true;
+    timer = 0;
+    drawWaypoint();
+    targetDrawnWaypoint();
+}
+
 void EnemyAIVorma::goElsewhere() {
     stopListening();
     drawWaypoint();
