@@ -154,6 +154,7 @@ TEST_P(ButtonPlace, SeenGoingInHeIsFoundAndCanHideThereAgainNextDay) {
         return glm::distance(hammer->position(), place.comeOut.position) < 3;
     })) << "what he held lies where he hid";
 
+    house.sendHerAway();  // she wakes in the workshop, beside the store, and would see him climb in
     house.putHimAt(place.comeOut);
     EXPECT_TRUE(showsHidePicture());
     ASSERT_TRUE(press());
