@@ -15,11 +15,9 @@ public:
 
     bool seesFrom(Vec3 her, Vec3 him) {
         standAt(him);
-        Vec3 toward = parts().player.body->position() - her;
-        toward.y = 0;
         SceneObject& root = *parts().vorma.root;
         root.setPosition(her);
-        root.setRotation(lookRotation(glm::normalize(toward)));
+        root.setRotation(lookRotation(glm::normalize(level(parts().player.body->position() - her))));
         parts().vorma.brain->seePlayer = false;
         frame();
         return parts().vorma.brain->seePlayer;
