@@ -35,6 +35,8 @@ void openDoors::onFrame() {
 }
 
 void openDoors::lookAhead() {
+    if (pressedDoor_ && pressedDoor_->tag() != pressedTag_) openTheDoor = false;
+    if (!openTheDoor) pressedDoor_ = {};
     const auto hit = app().physics().raycast(doorRay->position(), doorRay->forward(), reach, layerMask);
     if (!hit) return endPress();
     if (SceneObject& object = hit->collider->self(); !answerDoor(object)) answerMechanism(object);
@@ -48,6 +50,8 @@ bool openDoors::answerDoor(SceneObject& hit) {
         if (offer()) {
             if (open && motion == &motions::loda2) openTheDoor = false;
             hit.get<ClipAnimation>().play(open ? motion->closeClip : motion->openClip);
+            pressedDoor_ = Ref(hit);
+            pressedTag_ = open ? motion->openTag : motion->closedTag;
         }
         return true;
     }

@@ -84,6 +84,12 @@ private:
     void showHint(SceneObject& text);
     void hurtPlayer();
     void sound(const SoundClip& clip) { get<AudioPlayer>().playOneShot(clip); }
+
+    /// The door that the pending press has set going, and the tag that it had at rest. A press lasts only until that
+    /// door is seen to move, wherever the ray falls by then: a cabinet's leaf is not solid while it moves, and the ray
+    /// passes through it to whatever lies behind.
+    OptionalRef<SceneObject> pressedDoor_;
+    std::string_view pressedTag_;
 };
 
 /// The open button. It only asks; `openDoors` acts in its next frame.
