@@ -280,3 +280,46 @@ TEST(Hiding, TheTwoLeafWardrobeShutsOnHimAndEitherLeafOpensBoth) {
     EXPECT_FALSE(house.pilot.press("WardrobeButton"));
     EXPECT_EQ(legs.forwardSpeed, player::standing.speeds.forward);
 }
+
+TEST(Hiding, CaughtInTheTwoLeafWardrobeHeStaysWhereSheFindsHimThoughHisThumbIsOnTheStick) {
+    HideAndSeek house;
+    const Pose floor = house.parts().house.oldWing.wardrobe;
+    auto& capture = house.him().get<daycycle::playerCaught>();
+    house.putHimAt(floor * Pose{{0, 0, 3}});
+    ASSERT_TRUE(house.pilot.stepTo(floor.apply({0, 0, -0.2f})));
+    house.run(1_s);
+    ASSERT_EQ(house.parts().hiding.wardrobe.leafV->tag(), "garderobDoorV");
+
+    house.bringHer(floor.apply({0, 0, 2.5f}), floor.apply({0, 0, 0}));
+    driving::Thumbs thumbs(house);
+    const auto walkOn = [&](const std::function<bool()>& until, float seconds) {
+        for (float passed = 0; passed < seconds && !until(); passed += house.frameLength) {
+            thumbs.pushStick({0.6f, 1});
+            house.frame();
+        }
+        return until();
+    };
+    ASSERT_TRUE(walkOn([&] { return capture.vormaTakePlayer; }, 8));
+    const Vec3 caughtAt = house.him().position();
+    const auto awayFromHer = [&] {
+        const Vec3 toHer = capture.vormaEye->position() - capture.playerEye->position();
+        return glm::degrees(
+            std::acos(std::clamp(glm::dot(capture.playerEye->forward(), glm::normalize(toHer)), -1.0f, 1.0f)));
+    };
+    const float atFirst = awayFromHer();
+    float farthest = 0, nearestLook = atFirst;
+    EXPECT_TRUE(walkOn(
+        [&] {
+            if (!house.him().isActive()) return true;  // the day's end has taken him home
+            farthest =
+                std::max(farthest, glm::distance(caughtAt * Vec3(1, 0, 1), house.him().position() * Vec3(1, 0, 1)));
+            nearestLook = std::min(nearestLook, awayFromHer());
+            return false;
+        },
+        10));
+    thumbs.releaseStick();
+    EXPECT_LT(farthest, 0.02f);
+    EXPECT_LT(nearestLook, atFirst / 2) << "the view turned to her";
+    house.expectAnotherDay();
+    EXPECT_EQ(house.him().get<player::FPSControllerNEW>().forwardSpeed, player::standing.speeds.forward);
+}

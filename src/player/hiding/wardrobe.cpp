@@ -11,6 +11,8 @@ void WardrobeParts::setShutIn(bool shutIn) const {
     doorV->setTag(shutIn ? wardrobeLeafV.closedTag : wardrobeLeafV.openTag);
     doorH->setTag(shutIn ? wardrobeLeafH.closedTag : wardrobeLeafH.openTag);
     if (nos) nos->get<antagonist::AIfollow>().playerHiding = shutIn;
+    // A capture holds him still wherever it finds him, and the wardrobe opening on him then is no way out.
+    if (player->get<house::openDoors>().playerTaken) return;
     auto& legs = player->get<FPSControllerNEW>();
     legs.forwardSpeed = shutIn ? 1 : 8;
     legs.sidestepSpeed = shutIn ? 1 : 6;

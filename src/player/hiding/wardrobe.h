@@ -20,7 +20,8 @@ struct WardrobeParts {
     OptionalRef<SceneObject> nos;  ///< Merovel
     Ref<SceneObject> player;
 
-    /// The button, the tags, what Merovel knows, and his pace: a shuffle inside, and a dash once it has opened.
+    /// The button, the tags, what Merovel knows, and his pace: a shuffle inside, and a dash once it has opened. The
+    /// pace of a player who has been caught is left as the capture holds it.
     void setShutIn(bool shutIn) const;
 };
 
