@@ -1,8 +1,12 @@
 #include "platform/host/window_loop.h"
 
-#include <SDL_filesystem.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -35,8 +39,26 @@ void runInWindow(Application& app, Display& display) {
 }
 
 std::optional<std::filesystem::path> userDataFolder(const std::string& programName) {
-    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", programName.c_str()), SDL_free);
-    return path ? std::optional<std::filesystem::path>(path.get()) : std::nullopt;
+    using Path = std::filesystem::path;
+    // By the rule for these variables, one that is empty or holds no absolute path counts as unset.
+    const auto absolute = [](const char* path) {
+        return path && path[0] == '/' ? std::optional<Path>(path) : std::nullopt;
+    };
+    std::optional<Path> data = absolute(std::getenv("XDG_DATA_HOME"));
+    if (!data) {
+        std::optional<Path> home = absolute(std::getenv("HOME"));
+        if (const passwd* user = home ? nullptr : ::getpwuid(::getuid())) home = absolute(user->pw_dir);
+        if (!home) return std::nullopt;
+        data = *home / ".local/share";
+    }
+    // Whatever is made is the user's alone.
+    const Path folder = *data / programName;
+    Path made;
+    for (const Path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    }
+    return std::filesystem::is_directory(folder) ? std::optional(folder) : std::nullopt;
 }
 
 }  // namespace platform
