@@ -99,6 +99,18 @@ TEST(Menu, ShowsOnlyTheLinksThatTheAddressFileGives) {
     EXPECT_EQ(game.opened, Lines{"https://example.org/?a=b"});
 }
 
+TEST(Menu, LeavesOutALinkTooLongForTheSystemToHandToTheBrowser) {
+    const std::string longest = "https://example.org/" + std::string(platform::longestWebAddress - 20, 'a');
+    const ScratchFolder folder;
+    ASSERT_TRUE(replaceFile(folder / "addresses.txt", "infoPageUrl=" + longest + "a\nmoreGamesUrl=" + longest + "\n"));
+    FrontEnd game;
+    game.shared<Addresses>() = readAddresses(folder.path());
+    game.open("Menu");
+    EXPECT_FALSE(game.shows("InfoButton"));
+    game.tap("MoreGamesButton");
+    EXPECT_EQ(game.opened, Lines{longest});
+}
+
 TEST(Options, EachDifficultyIsStoredAndShownAgain) {
     const std::pair<int, int> entryAndStored[] = {{0, 3}, {1, 2}, {3, 1}, {4, 4}, {2, 0}};
     FrontEnd game;
