@@ -12,6 +12,7 @@
 
 #include "platform/application.h"
 #include "platform/audio/audio_device.h"
+#include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
 #include "platform/render/display.h"
 #include "platform/render/renderer.h"
@@ -20,17 +21,24 @@ namespace platform {
 
 void runInWindow(Application& app, Display& display) {
     using Time = std::chrono::steady_clock;
-    // Where the driver does not wait for the screen, or the window is hidden, nothing else would slow the loop.
+    // Where the driver does not wait for the screen, nothing else would slow the loop.
     constexpr auto shortestFrame = std::chrono::microseconds(1'000'000 / 240);
+    // In the background it only looks now and then whether the window is back.
+    constexpr auto backgroundNap = std::chrono::milliseconds(50);
 
     Renderer renderer(app, display);
     AudioDevice speakers(app);
     SdlEvents events(app);
     for (Time::time_point frameStart = Time::now(); !app.isQuitting();) {
-        std::this_thread::sleep_until(frameStart + shortestFrame);
+        std::this_thread::sleep_until(frameStart + (app.input().isInBackground() ? backgroundNap : shortestFrame));
         const Time::time_point now = Time::now();
+        const float seconds = std::chrono::duration<float>(now - std::exchange(frameStart, now)).count();
         events.pump();
-        app.advance(std::chrono::duration<float>(now - std::exchange(frameStart, now)).count(), [&] {
+        if (app.input().isInBackground()) {
+            speakers.update();  // holds every sound where it is
+            continue;
+        }
+        app.advance(seconds, [&] {
             speakers.update();
             renderer.draw();
             display.present();
