@@ -16,7 +16,9 @@ constexpr std::pair<std::string_view, std::string Addresses::*> entries[] = {
 
 Addresses readAddresses(const std::filesystem::path& dataFolder) {
     Addresses addresses;
-    std::istringstream lines(platform::readFile(dataFolder / "addresses.txt").value_or(""));
+    std::string bytes = platform::readFile(dataFolder / "addresses.txt", longestAddressFile + 1).value_or("");
+    if (bytes.size() > longestAddressFile) bytes.resize(bytes.rfind('\n', longestAddressFile - 1) + 1);
+    std::istringstream lines(bytes);
     for (std::string text; std::getline(lines, text);) {
         const std::string_view line = text;
         const std::size_t equals = line.find('=');

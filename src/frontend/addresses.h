@@ -13,8 +13,12 @@ struct Addresses {
     std::string url;           ///< the text that DURL reads
 };
 
+/// Room for the three longest addresses that can be opened, and for notes between them.
+inline constexpr std::size_t longestAddressFile = 1 << 20;
+
 /// From the `name=address` lines of "addresses.txt" in the data folder. Any other line is skipped, and so is an
-/// address that is not http or https.
+/// address that is not http or https or too long to open. Nothing beyond the first `longestAddressFile` bytes is read,
+/// nor the line that runs past them.
 Addresses readAddresses(const std::filesystem::path& dataFolder);
 
 }  // namespace frontend

@@ -35,6 +35,7 @@ Application::~Application() {
 }
 
 void Application::advance(float realSeconds, const std::function<void()>& draw) {
+    if (input_->isInBackground()) return;
     clock_.beginFrame(realSeconds);
     ui_->standIn().makeFingers();
     input_->beginFrame();

@@ -43,7 +43,8 @@ public:
     explicit Application(const ApplicationOptions& options = {});
     ~Application();
 
-    /// One frame, `realSeconds` after the last. `draw` is called at the point where the frame is drawn.
+    /// One frame, `realSeconds` after the last. `draw` is called at the point where the frame is drawn. In the
+    /// background (Input::isInBackground) nothing happens at all, and the time is not made up afterwards.
     void advance(float realSeconds, const std::function<void()>& draw = {});
 
     /// Scenes are indexed in the order in which they are defined.

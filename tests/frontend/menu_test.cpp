@@ -1,9 +1,12 @@
 #include "art/sounds/music.h"
 #include "art/sounds/stings.h"
+#include "daycycle/ending.h"
+#include "daycycle/leaving.h"
 #include "front_end.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/splash.h"
 #include "platform/render/graphics.h"
+#include "player/body/look.h"
 #include "playing/game.h"
 #include "support/scratch_folder.h"
 
@@ -97,6 +100,43 @@ TEST(Menu, ShowsOnlyTheLinksThatTheAddressFileGives) {
     EXPECT_FALSE(game.shows("MoreGamesButton"));
     game.tap("InfoButton");
     EXPECT_EQ(game.opened, Lines{"https://example.org/?a=b"});
+}
+
+TEST(Menu, LeavesOutALinkTooLongForTheSystemToHandToTheBrowser) {
+    const std::string longest = "https://example.org/" + std::string(platform::longestWebAddress - 20, 'a');
+    const ScratchFolder folder;
+    ASSERT_TRUE(replaceFile(folder / "addresses.txt", "infoPageUrl=" + longest + "a\nmoreGamesUrl=" + longest + "\n"));
+    FrontEnd game;
+    game.shared<Addresses>() = readAddresses(folder.path());
+    game.open("Menu");
+    EXPECT_FALSE(game.shows("InfoButton"));
+    game.tap("MoreGamesButton");
+    EXPECT_EQ(game.opened, Lines{longest});
+}
+
+TEST(Menu, TripsIntoTheHouseAndBackLeaveOneOfEachThingThatOutlivesAScene) {
+    FrontEnd game;
+    game.frameLength = 1.0f / 20;
+    game.open("Menu");
+    const auto kept = [&] {
+        return std::array{game.scene().all<player::saveSensitivityData>(true).size(),
+                          game.scene().all<daycycle::gameOverScenes>(true).size(),
+                          game.scene().all<daycycle::BetweenScenesValues>(true).size()};
+    };
+    std::size_t objectsAfterFirst = 0;
+    for (int trip = 1; trip <= 3; ++trip) {
+        game.tap("PlayButton");
+        game.tap("ContinueButton");
+        ASSERT_TRUE(game.runUntil([&] { return game.shows("OptionsButton"); }, 60_s)) << trip;
+        ASSERT_EQ(game.sceneName(), "Scene") << trip;
+        game.tap("OptionsButton");
+        game.tap("LeaveButton");
+        ASSERT_EQ(game.sceneName(), "Menu") << trip;
+        game.run(0.5_s);
+        EXPECT_EQ(kept(), (std::array<std::size_t, 3>{1, 1, 1})) << trip;
+        if (trip == 1) objectsAfterFirst = game.scene().objects().size();
+        EXPECT_EQ(game.scene().objects().size(), objectsAfterFirst) << trip;
+    }
 }
 
 TEST(Options, EachDifficultyIsStoredAndShownAgain) {

@@ -62,6 +62,20 @@ TEST(Addresses, AnyBytesGiveWebAddressesOrNothing) {
     EXPECT_EQ(readAddresses(ScratchFolder().path()).url, "") << "no file at all";
 }
 
+TEST(Addresses, AreReadNoFurtherThanTheFileCanReachAndNeverCutShort) {
+    const std::string first = "infoPageUrl=https://example.org/info\n";
+    const std::string filler = std::string(longestAddressFile - first.size() - 20, '#') + "\n";
+    // The line of the url runs over the end of what is read.
+    const std::string bytes =
+        first + filler + "url=https://example.org/" + std::string(100, 'n') + "\nmoreGamesUrl=https://example.org/m\n";
+    const ScratchFolder folder;
+    ASSERT_TRUE(replaceFile(folder / "addresses.txt", bytes));
+    const Addresses addresses = readAddresses(folder.path());
+    EXPECT_EQ(addresses.infoPageUrl, "https://example.org/info");
+    EXPECT_EQ(addresses.url, "");
+    EXPECT_EQ(addresses.moreGamesUrl, "");
+}
+
 TEST(RemoteNotice, AnyAnswerGivesANumberOrNothingAndOpensOnlyAWebLink) {
     std::mt19937 random(5);
     for (int time = 0; time < 30; ++time) {

@@ -45,7 +45,8 @@ public:
     /// Plays to its end by itself, over whatever else is playing.
     void playAtPoint(const SoundClip& clip, Vec3 point, float volume = 1);
 
-    /// While the listener is paused every sound stands still.
+    /// While the listener is paused every sound stands still. Every sound also stands still while the application is
+    /// in the background, which leaves this pause as it was.
     bool isPaused() const { return paused_; }
     void setPaused(bool paused) { paused_ = paused; }
     float listenerVolume() const { return listenerVolume_; }

@@ -14,6 +14,7 @@
 #include "platform/assets/sound_data.h"
 #include "platform/audio/audio_player.h"
 #include "platform/core/hush.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene_object.h"
@@ -78,6 +79,8 @@ public:
     void update() {
         alcSetThreadContext(context_);
         const Audio& audio = app_.audio();
+        // In the background every sound is held as the listener's pause holds it, and that pause is left as it was.
+        const bool held = audio.isPaused() || app_.input().isInBackground();
         alListenerf(AL_GAIN, audio.listenerVolume());
         retireSilenced(audio.voices());
         for (const Voice& voice : audio.voices()) {
@@ -85,8 +88,8 @@ public:
             Channel& channel = entry->second;
             if (isNew) open(channel, voice);
             place(channel, voice, isNew);
-            if (std::exchange(channel.paused, audio.isPaused()) != audio.isPaused()) {
-                audio.isPaused() ? alSourcePause(channel.source) : alSourcePlay(channel.source);
+            if (std::exchange(channel.paused, held) != held) {
+                held ? alSourcePause(channel.source) : alSourcePlay(channel.source);
             }
         }
     }

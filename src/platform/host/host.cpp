@@ -1,6 +1,7 @@
 #include "platform/host/host.h"
 
 #include <SDL_misc.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -54,13 +55,18 @@ Host::Host(Application& app)
       reachability(askTheSystem),
       browser([&app](const std::string& url) {
           if (SDL_OpenURL(url.c_str()) != 0) app.log().warn("no browser could be started");
-      }) {}
+      }),
+      app_(app) {}
 
 void Host::openLink(const std::string& url) const {
-    if (isWebAddress(url)) browser(url);
+    if (isWebAddress(url)) return browser(url);
+    if (url.size() > longestWebAddress) {
+        app_.log().warn(fmt::format("a link of {} characters is too long to hand to the browser", url.size()));
+    }
 }
 
 bool isWebAddress(std::string_view text) {
+    if (text.size() > longestWebAddress) return false;
     if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
     const auto lower = [](unsigned char c) { return char(std::tolower(c)); };
     for (const std::string_view scheme : {"http://", "https://"}) {

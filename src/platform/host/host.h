@@ -42,12 +42,21 @@ public:
     std::function<Reachability()> reachability;
     std::function<void(const std::string& url)> browser;
 
-    /// Hands an http or https address to the system's browser, never through a shell. Anything else opens nothing.
+    /// Hands an http or https address to the system's browser, never through a shell. Anything else opens nothing, and
+    /// an address too long for the browser says so in the log.
     void openLink(const std::string& url) const;
     void poll() { web.poll(); }
+
+private:
+    Application& app_;
 };
 
-/// Whether `text` is an http or https address with a host and no blank or control character in it.
+/// The system hands an address to the browser as an argument of a program that it starts, and an argument has room
+/// for 32 pages of memory, its closing zero included. A longer one would start nothing.
+inline constexpr std::size_t longestWebAddress = 32 * 4096 - 1;
+
+/// Whether `text` is an http or https address with a host and no blank or control character in it, and no longer
+/// than `longestWebAddress`.
 bool isWebAddress(std::string_view text);
 
 }  // namespace platform

@@ -12,10 +12,14 @@ namespace platform {
 
 namespace {
 
+/// As many as "-2147483648" has.
+constexpr std::size_t longestNumber = 11;
+
 std::optional<std::pair<std::string_view, int>> parseLine(std::string_view line) {
     const std::size_t equals = line.find('=');
-    if (equals == 0 || equals == std::string_view::npos) return std::nullopt;
+    if (equals == 0 || equals == std::string_view::npos || equals > SettingsStore::longestKey) return std::nullopt;
     const std::string_view key = line.substr(0, equals), digits = line.substr(equals + 1);
+    if (digits.size() > longestNumber) return std::nullopt;
     if (std::ranges::any_of(key, [](unsigned char c) { return c < ' ' || c > '~'; })) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -28,6 +32,8 @@ std::optional<std::pair<std::string_view, int>> parseLine(std::string_view line)
 SettingsStore::SettingsStore(Log& log, const std::optional<std::filesystem::path>& folder) : log_(log) {
     if (!folder) return;
     file_ = *folder / "settings.txt";
+    removeStaleDrafts(*file_);
+    removeStaleDrafts(damagedCopy());
     read();
 }
 
@@ -43,11 +49,18 @@ void SettingsStore::set(std::string_view key, int value) {
     write();
 }
 
+std::filesystem::path SettingsStore::damagedCopy() const {
+    return file_->parent_path() / "settings.damaged.txt";
+}
+
 void SettingsStore::read() {
-    const auto text = readFile(*file_);
+    const auto text = readFile(*file_, longestFile + 1);
     if (!text) return;
-    bool damaged = false;
-    for (std::string_view rest = *text; !rest.empty();) {
+    // What lies beyond, and the line that the end of what was read cuts in two, count as damaged.
+    bool damaged = text->size() > longestFile;
+    std::string_view readable = *text;
+    if (damaged) readable = readable.substr(0, readable.substr(0, longestFile).rfind('\n') + 1);
+    for (std::string_view rest = readable; !rest.empty();) {
         std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
         if (line.ends_with('\r')) line.remove_suffix(1);
@@ -58,8 +71,8 @@ void SettingsStore::read() {
         }
     }
     if (!damaged) return;
-    const std::filesystem::path copy = file_->parent_path() / "settings.damaged.txt";
-    const bool kept = replaceFile(copy, *text, Durability::onDisk);
+    const std::filesystem::path copy = damagedCopy();
+    const bool kept = keepAs(*file_, copy);
     log_.warn(fmt::format("some lines of {} could not be read{}", file_->string(),
                           kept ? "; the file as it was is kept as " + copy.filename().string() : ""));
     if (kept) write();

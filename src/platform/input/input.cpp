@@ -34,6 +34,7 @@ void Input::keyDown(Key key) {
 
 void Input::setFocus(bool focused) {
     focused_ = focused;
+    toldOfFocus_ = toldOfFocus_ || focused;
     if (focused) return;
     for (const Finger& finger : fingers_) fingerCancel(finger.id);
     heldKeys_.reset();

@@ -43,16 +43,25 @@ public:
     void keyDown(Key key);
     void keyUp(Key key) { heldKeys_.reset(std::size_t(key)); }
     void mouseMoveTo(Vec2 position) { mousePosition_ = position; }
-    /// The mouse's own motion, which turns the view while it is captured: x to the right, y up.
-    void mouseMoveBy(Vec2 counts) { desktopEvents_.mouseCounts += counts; }
+    /// The mouse's own motion, which turns the view while it is captured: x to the right, y up. Without the focus it
+    /// is never captured, and its motion is not kept for when the focus comes back.
+    void mouseMoveBy(Vec2 counts) {
+        if (focused_) desktopEvents_.mouseCounts += counts;
+    }
     /// Losing the focus cancels every finger and lets go of every key.
     void setFocus(bool focused);
+    /// Whether the window can be seen: neither minimised nor hidden.
+    void setShown(bool shown) { shown_ = shown; }
     void setAcceleration(Vec3 acceleration) { acceleration_ = acceleration; }
     void setScreenSize(glm::ivec2 pixels) { screenSize_ = glm::max(pixels, 1); }
 
     bool isHeld(Key key) const { return heldKeys_.test(std::size_t(key)); }
     Vec2 mousePosition() const { return mousePosition_; }
     bool hasFocus() const { return focused_; }
+    /// While its window has lost the focus or cannot be seen, the application stands still, as a phone stops an app
+    /// that goes to the background. A window that was never told that it has the focus, as on a display without a
+    /// window manager, counts as having it.
+    bool isInBackground() const { return (toldOfFocus_ && !focused_) || !shown_; }
     /// From the first real finger until the keyboard is used again.
     bool isPlayedByTouch() const { return playedByTouch_; }
     DesktopEvents takeDesktopEvents() { return std::exchange(desktopEvents_, {}); }
@@ -88,7 +97,7 @@ private:
     Vec2 mousePosition_{-1};
     Vec3 acceleration_{0};
     glm::ivec2 screenSize_{1280, 720};
-    bool focused_ = true, playedByTouch_ = false;
+    bool focused_ = true, toldOfFocus_ = false, shown_ = true, playedByTouch_ = false;
 };
 
 }  // namespace platform

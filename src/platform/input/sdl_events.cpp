@@ -66,8 +66,16 @@ void feedKeyboard(Input& input, const SDL_KeyboardEvent& event) {
 }
 
 void feedWindow(Input& input, const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.setFocus(true);
-    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) input.setFocus(false);
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: input.setFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: input.setFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: input.setShown(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: input.setShown(true); break;
+        default: break;
+    }
 }
 
 /// SDL gives the force that holds the device up; scripts expect the direction in which things fall.

@@ -156,9 +156,10 @@ void stageGameOver(Scene& scene, const GameParts& parts) {
     stageCellarStairs(scene, parts.vorma, films);
     stageGuillotine(parts.guillotine, films);
     stagePush(scene, parts.house.attic.brokenGable, films);
-    // Each keeps its object across scene loads from its creation step, which needs the object on.
-    scene.create("GameOverScenes").add<gameOverScenes>();
-    scene.create("BetweenScenesValues").add<BetweenScenesValues>();
+    // Each keeps its object across scene loads from its creation step, which needs the object on. A later visit finds
+    // the first one's.
+    if (scene.all<gameOverScenes>(true).empty()) scene.create("GameOverScenes").add<gameOverScenes>();
+    if (scene.all<BetweenScenesValues>(true).empty()) scene.create("BetweenScenesValues").add<BetweenScenesValues>();
     addStrips(scene);
 }
 

@@ -99,6 +99,14 @@ void addCrouching(Scene& scene, const PlayerParts& parts, SceneObject& button) {
     crawl.btn1 = button.get<Button>();
 }
 
+/// There is one for the application's life: it outlives the scene, and a later visit finds the first one's.
+SceneObject& sensitivityHolder(Scene& scene) {
+    if (const auto kept = scene.all<saveSensitivityData>(true); !kept.empty()) return kept.front()->self();
+    SceneObject& holder = scene.create("Sensitivity");
+    holder.add<saveSensitivityData>();
+    return holder;
+}
+
 }  // namespace
 
 Pose standingOn(const Pose& floor) {
@@ -108,8 +116,7 @@ Pose standingOn(const Pose& floor) {
 PlayerParts buildPlayer(Scene& scene, const HudParts& hud, const Pose& floor) {
     PlayerParts parts;
     parts.soundBank = buildSoundBank(scene);
-    parts.sensitivity = scene.create("Sensitivity");
-    parts.sensitivity->add<saveSensitivityData>();
+    parts.sensitivity = sensitivityHolder(scene);
 
     parts.body = scene.create(names::player, standingOn(floor));
     parts.body->setTag(tags::player);

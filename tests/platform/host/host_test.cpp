@@ -41,11 +41,16 @@ TEST(Host, OpensWebAddressesAndNothingElse) {
     Stage stage;
     std::vector<std::string> opened;
     stage.host().browser = [&](const std::string& url) { opened.push_back(url); };
-    for (const char* link : {"https://example.org/a?b=c", "HTTP://example.org", "", "http://", "http:///etc/passwd",
-                             "file:///etc/passwd", "javascript:alert(1)", "--help", "http://a b", "http://a\nb"}) {
+    // The system hands an address to the browser as an argument of a program that it starts, which has a limit.
+    const std::string longest = "https://example.org/" + std::string(longestWebAddress - 20, 'a');
+    for (const std::string& link :
+         std::initializer_list<std::string>{"https://example.org/a?b=c", "HTTP://example.org", "", "http://",
+                                            "http:///etc/passwd", "file:///etc/passwd", "javascript:alert(1)", "--help",
+                                            "http://a b", "http://a\nb", longest + "a", longest}) {
         stage.host().openLink(link);
     }
-    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/a?b=c", "HTTP://example.org"));
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/a?b=c", "HTTP://example.org", longest));
+    EXPECT_THAT(stage.log().warnings(), testing::ElementsAre(testing::HasSubstr("too long")));
 }
 
 TEST(Host, TheDesktopQuitsOnOnExitAlone) {

@@ -7,6 +7,7 @@
 #include "platform/assets/sound_data.h"
 #include "platform/core/files.h"
 #include "platform/host/settings_store.h"
+#include "platform/host/window_loop.h"
 #include "support/scratch_folder.h"
 #include "support/stage.h"
 
@@ -58,6 +59,85 @@ TEST(SettingsStore, LosesNothingToAKillInTheMiddleOfAWrite) {
         ASSERT_EQ(SettingsStore(log, folder.path()).get("precious"), 42);
     }
     EXPECT_TRUE(log.warnings().empty());
+}
+
+TEST(SettingsStore, KeepsNoLineOrKeyTooLongToBeOneOfOurs) {
+    const std::string good = "debt=-2\nvolume=7\n", huge(20 << 20, 'k');
+    const std::string cases[] = {
+        good + huge + "=1\n",                                    // a key of 20 MB
+        "debt=-2\n" + std::string(100, 'k') + "=1\nvolume=7\n",  // a key far longer than any of ours
+        good + "zero=" + std::string(20 << 20, '0') + "1\n",     // a number of 20 MB
+        good + std::string(20 << 20, '\n'),                      // a file larger than ours ever is
+    };
+    for (const std::string& damaged : cases) {
+        const ScratchFolder folder;
+        ASSERT_TRUE(replaceFile(folder / "settings.txt", damaged));
+        Log log(Log::Echo::nothing);
+        SettingsStore(log, folder.path()).set("fresh", 1);
+
+        EXPECT_EQ(log.warnings().size(), 1u);
+        EXPECT_TRUE(readFile(folder / "settings.damaged.txt") == damaged) << "the file as it was, whole";
+        // Cut short, so that a long line written again does not fill the screen.
+        EXPECT_EQ(readFile(folder / "settings.txt").value_or("").substr(0, 100), "debt=-2\nfresh=1\nvolume=7\n");
+    }
+}
+
+TEST(SettingsStore, ClearsWhatWritesCutOffByAKillLeftBesideIt) {
+    const ScratchFolder folder;
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> stale = {"settings.txt.Ab3xZ9", "settings.txt.000000",
+                                            "settings.damaged.txt.qQ7wW1"},
+                                   kept = {"settings.txt.Ab3xZ", "settings.txt.Ab3xZ9.old", "notes.txt.Ab3xZ9",
+                                           "settings.txt.Ab-xZ9"};
+    for (const std::string& name : stale) {
+        ASSERT_TRUE(replaceFile(folder / name, "half="));
+        std::filesystem::last_write_time(folder / name, longAgo);
+    }
+    for (const std::string& name : kept) {
+        ASSERT_TRUE(replaceFile(folder / name, "half="));
+        std::filesystem::last_write_time(folder / name, longAgo);
+    }
+    // One that another copy of the game may be writing at this moment.
+    ASSERT_TRUE(replaceFile(folder / "settings.txt.fReSh1", "half="));
+    Log log;
+    SettingsStore(log, folder.path()).set("fresh", 1);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"settings.txt", "settings.txt.fReSh1"});
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
+    EXPECT_TRUE(log.warnings().empty());
+}
+
+TEST(UserDataFolder, IsUnderHomeWhereXdgDataHomeIsEmptyOrNoAbsolutePath) {
+    const ScratchFolder home;
+    const auto set = [](const char* name, const std::optional<std::string>& value) {
+        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+    };
+    const auto was = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> homeWas = was("HOME"), dataHomeWas = was("XDG_DATA_HOME");
+    set("HOME", home.path().string());
+    const std::filesystem::path underHome = home / ".local/share/vorma-test";
+    const std::pair<std::optional<std::string>, std::filesystem::path> cases[] = {
+        {std::nullopt, underHome},
+        {"", underHome},
+        {"relative/data", underHome},
+        {(home / "data").string(), home / "data/vorma-test"},
+    };
+    for (const auto& [dataHome, expected] : cases) {
+        set("XDG_DATA_HOME", dataHome);
+        const auto folder = userDataFolder("vorma-test");
+        ASSERT_TRUE(folder) << dataHome.value_or("unset");
+        EXPECT_TRUE(std::filesystem::equivalent(*folder, expected)) << *folder;
+    }
+    set("HOME", homeWas);
+    set("XDG_DATA_HOME", dataHomeWas);
 }
 
 TEST(BakedAssets, AreLoadedWithoutRunningTheRecipeAndRefusedWhenMissingOrDamaged) {

@@ -35,3 +35,37 @@ TEST(SdlEvents, FeedsFingersKeysTiltFocusAndQuit) {
     send({.type = SDL_QUIT});
     EXPECT_TRUE(stage.isQuitting());
 }
+
+TEST(SdlEvents, SendTheApplicationToTheBackgroundWhileTheWindowHasLostTheFocusOrCannotBeSeen) {
+    const Display window({.size = {1280, 720}, .offscreen = true});
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // After each event, whether the application stands still.
+    const std::vector<std::pair<SDL_WindowEventID, bool>> cases[] = {
+        {{SDL_WINDOWEVENT_FOCUS_LOST, false}, {SDL_WINDOWEVENT_FOCUS_LOST, false}},  // never told of the focus
+        {{SDL_WINDOWEVENT_FOCUS_GAINED, false},
+         {SDL_WINDOWEVENT_FOCUS_LOST, true},
+         {SDL_WINDOWEVENT_FOCUS_GAINED, false}},
+        {{SDL_WINDOWEVENT_MINIMIZED, true}, {SDL_WINDOWEVENT_RESTORED, false}},
+        {{SDL_WINDOWEVENT_HIDDEN, true}, {SDL_WINDOWEVENT_SHOWN, false}},
+        {{SDL_WINDOWEVENT_FOCUS_GAINED, false},
+         {SDL_WINDOWEVENT_MINIMIZED, true},
+         {SDL_WINDOWEVENT_FOCUS_LOST, true},
+         {SDL_WINDOWEVENT_RESTORED, true},
+         {SDL_WINDOWEVENT_FOCUS_GAINED, false}},
+        {{SDL_WINDOWEVENT_MINIMIZED, true}, {SDL_WINDOWEVENT_MAXIMIZED, false}},
+    };
+    for (const auto& events : cases) {
+        Stage stage;
+        SdlEvents feed(stage);
+        for (const auto& [event, away] : events) {
+            SDL_Event sent{.window = {.type = SDL_WINDOWEVENT, .event = Uint8(event)}};
+            ASSERT_EQ(SDL_PushEvent(&sent), 1) << SDL_GetError();
+            feed.pump();
+            const std::uint64_t frames = stage.clock().frameCount();
+            stage.frame();
+            EXPECT_EQ(stage.input().isInBackground(), away) << event;
+            EXPECT_EQ(stage.clock().frameCount() - frames, away ? 0u : 1u) << event;
+        }
+    }
+}
