@@ -60,8 +60,9 @@ protected:
         if (door == game.parts().house.doors.end()) return;
         SceneObject& leaf = *door->second;
         if (way == Way::spiderDoor) {
-            if (leaf.tag() != "innerdoorOpen") leaf.get<ClipAnimation>().play("vind2DoorOpen");
-            leaf.setTag("innerdoorOpen");
+            // The special key opens it for good.
+            if (std::abs(std::remainder(leaf.localEulerAngles().y, 360.0f)) > 1) return;
+            leaf.get<ClipAnimation>().play("vind2DoorOpen");
             return game.run(2.6f);
         }
         const auto* watcher = leaf.tryGet<house::Watcher>();
@@ -101,7 +102,7 @@ TEST_F(Doorways, EveryOneIsWalkedThroughOffCentreAsQuicklyAsACorridor) {
                         const Vec3 start =
                             pose.apply({side * share * way.size().x / 2, 0, -into * (runUp + way.size().z / 2)});
                         const float seconds = walk(start, pose.rotation * Vec3(0, 0, into), length);
-                        // A corridor's time, and one frame for where the last one falls.
+                        // A tenth over a corridor's time, and a frame for where the last one falls.
                         if (seconds <= corridor(length) * 1.1f + game.frameLength) continue;
                         slow.push_back(
                             fmt::format("{} fps, into the {} {:.2f} to the {}: {:.2f} s, a corridor {:.2f} s", rate,
