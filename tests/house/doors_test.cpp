@@ -149,5 +149,29 @@ TEST_F(Door, TheTwoWayOneSwingsAwayFromWhoeverComesAndCanBeSmashed) {
     EXPECT_FALSE(leaf);
 }
 
+TEST_F(Door, TheTwoWayOneFallingShutLetsThePlayerBackThroughWithoutShovingHim) {
+    hang(Way::twoWayDoor);
+    const Pose doorway = scenes::opening(Way::twoWayDoor).pose();
+    for (const float side : {-0.4f, 0.4f}) {
+        CharacterMover& player = playerAt(Way::twoWayDoor, -1.8f);
+        stage.run(3_s);
+        ASSERT_EQ(leaf->tag(), "innerdoorHOpen");
+        // He has gone through, out of its way; it waits and falls shut as he turns back.
+        player.self().setPosition(doorway.apply({side, 1.5f, 2.8f}));
+        ASSERT_TRUE(stage.runUntil([&] { return leaf->tag() == untagged; }, 3));
+        float shove = 0, seconds = 0;
+        for (Vec3 way(side, 0, 2.8f); seconds < 1.5f && way.z > -1.5f; seconds += stage.frameLength) {
+            stage.frame();
+            player.move(doorway.rotation * Vec3(0, -0.01f, -5 * stage.frameLength));
+            way = glm::conjugate(doorway.rotation) * (player.feet() - doorway.position);
+            shove = std::max(shove, std::abs(way.x - side));
+        }
+        EXPECT_LT(shove, 0.05f) << side;
+        EXPECT_LT(seconds, 0.9f) << side;  // 4.3 at 5 a second
+        player.self().destroy();
+        stage.run(4_s);
+    }
+}
+
 }  // namespace
 }  // namespace house

@@ -22,6 +22,11 @@ void OpenCloseDoorV::onFrame() {
     watch(motions::twoWayLeft);
 }
 
+void OpenCloseDoorV::onTriggerEnter(Collider& other) {
+    const bool moving = self().tag() == untagged;
+    if (!moving || isPlayer(other)) app().physics().ignoreCollision(get<Collider>(), other, moving);
+}
+
 void OpenCloseDoorV::smash() {
     doorDead = true;
     get<ClipAnimation>().play(smashClip);

@@ -5,7 +5,9 @@
 
 namespace house {
 
-/// The door that swings to either side. With no health left it is smashed.
+/// The door that swings to either side. With no health left it is smashed. The player passes through the leaf while it
+/// swings, as through a room door's, until he next comes up to it at rest: one that falls shut as he comes back
+/// neither shoves him aside nor stops him, and then swings away from him.
 class OpenCloseDoorV : public ScriptComponent {
 public:
     static constexpr std::string_view smashClip = "InnerDoorVSmash";
@@ -18,6 +20,8 @@ public:
 
     void onStart() override { doorHealth = 100; }
     void onFrame() override;
+    /// Its trigger, which must be added after the leaf's collider, meets someone.
+    void onTriggerEnter(Collider& other) override;
 
 private:
     void smash();

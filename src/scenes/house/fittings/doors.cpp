@@ -47,12 +47,18 @@ Script& watch(SceneObject& leaf, const DoorRow& row) {
     return watcher;
 }
 
-template <class Script>
-void roomDoor(SceneObject& leaf, const DoorRow& row) {
+/// Around the leaf, for its watcher to notice whoever it meets.
+void addLeafTrigger(SceneObject& leaf) {
     constexpr Vec3 triggerMargin{0.2f, 0, 0.3f};
-    Scene& scene = leaf.scene();
     const auto& solid = leaf.get<BoxCollider>();
     leaf.add<BoxCollider>(solid.size() + triggerMargin, solid.centre()).setTrigger();
+}
+
+template <class Script>
+void roomDoor(SceneObject& leaf, const DoorRow& row) {
+    Scene& scene = leaf.scene();
+    const auto& solid = leaf.get<BoxCollider>();
+    addLeafTrigger(leaf);
 
     auto& watcher = watch<Script>(leaf, row);
     addClip(leaf, watcher.rattleClip(), art::clips::rattling(swingOf(row).yaw));
@@ -103,6 +109,7 @@ void twoWayDoor(SceneObject& leaf, const DoorRow& row) {
     swing.swingShut = scene.load(sounds::doorClose(row.voice));
 
     auto& watcher = leaf.add<OpenCloseDoorV>();
+    addLeafTrigger(leaf);
     watcher.doorStop = zone;
     watcher.doorDeadLjud = scene.load(sounds::doorSmash());
 }
