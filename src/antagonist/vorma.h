@@ -225,6 +225,11 @@ private:
 
     // doors.cpp
     void feelForDoors();
+    void meetDoorAhead();
+    /// Her way runs through a shut leaf as if it were open: her body stops at it while she waits for it to open.
+    void standAgainst(SceneObject& leaf);
+    /// The leaf that stopped her is still on its way open, and she has not been moved meanwhile.
+    bool isAgainstSwingingLeaf();
     void forgetDoors();
     void stopForDoor();
     void resume();
@@ -262,6 +267,11 @@ private:
     void endureBlindness();
     void setBlind(bool blind);
     void recoverFromPepper();
+
+    bool leafWithinReach_ = false;          ///< the door that her ray meets this step touches her body
+    bool heldByLeaf_ = false;               ///< a leaf stops her agent
+    OptionalRef<SceneObject> leafAgainst_;  ///< the leaf that she stands against, until it has swung aside
+    Vec3 standingAt_{0};                    ///< where she stood when it stopped her
 };
 
 }  // namespace antagonist

@@ -106,11 +106,14 @@ void prisonDoorOpenClose::onTriggerEnter(Collider& other) {
 
 void prisonDoorOpenClose::letVormaIn(Collider& other) {
     auto& brain = vorma->get<antagonist::EnemyAIVorma>();
-    // Not while it stands open, where she would swing it shut and open again, and take the trap away unsprung.
-    if (other.tag() != tags::vorma || DoorOpen || doorFree || doorOpenAgain) return;
+    // Hunting through the doorway while it stands open, she takes the camera's trap away unsprung.
+    if (other.tag() != tags::vorma || doorFree || doorOpenAgain) return;
     if (!brain.seePlayer && !brain.vormaIsFollow && !brain.vormaHearObject) return;
     doorOpenAgain = true;
-    get<ClipAnimation>().play(openClip);
+    auto& clips = get<ClipAnimation>();
+    clips.play(openClip);
+    // Standing open, it stays so, rather than snap shut to swing open again.
+    if (DoorOpen) clips.setTime(openClip, clips.length(openClip) * 0.94f);
     doorTrigger->setActive(false);
     brain.playerInPrison = false;
     camSeeTrigger->setActive(false);

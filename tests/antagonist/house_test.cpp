@@ -3,7 +3,11 @@
 #include <set>
 
 #include "antagonist/noise.h"
+#include "art/architecture/doors.h"
 #include "daycycle/capture.h"
+#include "driving/car.h"
+#include "house/car/readiness.h"
+#include "house/doors/motions.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/mesh_renderer.h"
@@ -176,4 +180,91 @@ TEST(Practice, InTheHouseSheComesUpToHimUnseenAndUnheardAndCatchesNobody) {
     };
     EXPECT_FALSE(house.runUntil(showsHerself, 60_s));
     EXPECT_LT(nearest, 6);
+}
+
+/// In her rage, and once the engine runs, she keeps her pace up to a shut door; but its leaf stops her body until it
+/// has swung open, so that she neither sees him through it nor takes him across it.
+TEST(InHerRage, AShutDoorHoldsHerAtItsLeafUntilItHasSwungOpen) {
+    const struct {
+        std::string_view what;
+        Way way;
+        float hers;  ///< from the doorway's middle toward the room that its leaf swings into
+        Vec3 his;    ///< from there, out of her reach until she is through
+        bool engine;
+    } cases[] = {
+        {"with the teddy, from the hall into the dining room", Way::diningDoor, -7, {0, 0, 5}, false},
+        {"with the teddy, from the gallery into bedroom 3", Way::bedroom3Door, -7, {0, 0, 5}, false},
+        {"with the teddy, from the pantry, whose leaf swings at her, into the kitchen",
+         Way::pantryDoor,
+         3,
+         {-7.2f, 0, -2.2f},
+         false},
+        {"in the car with the engine running, from the store into the garage", Way::garageDoor, -6, {}, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Game game({{keys::difficulty, int(Difficulty::normal)}});
+        EnemyAIVorma& brain = *game.parts().vorma.brain;
+        const auto& capture = game.parts().player.body->get<daycycle::playerCaught>();
+        SceneObject& leaf = *game.parts().house.doors.at(row.way);
+        const house::Motion& motion =
+            row.way == Way::pantryDoor ? house::motions::smallDoor : house::motions::innerDoor;
+        ASSERT_EQ(leaf.tag(), motion.closedTag);
+        const Pose doorway = opening(row.way).pose();
+
+        if (row.engine) {
+            auto& car = game.parts().gameController->get<house::checkTheCar>();
+            car.batteryOK = car.topplockOK = car.sparkplugOK = car.fuelOK = true;
+            car.topplocksskruvar = house::checkTheCar::headScrews;
+            game.give(player::Item::carKey);
+            brain.setEnabled(false);
+            game.standAt((game.parts().car.car->pose() * Pose{{-3.5f, 0, 3}}).position);
+            driving::Mechanic mechanic{game.pilot, game.parts().car};
+            ASSERT_TRUE(mechanic.getIn() && mechanic.startEngine());
+            brain.setEnabled(true);
+        } else {
+            game.standAt(doorway.apply(row.his));
+            game.give(player::Item::teddy);
+        }
+        game.putVormaAt(doorway.apply({0, 0, row.hers}));
+        // Dragged out of the car, he is shown again.
+        const auto takenHim = [&] {
+            return capture.vormaTakePlayer || (row.engine && game.parts().player.body->isActive());
+        };
+
+        // From her middle to the face of the leaf on her side.
+        const float leafFace = opening(row.way).size().z / 2 - (row.hers < 0 ? art::doorThickness : 0);
+        const auto clearance = [&](Vec3 her) {
+            const float depth = (glm::inverse(doorway.rotation) * (her - doorway.position)).z;
+            return row.hers < 0 ? leafFace - depth : depth - leafFace;
+        };
+        const auto& herClips = brain.animationHolder->get<ClipAnimation>();
+        std::optional<Vec3> stoodAt;  // when its open clip set off
+        float leastClearance = 100;
+        bool seenThrough = false, takenThrough = false, movedOrWalked = false;
+        const bool opened = game.runUntil(
+            [&] {
+                leastClearance = std::min(leastClearance, clearance(brain.self().position()));
+                if (!stoodAt) {
+                    takenThrough |= takenHim();
+                    seenThrough |= brain.seePlayer && !row.engine;
+                    if (leaf.get<ClipAnimation>().isPlaying(motion.openClip)) stoodAt = brain.self().position();
+                }
+                if (stoodAt) {
+                    movedOrWalked |= !isNear(brain.self().position(), *stoodAt, 0.01f) || !herClips.isPlaying("idle");
+                }
+                return leaf.tag() == motion.openTag;
+            },
+            8_s);
+        EXPECT_FALSE(takenThrough) << "she took him across the shut door";
+        EXPECT_FALSE(seenThrough) << "she saw him through the shut door";
+        EXPECT_GT(leastClearance, 0.45f) << "her body went into the leaf";
+        if (!opened || !stoodAt) {
+            ADD_FAILURE() << "she did not open it";
+            continue;
+        }
+        EXPECT_LT(clearance(*stoodAt), 1) << "she was held short of it";
+        EXPECT_FALSE(movedOrWalked) << "she stands at it showing \"idle\" until it has swung open";
+        EXPECT_TRUE(game.runUntil(takenHim, 8_s)) << "then she goes through and takes him";
+    }
 }

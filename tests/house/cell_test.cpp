@@ -258,15 +258,28 @@ TEST_F(CellWithHer, SheInTheCameraViewTakesHimForOutOfTheCellBeforeAndAfterTheTr
     }
 }
 
-TEST_F(CellWithHer, SheOpensTheDoorOnlyWhenSheComesHuntingAndOnlyOnce) {
-    // Hunting past it while it stands open, she leaves it and the camera be.
-    her().vormaHearObject = true;
-    game.putVormaAt(gap().apply({0, 0, -0.8f}));
-    game.run(0.3_s);
-    EXPECT_FALSE(watcher.doorOpenAgain);
-    EXPECT_TRUE(cell.seen->isActive());
-
+TEST_F(CellWithHer, HuntingThroughTheOpenDoorwaySheTakesTheTrapAwayAndTheDoorStaysOpen) {
+    her().setEnabled(false);  // only her flags, and not her catch, are at work
+    const Pose open = door->pose();
+    for (const bool hunting : {false, true}) {
+        SCOPED_TRACE(hunting);
+        her().vormaHearObject = hunting;
+        game.putVormaAt(gap().position);
+        game.run(0.3_s);
+        EXPECT_EQ(watcher.doorOpenAgain, hunting);
+        EXPECT_EQ(cell.seen->isActive(), !hunting);
+        EXPECT_TRUE(watcher.DoorOpen);
+        EXPECT_TRUE(isNear(door->position(), open.position, 0.01f));
+        EXPECT_LT(glm::angle(door->rotation() * glm::inverse(open.rotation)), 0.05f) << "it swung";
+    }
     game.putVormaAt(outside() + gap().apply({0, 0, -3}) - gap().position);
+    ASSERT_TRUE(game.pilot.walkTo(inside()));
+    game.run(2_s);
+    EXPECT_TRUE(watcher.DoorOpen);
+    EXPECT_FALSE(shutIn());
+}
+
+TEST_F(CellWithHer, SheOpensTheDoorOnlyWhenSheComesHuntingAndOnlyOnce) {
     walkIn();
     game.putVormaAt(outside());
     her().seePlayer = her().vormaIsFollow = her().vormaHearObject = false;

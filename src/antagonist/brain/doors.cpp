@@ -13,16 +13,26 @@ namespace lockedTags = house::lockedTags;
 constexpr float doorReach = 3, groundReach = 5;
 constexpr float openSeconds = 2, rattleSeconds = 2, unlockSeconds = 4, giveUpSeconds = 10;
 constexpr float reachOnStairs = 4.5f, reachOnFloor = 4;
+/// Along her door ray, which sets out from a little behind her middle: a leaf this near touches her front.
+constexpr float leafReach = 1;
 
 }  // namespace
 
 /// She reads a door's state from its tag, and changes it only by playing its clips.
 void EnemyAIVorma::feelForDoors() {
+    const bool wasHeld = std::exchange(heldByLeaf_, isAgainstSwingingLeaf());
+    meetDoorAhead();
+    // The agent is stopped from outside too; she lets go only of her own hold.
+    if (heldByLeaf_ || wasHeld) navComponent->isStopped = heldByLeaf_;
+}
+
+void EnemyAIVorma::meetDoorAhead() {
     const auto hit = app().physics().raycast(doorRay->position(), doorRay->forward(), doorReach);
     if (!hit) return forgetDoors();
     if (isKnockedOut()) return;
 
     SceneObject& door = hit->collider->self();
+    leafWithinReach_ = hit->distance < leafReach;
     const std::string& tag = door.tag();
     if (tag == untagged) return forgetDoors();
     if (tag == motions::innerDoor.closedTag) return openClosedDoor(door, motions::innerDoor.openClip);
@@ -32,6 +42,24 @@ void EnemyAIVorma::feelForDoors() {
     if (tag == lockedTags::innerDoor) return tryLockedDoor(door, true);
     if (tag == lockedTags::steelDoor) return tryLockedDoor(door, false);
     if (tag == lockedTags::saunaDoor) return trySaunaDoor();
+}
+
+/// Where the door table has her keep her pace, in her rage or after the engine has started, the agent would walk her
+/// on through the leaf; and her eye, passing it, would see him before it has opened.
+void EnemyAIVorma::standAgainst(SceneObject& leaf) {
+    if (!leafWithinReach_) return;
+    heldByLeaf_ = true;
+    leafAgainst_ = leaf;
+    standingAt_ = self().position();
+}
+
+bool EnemyAIVorma::isAgainstSwingingLeaf() {
+    if (!leafAgainst_) return false;
+    // It is "Untagged" while it swings; in the step after its clip was played, its watcher may not yet have noticed.
+    const bool swinging = leafAgainst_->tag() == untagged || leafAgainst_->get<ClipAnimation>().isPlaying();
+    if (swinging && glm::distance(self().position(), standingAt_) < 0.1f) return true;
+    leafAgainst_ = {};
+    return false;
 }
 
 void EnemyAIVorma::forgetDoors() {
@@ -63,6 +91,7 @@ void EnemyAIVorma::openClosedDoor(SceneObject& door, std::string_view openClip) 
 }
 
 void EnemyAIVorma::openAfterPause(SceneObject& door, std::string_view openClip) {
+    standAgainst(door);
     seeClosedDoorTimer += frameTime();
     if (!isMoving()) clips().crossFade(clip::idle);
     if (seeClosedDoorTimer < openSeconds) return;
@@ -86,6 +115,7 @@ void EnemyAIVorma::tryWardrobe(SceneObject& door) {
 /// Unlocking leaves the count as it stands, so the next closed door gives way at once.
 void EnemyAIVorma::tryLockedDoor(SceneObject& door, bool hasKey) {
     vormaSeeLockedDoor = true;
+    standAgainst(door);
     seeClosedDoorTimer += frameTime();
     stopForDoor();
     if (!isMoving()) {
