@@ -174,6 +174,28 @@ void addRatPictures(Scene& scene) {
     addRat(waiting);
 }
 
+/// Frames of her walking a tight bend at her patrol's pace, then a chase's, a tenth of a second apart from 1.5 s on:
+/// her feet should stay where they come down, and neither pop nor twist as she turns over them.
+void addWalkingFrames(Scene& scene, std::string_view pace, float speed, float clipSpeed) {
+    constexpr float radius = 1.6f, frameSeconds = 1.0f / 60;
+    for (int frame = 0; frame < 12; ++frame) {
+        const float seconds = 1.5f + 0.1f * float(frame);
+        addPicture(scene, fmt::format("vorma-bend-{}-{:02}", pace, frame), {0, 2.2f, 5.5f}, {0, 0.6f, 0}, 50,
+                   [=](Scene& stage) {
+                       SceneObject& walker = stage.create("vorma");
+                       ClipAnimation& clips = addVorma(walker).bones->get<ClipAnimation>();
+                       clips.play("Walk");
+                       clips.setSpeed("Walk", clipSpeed);
+                       for (float t = 0; t < seconds; t += frameSeconds) {
+                           const float angle = speed * t / radius;
+                           walker.setPose({{radius * std::cos(angle) - radius * 0.5f, 0, radius * std::sin(angle)},
+                                           lookRotation({-std::sin(angle), 0, std::cos(angle)})});
+                           stage.app().advance(frameSeconds);
+                       }
+                   });
+    }
+}
+
 }  // namespace
 
 void defineFigureStudio(Application& app) {
@@ -183,6 +205,8 @@ void defineFigureStudio(Application& app) {
         buildFloor(scene);
         addItemPictures(scene);
         addPictures(scene, vorma);
+        addWalkingFrames(scene, "patrol", 1.2f, 0.9f);
+        addWalkingFrames(scene, "chase", 4.3f, 2);
         addPictures(scene, {"merovel", addMerovel, 2.87f, "attack", art::figures::merovelClips()});
         addSpiderPictures(scene);
         addCrowPictures(scene);

@@ -5,7 +5,9 @@
 #include "art/figures/spider.h"
 #include "art/figures/vorma.h"
 #include "art/figures/vorma_clips.h"
+#include "art/figures/vorma_gait.h"
 #include "platform/animation/clip_animation.h"
+#include "platform/animation/planted_feet.h"
 #include "platform/application.h"
 #include "platform/assets/assets.h"
 #include "platform/render/mesh_renderer.h"
@@ -35,12 +37,32 @@ Figure addFigure(SceneObject& body, const std::string& name, const MeshRecipe& m
     return figure;
 }
 
+/// Her feet stay where they come down, at any pace and through any turn: her stride is fitted to the ground that she
+/// covers, and each leg reaches for the spot where its foot was planted until it lifts.
+void plantFeet(const Figure& vorma) {
+    auto& feet = vorma.bones->add<PlantedFeet>();
+    feet.walking = "Walk";
+    feet.pace = vormaPace;
+    feet.standing = {"idle", "Look"};
+    const Vec3 toeFromAnkle = toe - Vec3(0, vormaBuild().at[bone::footLeft].y, 0);
+    for (const auto& [side, footfall, bearing] :
+         {std::tuple{0, 0.0f, leftBearing}, std::tuple{int(bone::side), rightFootfall, rightBearing}}) {
+        feet.legs.push_back({.thigh = vorma.joint(bone::Index(bone::thighLeft + side)),
+                             .shin = vorma.joint(bone::Index(bone::shinLeft + side)),
+                             .foot = vorma.joint(bone::Index(bone::footLeft + side)),
+                             .toe = toeFromAnkle,
+                             .footfall = footfall,
+                             .bearing = bearing});
+    }
+}
+
 }  // namespace
 
 Figure addVorma(SceneObject& body) {
     Figure vorma = addFigure(body, "Vorma", vormaBody(), vormaBuild().skeleton());
     addClips(vorma.bones->get<ClipAnimation>(), vormaClips());
     addClips(vorma.bones->get<ClipAnimation>(), vormaFilmClips());
+    plantFeet(vorma);
     vorma.eyes = vorma.joint(bone::head).addChild("Eyeballs");
     vorma.eyes->add<MeshRenderer>(assetsOf(body).load(vormaEyes()));
     return vorma;
