@@ -55,10 +55,10 @@ void NavAgent::step(NavMesh& mesh) {
     // It gathers speed at its acceleration but steers at once, so that it never overshoots a doorway.
     const Vec3 heading = glm::normalize(wanted);
     float pace = std::min(glm::length(wanted), glm::length(velocity_) + acceleration * stepTime);
-    if (updateRotation && cornerPace < 1) {
+    if (updateRotation && cornerSpeed < glm::length(wanted)) {
         const float ahead =
             std::clamp(glm::dot(unitOrZero(level(self().rotation() * axis::forward)), heading), 0.0f, 1.0f);
-        pace = std::min(pace, glm::length(wanted) * glm::mix(cornerPace, 1.0f, ahead));
+        pace = std::min(pace, glm::mix(cornerSpeed, glm::length(wanted), ahead));
     }
     velocity_ = heading * pace;
     walk(mesh, velocity_ * stepTime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -18,9 +19,9 @@ public:
     float speed = 3.5f;        ///< units a second; at 0 it stands at once
     float acceleration = 20;   ///< units a second²
     float angularSpeed = 360;  ///< degrees a second, as it walks
-    /// Facing across its way or further from it, as on a sharp corner, it keeps only this share of its pace, and all of
-    /// it once it faces ahead again: so it takes a corner at a walk and does not stride on sideways.
-    float cornerPace = 1;
+    /// Facing across its way or further from it, as on a sharp corner, it goes no faster than this, and gathers its
+    /// whole speed again as it comes to face ahead: so it takes a corner at a walk and does not run on sideways.
+    float cornerSpeed = std::numeric_limits<float>::infinity();
     float stoppingDistance = 0;  ///< it has arrived this far from its destination, measured along the path
     bool updateRotation = true;  ///< it turns its object the way it walks
     bool isStopped = false;      ///< it stands, and keeps its destination
