@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "antagonist/noise.h"
+#include "art/figures/rat.h"
 #include "art/figures/skeleton.h"
 #include "art/figures/stance.h"
 #include "art/figures/vorma_gait.h"
@@ -163,5 +164,44 @@ TEST(HerGait, RunningToNoisesAtEveryDifficultyHerPlantedFeetHoldThroughHerTurns)
         EXPECT_GT(chase.share(), 0.9f) << line;
         EXPECT_GT(chase.shareOnStairs(), 0.9f) << line;
         EXPECT_LT(chase.fastestTurn, 280) << line;
+    }
+}
+
+TEST(RatGait, InANightmareTheRatsPawsHoldWhereTheyStrikeTheFloor) {
+    Game house({{keys::difficulty, int(Difficulty::normal)}, {keys::nightmare, 1}});
+    house.frameLength = 1.0f / 240;  // so that a paw's short stroke spans several frames
+    for (const auto& rat : house.parts().rats.rats) {
+        const ClipAnimation& clips = rat->findDescendant("RatBone")->get<ClipAnimation>();
+        std::array<SceneObject*, 4> paws{};
+        for (std::size_t i = 0; i < paws.size(); ++i) {
+            constexpr std::array<ratBone::Index, 4> joints{ratBone::forepawLeft, ratBone::forepawRight,
+                                                           ratBone::hindpawLeft, ratBone::hindpawRight};
+            paws[i] = rat->findDescendant(ratBone::names[joints[i]]);
+        }
+        float running = 0, held = 0;
+        std::array<std::optional<Vec3>, 4> last;
+        (void)house.runUntil(
+            [&] {
+                const bool runs = rat->get<NavAgent>().velocity() != Vec3(0) && clips.showing("Run") > 0.99f;
+                const float bound = float(ratBounds) * clips.time("Run") / clips.length("Run");
+                float slide = 0;
+                for (std::size_t i = 0; i < paws.size(); ++i) {
+                    const bool down = glm::fract(bound - ratPaws[i].strike()) < ratPaws[i].bearing();
+                    const std::optional<Vec3> now =
+                        runs && down ? std::optional(paws[i]->drawnPose().position) : std::nullopt;
+                    if (now && last[i])
+                        slide = std::max(slide, glm::length(level(*now - *last[i])) / house.frameLength);
+                    last[i] = now;
+                }
+                if (runs) {
+                    running += house.frameLength;
+                    held += slide < Gait::slowestSlide ? house.frameLength : 0;
+                }
+                return false;
+            },
+            90_s);
+        fmt::print("rat {}: ran {:.0f} s, planted paws still {:.1f}%\n", rat->name(), running, 100 * held / running);
+        EXPECT_GT(running, 4) << rat->name();
+        EXPECT_GT(held, 0.9f * running) << rat->name();
     }
 }

@@ -83,6 +83,8 @@ void PlantedFeet::onEnable() {
 }
 
 void PlantedFeet::onDisable() {
+    if (ClipAnimation* animation = clips(); animation && !walking.empty() && animation->hasClip(walking))
+        animation->setTempo(walking, 1);
     std::erase_if(app().animation().feet_, [this](const Ref<PlantedFeet>& feet) { return feet.pointer() == this; });
 }
 
@@ -107,7 +109,7 @@ void PlantedFeet::beforeClips(float elapsed) {
     ClipAnimation* animation = clips();
     if (!animation || walking.empty() || !animation->hasClip(walking)) return;
     const float speed = std::abs(animation->speed(walking));
-    constexpr float fastest = 4;
+    constexpr float fastest = 6;
     animation->setTempo(walking, speed > 1e-3f ? std::min(groundSpeed_ / pace / speed, fastest) : 1);
 }
 
@@ -115,7 +117,7 @@ bool PlantedFeet::inContact(const Leg& leg) const {
     const ClipAnimation& animation = *clips();
     const float length = animation.length(walking);
     if (length <= 0) return true;
-    return glm::fract(animation.time(walking) / length - leg.footfall) < leg.bearing;
+    return glm::fract(float(strides) * animation.time(walking) / length - leg.footfall) < leg.bearing;
 }
 
 void PlantedFeet::afterClips(float elapsed) {
@@ -208,7 +210,8 @@ std::optional<Pose> PlantedFeet::place(std::size_t index, float weight, bool bea
             hold.offset = target - ankle.position;
             hold.twist = aroundAxis(axis::up, keptTurn);
             const float rate = std::abs(animation.speed(walking) * animation.tempo(walking));
-            const float swing = walks && rate > 1e-3f ? 0.5f * (1 - leg.bearing) * animation.length(walking) / rate : 0;
+            const float stride = animation.length(walking) / float(strides);
+            const float swing = walks && rate > 1e-3f ? 0.5f * (1 - leg.bearing) * stride / rate : 0;
             hold.fadeSeconds = hold.fade = walks ? std::clamp(swing, 0.06f, 0.35f) : stepSeconds;
             hold.lift = walks ? 0 : stepHeight;
         }

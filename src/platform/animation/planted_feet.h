@@ -26,12 +26,13 @@ public:
     struct Leg {
         Ref<SceneObject> thigh, shin, foot;  ///< the joints at the hip, the knee and the ankle
         Vec3 toe{0};                         ///< the point that it rolls about, in the ankle joint's coordinates
-        float footfall = 0;                  ///< the share of the walking clip at which it comes down
-        float bearing = 0.5f;                ///< the share of the walking clip for which it bears weight
+        float footfall = 0;                  ///< the share of a stride at which it comes down
+        float bearing = 0.5f;                ///< the share of a stride for which it bears weight
     };
 
     std::string walking;  ///< a clip that loops on the spot
     float pace = 1;       ///< ground that `walking` covers in a second at speed 1
+    int strides = 1;      ///< that `walking` holds, each alike
     std::vector<std::string> standing;
     std::vector<Leg> legs;
 
