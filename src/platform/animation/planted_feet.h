@@ -20,7 +20,8 @@ class ClipAnimation;
 ///   turns over it, bending the leg to reach it; the foot goes its own way again as it lifts, and is back in the
 ///   clip's stride by the middle of its swing;
 /// - while a standing clip shows, both feet stand, and one steps round when the body has turned too far over it.
-/// A body that jumps or turns at once, as a script may make it, leaves its feet where the clip puts them.
+/// A leg that cannot reach its foot lowers the hips. A body that jumps or turns at once, as a script may make it,
+/// leaves its feet where the clip puts them. Switched off, it leaves the walking clip at its own speed.
 class PlantedFeet : public Component {
 public:
     struct Leg {
@@ -41,11 +42,6 @@ public:
     /// Turned that far, or the clip that far from it, a standing foot steps round.
     float steppingTwist = 30, steppingReach = 0.25f;
     float stepSeconds = 0.3f, stepHeight = 0.1f;
-
-    /// The ground covered, units a second, as the stride is fitted to it.
-    float groundSpeed() const { return groundSpeed_; }
-    /// Whether that leg bears weight now.
-    bool bears(std::size_t leg) const { return legs_.size() > leg && legs_[leg].held; }
 
 private:
     friend class Animation;
