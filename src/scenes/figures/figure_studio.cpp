@@ -202,6 +202,25 @@ void addWalkingFrames(Scene& scene, const Bend& bend) {
     }
 }
 
+/// Frames of her turning round on the spot as she does to face him, a tenth of a second apart: her feet step round
+/// one at a time, and are not swivelled under her.
+void addTurningFrames(Scene& scene) {
+    constexpr float frameSeconds = 1.0f / 60, degreesPerSecond = 340, turn = 150;
+    for (int frame = 0; frame < 10; ++frame) {
+        const float seconds = 0.5f + 0.1f * float(frame);
+        addPicture(scene, fmt::format("vorma-turning-{:02}", frame), {0, 2.2f, 5.5f}, {0, 0.6f, 0}, 50,
+                   [=](Scene& stage) {
+                       SceneObject& vorma = stage.create("vorma");
+                       addVorma(vorma).bones->get<ClipAnimation>().play("idle");
+                       for (float t = 0; t < seconds; t += frameSeconds) {
+                           const float heading = std::clamp((t - 0.3f) * degreesPerSecond, 0.0f, turn) - 90;
+                           vorma.setRotation(aroundAxis(axis::up, heading));
+                           stage.app().advance(frameSeconds);
+                       }
+                   });
+    }
+}
+
 }  // namespace
 
 void defineFigureStudio(Application& app) {
@@ -214,6 +233,7 @@ void defineFigureStudio(Application& app) {
         // Her patrol's pace and her chase's on normal, with the clip speeds that her brain sets.
         addWalkingFrames(scene, {"vorma-patrol", addVorma, 1.6f, 1.2f, 0.9f, {0, 2.2f, 5.5f}, {0, 0.6f, 0}});
         addWalkingFrames(scene, {"vorma-chase", addVorma, 1.6f, 4.3f, 2, {0, 2.2f, 5.5f}, {0, 0.6f, 0}});
+        addTurningFrames(scene);
         // The spider's dash to its food.
         addWalkingFrames(
             scene,
