@@ -82,7 +82,7 @@ ClipData idle() {
 }
 
 ClipData run() {
-    constexpr float stride = 0.25f, length = 2 * stride;
+    constexpr float stride = ratBound, length = ratBounds * stride;
     const auto skeleton = ratSkeleton();
     std::vector<sculpt::Dangler> tail;
     for (const int joint : {tail1, tail2}) tail.push_back({joint, skeleton[joint + 1].rest.position, 0.25f, 3});
@@ -104,14 +104,16 @@ ClipData run() {
         const float whip = std::sin(2 * pi * t / length);
         rig.bend(tail1, {-6 - 5 * flex, 7 * whip, 0});
         rig.bend(tail2, {3, 9 * whip, 0});
-        const auto foot = [&](float delay, float reach) {
-            const float angle = phase - delay;
-            return Vec3(0, 1.6f * std::max(0.0f, -std::sin(angle)), reach * std::cos(angle) - 0.5f);
+        const auto foot = [&](const PawStroke& paw) {
+            const float share = glm::fract(t / stride - paw.strike()), bearing = paw.bearing();
+            if (share < bearing) return Vec3(0, 0, paw.reach * (1 - 2 * share / bearing) - 0.5f);
+            const float swing = (share - bearing) / (1 - bearing);
+            return Vec3(0, 1.6f * std::sin(pi * swing), paw.reach * (2 * ramp(0, 1, swing) - 1) - 0.5f);
         };
-        paws.plant(rig, {foot(0, 2.2f), foot(0.35f, 2.2f), foot(pi, 2.8f), foot(pi + 0.3f, 2.8f)});
+        paws.plant(rig, {foot(ratPaws[0]), foot(ratPaws[1]), foot(ratPaws[2]), foot(ratPaws[3])});
     };
     ClipData clip = sculpt::record(skeleton, performance);
-    clip.events.push_back({stride / 2, std::string(clawsEvent)});
+    for (const float bound : {0.5f, 2.5f}) clip.events.push_back({bound * stride, std::string(clawsEvent)});
     return clip;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "art/figures/vorma_clips.h"
@@ -21,5 +22,11 @@ platform::MeshRecipe spiderBody();
 std::vector<NamedClip> spiderClips();
 
 inline constexpr float spiderPace = 3.5f;
+
+/// The share of "Walk" at which each leg's foot comes down, and for how long it bears weight: two sets of four feet
+/// take turns, the first left, second right, third left and fourth right, then the others. The legs are numbered as
+/// in spider_anatomy.h.
+inline constexpr std::array<float, 8> spiderFootfalls{0, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f, 0};
+inline constexpr float spiderBearing = 0.55f;
 
 }  // namespace art::figures

@@ -120,9 +120,6 @@ ClipData performSpider(float length, bool loops, const Postures& motion) {
     return clip;
 }
 
-/// Two sets of four feet take turns: the first left, second right, third left and fourth right, then the others.
-constexpr std::array<float, legCount> stridePhase{0, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f, 0};
-
 /// A foot's stride, in the spider's own coordinates: 0 where it lands and 1 where it lifts off, and how high it is. It
 /// lands and lifts off moving back at the ground's speed, so that it neither stubs nor skids.
 struct Step {
@@ -136,7 +133,7 @@ Step stepAt(float phase, float planted) {
 }
 
 ClipData walk() {
-    constexpr float length = 0.4f, planted = 0.55f, stride = spiderPace * length * planted, lift = 0.2f;
+    constexpr float length = 0.4f, planted = spiderBearing, stride = spiderPace * length * planted, lift = 0.2f;
     return performSpider(length, true, [](float t) {
         Posture pose = standing();
         const float cycle = t / length;
@@ -148,7 +145,7 @@ ClipData walk() {
         pose.palps = Vec2(12, -12) * wave(t, length);
         for (int leg = 0; leg < legCount; ++leg) {
             LegStance& stance = pose.legs[leg];
-            const Step step = stepAt(glm::fract(cycle + stridePhase[leg]), planted);
+            const Step step = stepAt(glm::fract(cycle - spiderFootfalls[leg]), planted);
             stance.foot.z += stride * (0.5f - step.along);
             stance.foot.y += lift * step.height;
             stance.foot += (legs()[leg].root - stance.foot) * Vec3(0.12f, 0, 0.12f) * step.height;

@@ -40,7 +40,7 @@ Stance vormaWalking(float seconds) {
     const auto pulse = [phase](float at, float width) { return bell(std::remainder(phase - at, 1.0f), width); };
     Stance s = vormaStanding();
 
-    const Footwork good = footwork(phase, 0.62f, 0.52f), lame = footwork(dragPhase, 0.5f, 0.3f);
+    const Footwork good = footwork(phase, leftBearing, 0.52f), lame = footwork(dragPhase, rightBearing, 0.3f);
     s.leftFoot = {{-0.15f, 0.1f * std::sin(platform::pi * good.swing), good.z},
                   38 * pulse(0.68f, 0.14f) - 14 * pulse(0.98f, 0.06f),
                   -4};

@@ -10,8 +10,9 @@ namespace platform {
 
 class Application;
 class ClipAnimation;
+class PlantedFeet;
 
-/// Advances every clip that is playing, once a frame, in scaled time.
+/// Advances every clip that is playing, once a frame, in scaled time. Feet are planted after all of them.
 class Animation {
 public:
     explicit Animation(Application& app) : app_(app) {}
@@ -23,9 +24,11 @@ public:
 
 private:
     friend class ClipAnimation;
+    friend class PlantedFeet;
 
     Application& app_;
     std::vector<Ref<ClipAnimation>> playing_;
+    std::vector<Ref<PlantedFeet>> feet_;
     std::set<std::string> missingClips_;
 };
 

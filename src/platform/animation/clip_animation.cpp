@@ -103,6 +103,25 @@ void ClipAnimation::setSpeed(std::string_view name, float speed) {
     if (State* state = find(name)) state->speed = speed;
 }
 
+float ClipAnimation::tempo(std::string_view name) const {
+    const State* state = find(name);
+    return state ? state->tempo : 0;
+}
+
+void ClipAnimation::setTempo(std::string_view name, float tempo) {
+    if (State* state = find(name)) state->tempo = tempo;
+}
+
+float ClipAnimation::showing(std::string_view name) const {
+    const State* state = find(name);
+    float share = 0, over = 1;
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        if (layer->state == state) share += over * layer->weight;
+        over *= 1 - layer->weight;
+    }
+    return share;
+}
+
 float ClipAnimation::time(std::string_view name) const {
     const State* state = find(name);
     return state ? state->time : 0;
@@ -127,7 +146,7 @@ void ClipAnimation::advance(float elapsed) {
     const ClipData& clip = *state.clip;
     // A clip that has run out starts over, unless it is being wound back.
     if (std::exchange(state.justStarted, false) && state.speed >= 0 && state.time >= clip.length) state.time = 0;
-    const float from = state.time, to = from + elapsed * state.speed;
+    const float from = state.time, to = from + elapsed * state.speed * state.tempo;
     const bool finished = state.speed < 0 ? to <= 0 : !clip.loops && to >= clip.length;
 
     Layer& top = layers_.back();
@@ -139,7 +158,8 @@ void ClipAnimation::advance(float elapsed) {
     for (auto layer = layers_.begin(); layer != layers_.end(); ++layer) {
         State& shown = *layer->state;
         const bool firstShowing = std::ranges::find(layers_, &shown, &Layer::state) == layer;
-        if (firstShowing) shown.time = wrapped(*shown.clip, &shown == &state ? to : shown.time + elapsed * shown.speed);
+        if (firstShowing)
+            shown.time = wrapped(*shown.clip, &shown == &state ? to : shown.time + elapsed * shown.speed * shown.tempo);
         apply(shown, shown.time, layer->weight);
     }
     if (finished) layers_.clear();

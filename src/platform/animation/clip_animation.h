@@ -38,6 +38,12 @@ public:
     /// Kept for each clip. At a negative speed a clip runs back from where it is, and ends on its first frame.
     float speed(std::string_view name) const;
     void setSpeed(std::string_view name, float speed);
+    /// How much faster than its speed a clip is shown, 1 unless set: what makes a stride fit the ground that the figure
+    /// covers, while `speed` reads back as the scripts set it.
+    float tempo(std::string_view name) const;
+    void setTempo(std::string_view name, float tempo);
+    /// The share of the pose that the clip gives now, from 0 to 1, counting the clips that fade in over it.
+    float showing(std::string_view name) const;
     /// In seconds.
     float time(std::string_view name) const;
     void setTime(std::string_view name, float time);
@@ -52,7 +58,7 @@ private:
     struct State {
         std::string name;
         Clip clip;
-        float speed = 1, time = 0;
+        float speed = 1, tempo = 1, time = 0;
         bool justStarted = false;
         std::vector<Ref<SceneObject>> targets;  ///< one for each track, looked up at the first use
     };

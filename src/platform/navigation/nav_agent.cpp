@@ -53,10 +53,16 @@ void NavAgent::step(NavMesh& mesh) {
         return;
     }
     // It gathers speed at its acceleration but steers at once, so that it never overshoots a doorway.
-    const float pace = std::min(glm::length(wanted), glm::length(velocity_) + acceleration * stepTime);
-    velocity_ = glm::normalize(wanted) * pace;
+    const Vec3 heading = glm::normalize(wanted);
+    float pace = std::min(glm::length(wanted), glm::length(velocity_) + acceleration * stepTime);
+    if (updateRotation && cornerSpeed < glm::length(wanted)) {
+        const float ahead =
+            std::clamp(glm::dot(unitOrZero(level(self().rotation() * axis::forward)), heading), 0.0f, 1.0f);
+        pace = std::min(pace, glm::mix(cornerSpeed, glm::length(wanted), ahead));
+    }
+    velocity_ = heading * pace;
     walk(mesh, velocity_ * stepTime);
-    if (updateRotation) turn();
+    if (updateRotation) turn(heading);
 }
 
 bool NavAgent::findFooting(NavMesh& mesh) {
@@ -125,8 +131,8 @@ void NavAgent::walk(NavMesh& mesh, Vec3 stride) {
     lastPosition_ = self().position();
 }
 
-void NavAgent::turn() {
-    const Quat facing = self().rotation(), wanted = lookRotation(velocity_);
+void NavAgent::turn(Vec3 heading) {
+    const Quat facing = self().rotation(), wanted = lookRotation(heading);
     const float degrees = glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(facing, wanted)), 1.0f)));
     if (degrees > 0.1f) self().setRotation(turnToward(facing, wanted, angularSpeed * stepTime / degrees));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,9 +16,12 @@ class NavMesh;
 /// position or rotation that a script writes. Disabling it, or switching its object off, drops its destination.
 class NavAgent : public Component {
 public:
-    float speed = 3.5f;          ///< units a second; at 0 it stands at once
-    float acceleration = 20;     ///< units a second²
-    float angularSpeed = 360;    ///< degrees a second
+    float speed = 3.5f;        ///< units a second; at 0 it stands at once
+    float acceleration = 20;   ///< units a second²
+    float angularSpeed = 360;  ///< degrees a second, as it walks
+    /// Facing across its way or further from it, as on a sharp corner, it goes no faster than this, and gathers its
+    /// whole speed again as it comes to face ahead: so it takes a corner at a walk and does not run on sideways.
+    float cornerSpeed = std::numeric_limits<float>::infinity();
     float stoppingDistance = 0;  ///< it has arrived this far from its destination, measured along the path
     bool updateRotation = true;  ///< it turns its object the way it walks
     bool isStopped = false;      ///< it stands, and keeps its destination
@@ -41,7 +45,7 @@ private:
     void plan(NavMesh& mesh);
     Vec3 wantedVelocity(NavMesh& mesh);
     void walk(NavMesh& mesh, Vec3 stride);
-    void turn();
+    void turn(Vec3 heading);
 
     std::optional<Vec3> destination_, plannedFor_;
     Vec3 velocity_{0};

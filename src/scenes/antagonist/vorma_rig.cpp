@@ -38,7 +38,9 @@ SceneObject& addCloseZone(SceneObject& parent, std::string_view name) {
 void addLegs(const VormaParts& parts) {
     auto& agent = parts.root->add<NavAgent>();
     agent.acceleration = 14;
-    agent.angularSpeed = 540;
+    // She turns as a body turns, and in a chase slows to a walk on a sharp corner to take it.
+    agent.angularSpeed = 270;
+    agent.cornerSpeed = 2;
     agent.stoppingDistance = 1;
 
     // Both rays start inside her body's collider, and so pass through it.

@@ -174,6 +174,53 @@ void addRatPictures(Scene& scene) {
     addRat(waiting);
 }
 
+/// Frames of a figure walking a tight bend, a tenth of a second apart from 1.5 s on: its feet should stay where they
+/// come down, and neither pop nor twist as it turns over them.
+struct Bend {
+    std::string name;
+    Figure (*add)(SceneObject&);
+    float radius, speed, clipSpeed;
+    Vec3 eye, target;
+};
+
+void addWalkingFrames(Scene& scene, const Bend& bend) {
+    constexpr float frameSeconds = 1.0f / 60;
+    for (int frame = 0; frame < 12; ++frame) {
+        const float seconds = 1.5f + 0.1f * float(frame);
+        addPicture(scene, fmt::format("{}-bend-{:02}", bend.name, frame), bend.eye, bend.target, 50, [=](Scene& stage) {
+            SceneObject& walker = stage.create("walker");
+            ClipAnimation& clips = bend.add(walker).bones->get<ClipAnimation>();
+            clips.play("Walk");
+            clips.setSpeed("Walk", bend.clipSpeed);
+            for (float t = 0; t < seconds; t += frameSeconds) {
+                const float angle = bend.speed * t / bend.radius;
+                walker.setPose({{bend.radius * (std::cos(angle) - 0.5f), 0, bend.radius * std::sin(angle)},
+                                lookRotation({-std::sin(angle), 0, std::cos(angle)})});
+                stage.app().advance(frameSeconds);
+            }
+        });
+    }
+}
+
+/// Frames of her turning round on the spot as she does to face him, a tenth of a second apart: her feet step round
+/// one at a time, and are not swivelled under her.
+void addTurningFrames(Scene& scene) {
+    constexpr float frameSeconds = 1.0f / 60, degreesPerSecond = 340, turn = 150;
+    for (int frame = 0; frame < 10; ++frame) {
+        const float seconds = 0.5f + 0.1f * float(frame);
+        addPicture(scene, fmt::format("vorma-turning-{:02}", frame), {0, 2.2f, 5.5f}, {0, 0.6f, 0}, 50,
+                   [=](Scene& stage) {
+                       SceneObject& vorma = stage.create("vorma");
+                       addVorma(vorma).bones->get<ClipAnimation>().play("idle");
+                       for (float t = 0; t < seconds; t += frameSeconds) {
+                           const float heading = std::clamp((t - 0.3f) * degreesPerSecond, 0.0f, turn) - 90;
+                           vorma.setRotation(aroundAxis(axis::up, heading));
+                           stage.app().advance(frameSeconds);
+                       }
+                   });
+    }
+}
+
 }  // namespace
 
 void defineFigureStudio(Application& app) {
@@ -183,6 +230,14 @@ void defineFigureStudio(Application& app) {
         buildFloor(scene);
         addItemPictures(scene);
         addPictures(scene, vorma);
+        // Her patrol's pace and her chase's on normal, with the clip speeds that her brain sets.
+        addWalkingFrames(scene, {"vorma-patrol", addVorma, 1.6f, 1.2f, 0.9f, {0, 2.2f, 5.5f}, {0, 0.6f, 0}});
+        addWalkingFrames(scene, {"vorma-chase", addVorma, 1.6f, 4.3f, 2, {0, 2.2f, 5.5f}, {0, 0.6f, 0}});
+        addTurningFrames(scene);
+        // The spider's dash to its food.
+        addWalkingFrames(
+            scene,
+            {"spider-dash", addSpider, 1.2f, 10, 4.5f / art::figures::spiderPace, {0, 2.2f, 3.5f}, {0, 0.2f, 0}});
         addPictures(scene, {"merovel", addMerovel, 2.87f, "attack", art::figures::merovelClips()});
         addSpiderPictures(scene);
         addCrowPictures(scene);

@@ -3,9 +3,12 @@
 #include "art/figures/crow.h"
 #include "art/figures/merovel.h"
 #include "art/figures/spider.h"
+#include "art/figures/spider_anatomy.h"
 #include "art/figures/vorma.h"
 #include "art/figures/vorma_clips.h"
+#include "art/figures/vorma_gait.h"
 #include "platform/animation/clip_animation.h"
+#include "platform/animation/planted_feet.h"
 #include "platform/application.h"
 #include "platform/assets/assets.h"
 #include "platform/render/mesh_renderer.h"
@@ -35,12 +38,50 @@ Figure addFigure(SceneObject& body, const std::string& name, const MeshRecipe& m
     return figure;
 }
 
+/// Her feet stay where they come down, at any pace and through any turn: her stride is fitted to the ground that she
+/// covers, and each leg reaches for the spot where its foot was planted until it lifts.
+void plantVormasFeet(const Figure& vorma) {
+    auto& feet = vorma.bones->add<PlantedFeet>();
+    feet.walking = "Walk";
+    feet.pace = vormaPace;
+    feet.standing = {"idle", "Look"};
+    const Vec3 toeFromAnkle = toe - Vec3(0, vormaBuild().at[bone::footLeft].y, 0);
+    for (const auto& [side, footfall, bearing] :
+         {std::tuple{0, 0.0f, leftBearing}, std::tuple{int(bone::side), rightFootfall, rightBearing}}) {
+        feet.legs.push_back({.thigh = vorma.joint(bone::Index(bone::thighLeft + side)),
+                             .shin = vorma.joint(bone::Index(bone::shinLeft + side)),
+                             .foot = vorma.joint(bone::Index(bone::footLeft + side)),
+                             .toe = toeFromAnkle,
+                             .footfall = footfall,
+                             .bearing = bearing});
+    }
+}
+
+/// Its walk sets each foot down moving back at the ground's speed; these keep it there while it bears weight,
+/// whatever pace its script gives it and however it turns.
+void plantSpidersFeet(const Figure& spider) {
+    using namespace art::figures::spider;
+    auto& feet = spider.bones->add<PlantedFeet>();
+    feet.walking = "Walk";
+    feet.pace = spiderPace;
+    const std::vector<Joint> joints = spiderSkeleton();
+    for (int leg = 0; leg < legCount; ++leg) {
+        feet.legs.push_back({.thigh = spider.joints[legJoint(leg, femur)],
+                             .shin = spider.joints[legJoint(leg, tibia)],
+                             .foot = spider.joints[legJoint(leg, tarsus)],
+                             .toe = joints[legJoint(leg, clawTip)].rest.position,
+                             .footfall = spiderFootfalls[leg],
+                             .bearing = spiderBearing});
+    }
+}
+
 }  // namespace
 
 Figure addVorma(SceneObject& body) {
     Figure vorma = addFigure(body, "Vorma", vormaBody(), vormaBuild().skeleton());
     addClips(vorma.bones->get<ClipAnimation>(), vormaClips());
     addClips(vorma.bones->get<ClipAnimation>(), vormaFilmClips());
+    plantVormasFeet(vorma);
     vorma.eyes = vorma.joint(bone::head).addChild("Eyeballs");
     vorma.eyes->add<MeshRenderer>(assetsOf(body).load(vormaEyes()));
     return vorma;
@@ -56,6 +97,7 @@ Figure addMerovel(SceneObject& body) {
 Figure addSpider(SceneObject& body) {
     const Figure spider = addFigure(body, "Spider", spiderBody(), spiderSkeleton());
     addClips(spider.bones->get<ClipAnimation>(), spiderClips());
+    plantSpidersFeet(spider);
     return spider;
 }
 

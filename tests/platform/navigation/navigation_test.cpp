@@ -116,3 +116,33 @@ TEST(NavObstacle, CutsTheMeshOnlyWhileItCarvesAndFollowsItsObject) {
 }
 
 }  // namespace
+
+TEST(NavAgent, TurnsNoFasterThanItsRateAndTakesASharpCornerAtItsCornerSpeed) {
+    for (const float cornerSpeed : {std::numeric_limits<float>::infinity(), 1.0f}) {
+        TwoStoreys house;
+        house.frameLength = Clock::physicsStep;
+        house.walker.setRotation(fromEuler({0, -90, 0}));  // facing away from where it goes
+        house.agent.speed = 6;
+        house.agent.angularSpeed = 270;
+        house.agent.cornerSpeed = cornerSpeed;
+        const auto headingNow = [&] {
+            return glm::degrees(std::atan2(house.walker.forward().x, house.walker.forward().z));
+        };
+        float fastestTurn = 0, fastestFacingAway = 0;
+        std::optional<float> heading;
+        house.walkTo({8, 0, 5}, [&] {
+            const float now = headingNow();
+            if (!heading) heading = now;
+            fastestTurn = std::max(fastestTurn, std::abs(std::remainder(now - *heading, 360.0f)) / house.frameLength);
+            heading = now;
+            if (house.walker.forward().x < 0)
+                fastestFacingAway = std::max(fastestFacingAway, glm::length(house.agent.velocity()));
+        });
+        EXPECT_LT(fastestTurn, 271) << cornerSpeed;
+        if (cornerSpeed < house.agent.speed) {
+            EXPECT_LT(fastestFacingAway, cornerSpeed + 1e-3f);
+        } else {
+            EXPECT_GT(fastestFacingAway, 2) << "it runs on sideways";
+        }
+    }
+}
