@@ -8,21 +8,29 @@ namespace {
 
 using art::Icon;
 
+/// Each picture as the player meets it in the house: a button, or what the HUD lays in one rectangle.
 struct Lesson {
-    Icon icon;
+    std::initializer_list<Icon> icons;
     const char *deed, *byTouch, *byKeys;
 };
 
-constexpr Lesson lessons[] = {
-    {Icon::stickKnob, "Walk", "Push the stick", "W A S D"},
-    {Icon::centreRing, "Look", "Drag anywhere else", "Mouse"},
-    {Icon::use, "Open, use, pick up", "Tap the hand", "E"},
-    {Icon::drop, "Drop what you hold", "Tap its button", "Q"},
-    {Icon::crouch, "Crouch", "Tap its button", "C"},
-    {Icon::hide, "Hide, come out", "Tap it by a bed", "F"},
-    {Icon::fire, "Fire, spray", "Tap the sights", "Left button"},
-    {Icon::options, "Pause", "Tap the cog", "Esc"},
+const Lesson lessons[] = {
+    {{Icon::stickRing, Icon::stickKnob}, "Walk", "Push the stick", "W A S D"},
+    {{Icon::centreRing, Icon::crosshair}, "Look", "Drag anywhere else", "Mouse"},
+    {{Icon::use}, "Open, use, pick up", "Tap the hand", "E"},
+    {{Icon::drop}, "Drop what you hold", "Tap its button", "Q"},
+    {{Icon::crouch}, "Crouch", "Tap its button", "C"},
+    {{Icon::hide}, "Hide, come out", "Tap it by a bed", "F"},
+    {{Icon::fire}, "Fire, spray", "Tap the sights", "Left button"},
+    {{Icon::options}, "Pause", "Tap the cog", "Esc"},
 };
+
+/// The crosshair is a quarter of the ring round it, as in the middle of the screen.
+Placement iconPlace(Icon icon, float top) {
+    constexpr float side = 38, dot = side / 4;
+    return icon == Icon::crosshair ? box(50 + (side - dot) / 2, top - 6 + (side - dot) / 2, dot, dot)
+                                   : box(50, top - 6, side, side);
+}
 
 void addLessons(SceneObject& panel) {
     constexpr float deedLeft = 104, touchLeft = 470, keysLeft = 830, rowHeight = 41;
@@ -31,7 +39,7 @@ void addLessons(SceneObject& panel) {
     addText(panel, "BY KEYS", Type::aside, box(keysLeft, top, 220, rowHeight));
     for (const Lesson& lesson : lessons) {
         top += rowHeight;
-        addPicture(panel, "Icon", art::icon(lesson.icon), box(50, top - 6, 38, 38));
+        for (const Icon icon : lesson.icons) addPicture(panel, "Icon", art::icon(icon), iconPlace(icon, top));
         addText(panel, lesson.deed, Type::prose, box(deedLeft, top, 350, rowHeight));
         addText(panel, lesson.byTouch, Type::prose, box(touchLeft, top, 340, rowHeight));
         addText(panel, lesson.byKeys, Type::prose, box(keysLeft, top, 220, rowHeight));
@@ -41,7 +49,8 @@ void addLessons(SceneObject& panel) {
 }  // namespace
 
 HelpPanel addHelpPanel(SceneObject& parent) {
-    SceneObject& veil = addVeil(parent, "HelpMenu", 0.6f);
+    // The menu's words stay under it, and must not show through.
+    SceneObject& veil = addVeil(parent, "HelpMenu", 0.96f);
     SceneObject& panel = addPanel(veil, {.size = {1120, 684}});
     addText(panel, "Get out within five days", Type::heading, box(50, 28, 1020, 56));
     addText(panel,
