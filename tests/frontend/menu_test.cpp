@@ -130,6 +130,46 @@ TEST(Menu, HelpHidesTheMenuBehindIt) {
     EXPECT_LT(mostShowingThrough(game.ui(), privacy, first), 1.0f / 255);
 }
 
+TEST(Menu, InASquareOrUprightWindowTheWordsStayLargeAndAllIsOnTheScreen) {
+    const auto tallestQuadWithin = [](FrontEnd& game, Rect area) {
+        float tallest = 0;
+        for (const DrawList::Quad& quad : game.ui().drawList().quads) {
+            const Rect inside{area.x - 1, area.y - 1, area.width + 2, area.height + 2};
+            if (inside.contains({quad.area.x, quad.area.y}) &&
+                inside.contains({quad.area.x + quad.area.width, quad.area.y + quad.area.height})) {
+                tallest = std::max(tallest, quad.area.height);
+            }
+        }
+        return tallest;
+    };
+    const auto onScreen = [](FrontEnd& game, std::string_view name) {
+        const Rect screen = game.ui().screen(), rect = game.the<Widget>(name).rect();
+        return screen.contains({rect.x, rect.y}) && screen.contains({rect.x + rect.width, rect.y + rect.height});
+    };
+    float reference = 0;
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(720, 720), glm::ivec2(720, 1280)}) {
+        SCOPED_TRACE(size.y);
+        FrontEnd game;
+        game.shared<Addresses>() = {.infoPageUrl = "https://example.org", .moreGamesUrl = "https://example.org"};
+        game.input().setScreenSize(size);
+        game.open("Menu");
+        // The smallest words of the menu, which a 4:3 screen of the same width shows at three quarters of their size.
+        const Rect aside = game.scene().named("MenuButtons").findDescendant("Text")->get<Text>().rect();
+        const float letters = tallestQuadWithin(game, aside);
+        if (size.x == 1280) reference = letters;
+        EXPECT_GE(letters, reference * 0.74f) << letters << " pixels";
+        for (const std::string_view name : {"PlayButton", "QuitButton", "InfoButton", "MoreGamesButton"}) {
+            EXPECT_TRUE(onScreen(game, name)) << name;
+        }
+        game.tap("HelpButton");
+        game.frame();
+        EXPECT_TRUE(onScreen(game, "HelpBackButton"));
+        const Rect help = game.scene().named("HelpMenu").findDescendant("Panel")->get<Image>().rect();
+        EXPECT_TRUE(game.ui().screen().contains({help.x, help.y}) &&
+                    game.ui().screen().contains({help.x + help.width, help.y + help.height}));
+    }
+}
+
 TEST(Menu, TheTrapSnapsOnceAndTheHeadTurnsEveryTenSeconds) {
     FrontEnd game;
     game.open("Menu");
