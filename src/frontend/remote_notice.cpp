@@ -34,6 +34,7 @@ void DURL::onCreate() {
 
 void DURL::onStart() {
     if (isOffline()) reportOffline();
+    holdWhileBlocked();
 }
 
 void DURL::onFrame() {
@@ -44,6 +45,7 @@ void DURL::onFrame() {
         reportOffline();
         co = 2;
     }
+    holdWhileBlocked();
 }
 
 void DURL::Check() {
@@ -73,6 +75,7 @@ TimedRoutine DURL::players2() {
     co_await until(fetch->done);
     Control = getBetween(fetch->text, "control", "int");
     if (applyControl()) trace(fmt::format("int:{}", shared().val));
+    holdWhileBlocked();
 }
 
 TimedRoutine DURL::players() {
@@ -83,9 +86,11 @@ TimedRoutine DURL::players() {
 
 TimedRoutine DURL::Wait() {
     fetchBoth();
-    co_await seconds(2);
+    // The game stands still behind the panel, so the wait must not count its time.
+    co_await realSeconds(2);
     DarkPanel->setActive(false);
     applyControl();
+    holdWhileBlocked();
 }
 
 bool DURL::isOffline() const {
@@ -108,6 +113,20 @@ bool DURL::applyControl() {
     shared().val = *number;
     DarkPanel2->setActive(*number > 1);
     return true;
+}
+
+void DURL::holdWhileBlocked() {
+    // A second fetcher shows its panels only in the frame before it goes, and must leave nothing held.
+    if (shared().instance.pointer() != this) return;
+    Clock& clock = app().clock();
+    if (DarkPanel->isActive() || DarkPanel2->isActive()) {
+        // A scale set since the hold began (a scene that starts resets it) is the one to go on with.
+        if (!holding_ || clock.timeScale() > 0) heldScale_ = clock.timeScale();
+        holding_ = true;
+        clock.setTimeScale(0);
+    } else if (std::exchange(holding_, false)) {
+        clock.setTimeScale(heldScale_);
+    }
 }
 
 }  // namespace frontend

@@ -6,6 +6,7 @@ namespace frontend {
 
 /// Reads one short remote text as the game starts: a control number, which above 1 raises a notice that blocks the
 /// game, and a rating link. The first one made outlives every scene, so its panels belong under its object.
+/// While either panel shows, the game stands still as in the pause, and when the last goes it goes on as it was.
 class DURL : public ScriptComponent {
 public:
     struct Shared {
@@ -42,6 +43,11 @@ private:
     void fetchBoth();
     /// False, and nothing changes, when `Control` is not a number.
     bool applyControl();
+    /// Holds the game while a panel shows, and lets it go at the time scale it had.
+    void holdWhileBlocked();
+
+    bool holding_ = false;
+    float heldScale_ = 1;
 };
 
 class OpenLink : public ScriptComponent {

@@ -6,11 +6,51 @@
 #include "frontend/menu/main_menu.h"
 #include "frontend/splash.h"
 #include "platform/render/graphics.h"
+#include "platform/ui/interface.h"
 #include "player/body/look.h"
 #include "playing/game.h"
 #include "support/scratch_folder.h"
 
 using namespace frontend;
+
+namespace {
+
+/// How much of what lies at `point` under the quads from `first` on still shows through them: 1 where they leave it
+/// bare, 0 where they hide it.
+float showingThrough(Interface& ui, Vec2 point, std::size_t first) {
+    const DrawList& list = ui.drawList();
+    float through = 1;
+    for (const DrawList::Batch& batch : list.batches) {
+        for (std::size_t i = std::max(first, batch.first); i < batch.first + batch.count; ++i) {
+            const DrawList::Quad& quad = list.quads[i];
+            if (!quad.area.contains(point)) continue;
+            float alpha = float(quad.tint.a) / 255;
+            if (batch.texture) {
+                const TextureData& data = *batch.texture;
+                const Vec2 share = (point - Vec2(quad.area.x, quad.area.y)) / Vec2(quad.area.width, quad.area.height);
+                const Vec2 uv(quad.source.x + share.x * quad.source.width,
+                              quad.source.y + (1 - share.y) * quad.source.height);
+                const auto texel = [](float at, int size) { return std::clamp(int(at * float(size)), 0, size - 1); };
+                alpha *= float(data.at(texel(uv.x, data.width), texel(uv.y, data.height)).a) / 255;
+            }
+            through *= 1 - alpha;
+        }
+    }
+    return through;
+}
+
+/// The most that shows through, at points spread over `area`.
+float mostShowingThrough(Interface& ui, Rect area, std::size_t first) {
+    float most = 0;
+    for (float x = 0.1f; x < 1; x += 0.2f) {
+        for (float y = 0.25f; y < 1; y += 0.25f) {
+            most = std::max(most, showingThrough(ui, {area.x + x * area.width, area.y + y * area.height}, first));
+        }
+    }
+    return most;
+}
+
+}  // namespace
 
 TEST(Splash, SoundsSmearsAndGoesOnToTheMenuAtTheStoredQuality) {
     FrontEnd game({{keys::graphics, 2}});
@@ -72,6 +112,62 @@ TEST(Menu, HelpCoversTheButtonsUntilItIsClosed) {
     game.tap("HelpBackButton");
     EXPECT_TRUE(!game.shows("HelpMenu") && game.shows("PlayButton") && game.shows("HelpButton"));
     EXPECT_FALSE(game.isQuitting()) << "Quit lies under Back";
+}
+
+TEST(Menu, HelpHidesTheMenuBehindIt) {
+    FrontEnd game;
+    game.open("Menu");
+    const Rect aside = game.scene().named("MenuButtons").findDescendant("Text")->get<Text>().rect();
+    const Rect privacy = game.the<Widget>("PrivacyButton").rect();
+    game.tap("HelpButton");
+    ASSERT_TRUE(game.shows("HelpMenu") && game.shows("PrivacyButton"));
+    const auto& quads = game.ui().drawList().quads;
+    const auto veil = std::ranges::find(quads, game.ui().screen(), &DrawList::Quad::area);
+    ASSERT_NE(veil, quads.end());
+    const std::size_t first = std::size_t(veil - quads.begin());
+    // Light words under it would stand out by less than one step of the screen's colour.
+    EXPECT_LT(mostShowingThrough(game.ui(), aside, first), 1.0f / 255);
+    EXPECT_LT(mostShowingThrough(game.ui(), privacy, first), 1.0f / 255);
+}
+
+TEST(Menu, InASquareOrUprightWindowTheWordsStayLargeAndAllIsOnTheScreen) {
+    const auto tallestQuadWithin = [](FrontEnd& game, Rect area) {
+        float tallest = 0;
+        for (const DrawList::Quad& quad : game.ui().drawList().quads) {
+            const Rect inside{area.x - 1, area.y - 1, area.width + 2, area.height + 2};
+            if (inside.contains({quad.area.x, quad.area.y}) &&
+                inside.contains({quad.area.x + quad.area.width, quad.area.y + quad.area.height})) {
+                tallest = std::max(tallest, quad.area.height);
+            }
+        }
+        return tallest;
+    };
+    const auto onScreen = [](FrontEnd& game, std::string_view name) {
+        const Rect screen = game.ui().screen(), rect = game.the<Widget>(name).rect();
+        return screen.contains({rect.x, rect.y}) && screen.contains({rect.x + rect.width, rect.y + rect.height});
+    };
+    float reference = 0;
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(720, 720), glm::ivec2(720, 1280)}) {
+        SCOPED_TRACE(size.y);
+        FrontEnd game;
+        game.shared<Addresses>() = {.infoPageUrl = "https://example.org", .moreGamesUrl = "https://example.org"};
+        game.input().setScreenSize(size);
+        game.open("Menu");
+        // The smallest words of the menu, which a 4:3 screen of the same width shows at three quarters of their size.
+        const Rect aside = game.scene().named("MenuButtons").findDescendant("Text")->get<Text>().rect();
+        const float letters = tallestQuadWithin(game, aside);
+        if (size.x == 1280) reference = letters;
+        EXPECT_GE(letters, reference * 0.74f) << letters << " pixels";
+        for (const std::string_view name : {"PlayButton", "QuitButton", "InfoButton", "MoreGamesButton"}) {
+            EXPECT_TRUE(onScreen(game, name)) << name;
+        }
+        game.tap("HelpButton");
+        game.frame();
+        EXPECT_TRUE(onScreen(game, "HelpBackButton"));
+        const Rect help = game.scene().named("HelpMenu").findDescendant("Panel")->get<Image>().rect();
+        EXPECT_TRUE(game.ui().screen().contains({help.x, help.y}) &&
+                    game.ui().screen().contains({help.x + help.width, help.y + help.height}));
+    }
 }
 
 TEST(Menu, TheTrapSnapsOnceAndTheHeadTurnsEveryTenSeconds) {
@@ -211,4 +307,43 @@ TEST(Options, ContinueDrawsTheLoadingScreenAndThenOpensTheHouse) {
     EXPECT_TRUE(drawn);
     EXPECT_EQ(game.sceneName(), "Scene");
     EXPECT_EQ(game.advertising, (Lines{"show", "show"}));
+}
+
+TEST(Options, AnOpenListLiesOnItsPanelShowsEveryEntryAlikeAndEscClosesIt) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+        SCOPED_TRACE(size.x);
+        FrontEnd game;
+        game.input().setScreenSize(size);
+        game.open("Menu");
+        game.tap("PlayButton");
+        const Rect panel = game.scene().named("OptionsBackground").findDescendant("Panel")->get<Image>().rect();
+        const Rgba8 ink = toBytes(game.ui().theme().ink);
+        for (const std::string_view name : {"Difficulty", "Graphics"}) {
+            SCOPED_TRACE(name);
+            const auto& list = game.the<Dropdown>(name);
+            const int chosen = list.index();
+            game.tap(name);
+            ASSERT_TRUE(list.isOpen());
+            for (int entry = 0; entry < list.count(); ++entry) {
+                const Rect row = list.entryRect(entry);
+                EXPECT_TRUE(panel.contains({row.x, row.y}) && panel.contains({row.x + row.width, row.y}));
+                const auto& quads = game.ui().drawList().quads;
+                EXPECT_TRUE(std::ranges::any_of(
+                    quads,
+                    [&](const DrawList::Quad& quad) { return quad.tint == ink && row.contains(quad.area.centre()); }))
+                    << "entry " << entry << " is written in full ink";
+            }
+            game.tap(name);
+            ASSERT_FALSE(list.isOpen());
+
+            game.tap(name);
+            game.input().keyDown(Key::escape);
+            game.input().keyUp(Key::escape);
+            game.frame();
+            game.frame();
+            EXPECT_FALSE(list.isOpen()) << "closed by Esc";
+            EXPECT_EQ(list.index(), chosen);
+            if (list.isOpen()) game.tap(name);
+        }
+    }
 }

@@ -4,6 +4,10 @@
 
 #include "front_end.h"
 #include "frontend/addresses.h"
+#include "platform/ui/interface.h"
+#include "player/body/look.h"
+#include "playing/game.h"
+#include "scenes/front/splash_scene.h"
 #include "support/loopback_server.h"
 
 using namespace frontend;
@@ -114,4 +118,108 @@ TEST(RemoteNotice, TheOfflinePanelStaysUntilARetryFindsTheNetwork) {
     EXPECT_TRUE(game.shows("Offline"));
     game.run(0.3_s);
     EXPECT_TRUE(game.shows("Notice") && !game.shows("Offline"));
+}
+
+namespace {
+
+/// The real house, with the fetcher that the splash leaves when the addresses name a remote text, and a network that
+/// the test can take away. The text raises no notice.
+struct HouseOnline {
+    explicit HouseOnline(const Stored& stored) : game(stored) {
+        game.host().reachability = [this] { return online ? Reachability::localNetwork : Reachability::notReachable; };
+        game.add([&](Scene& scene) -> DURL& { return scenes::front::addRemoteNotice(scene, server.url()); });
+        game.run(0.1_s);
+    }
+
+    bool shows(std::string_view name) { return game.scene().findByName(name) != nullptr; }
+    /// For a moment: the panel stays until a retry.
+    void loseTheNetwork() {
+        online = false;
+        game.run(0.1_s);
+        online = true;
+    }
+    /// Whether any of the interface is drawn with that texture.
+    bool draws(const Texture& texture) {
+        return std::ranges::any_of(game.ui().drawList().batches,
+                                   [&](const DrawList::Batch& batch) { return batch.texture == texture; });
+    }
+
+    LoopbackServer server{[](const std::string&) { return LoopbackServer::page("control1int"); }};
+    bool online = true;
+    Game game;
+};
+
+}  // namespace
+
+TEST(RemoteNotice, OfflineWhilePausedTheRetryWaitsInRealTimeAndThePauseWorksAgain) {
+    HouseOnline house({{keys::difficulty, int(Difficulty::practice)}});
+    Game& game = house.game;
+    ASSERT_TRUE(game.pilot.press("OptionsButton"));
+    house.loseTheNetwork();
+    ASSERT_TRUE(house.shows("Offline") && house.shows("PauseMenu"));
+
+    ASSERT_TRUE(game.pilot.press("OfflineButton"));
+    game.run(1.8_s);
+    EXPECT_TRUE(house.shows("Offline"));
+    game.run(0.3_s);
+    EXPECT_FALSE(house.shows("Offline"));
+    EXPECT_EQ(game.clock().timeScale(), 0) << "the pause still holds the game";
+
+    game.input().keyDown(Key::escape);
+    game.input().keyUp(Key::escape);
+    game.run(0.1_s);
+    EXPECT_FALSE(house.shows("PauseMenu"));
+    EXPECT_EQ(game.clock().timeScale(), 1);
+}
+
+TEST(RemoteNotice, TheOfflinePanelCoversThePausesSliderAndKeepsItsFingers) {
+    HouseOnline house({{keys::difficulty, int(Difficulty::practice)}});
+    Game& game = house.game;
+    ASSERT_TRUE(game.pilot.press("OptionsButton"));
+    const Texture bar = game.ui().theme().sliderBar.texture;
+    EXPECT_TRUE(house.draws(bar));
+    const float value = game.parts().player.sensitivity->get<player::saveSensitivityData>().sliderValue;
+
+    house.loseTheNetwork();
+    EXPECT_FALSE(house.draws(bar));
+    // Across the slider, from its left end to its right.
+    game.input().fingerDown(7, {450, 342});
+    game.run(0.1_s);
+    game.input().fingerMove(7, {830, 342});
+    game.run(0.1_s);
+    game.input().fingerUp(7);
+    game.run(0.1_s);
+    EXPECT_EQ(game.parts().player.sensitivity->get<player::saveSensitivityData>().sliderValue, value);
+}
+
+TEST(RemoteNotice, WhileAPanelBlocksTheHouseTheHouseStandsStillAndThenGoesOn) {
+    HouseOnline house({{keys::difficulty, int(Difficulty::normal)}});
+    Game& game = house.game;
+    const auto herPlace = [&] { return game.parts().vorma.root->position(); };
+    const auto moved = [&](float seconds) {
+        const Vec3 his = game.pilot.feet(), hers = herPlace();
+        const double time = game.clock().gameTime();
+        game.run(seconds);
+        return std::tuple(glm::distance(his, game.pilot.feet()), glm::distance(hers, herPlace()),
+                          game.clock().gameTime() - time);
+    };
+    game.input().keyDown(Key::w);
+    const auto [walked, went, passed] = moved(1);
+    ASSERT_GT(walked, 0.5f);
+    ASSERT_GT(went, 0.1f) << "she must be about the house for the test to show anything";
+    EXPECT_NEAR(passed, 1, 0.02);
+
+    house.loseTheNetwork();
+    ASSERT_TRUE(house.shows("Offline"));
+    EXPECT_EQ(moved(3), std::tuple(0.0f, 0.0f, 0.0));
+    EXPECT_EQ(game.clock().timeScale(), 0);
+
+    ASSERT_TRUE(game.pilot.press("OfflineButton"));
+    game.run(2.1_s);
+    ASSERT_FALSE(house.shows("Offline"));
+    const auto [walkedOn, wentOn, passedOn] = moved(1);
+    EXPECT_GT(walkedOn, 0.5f);
+    EXPECT_GT(wentOn, 0.1f);
+    EXPECT_NEAR(passedOn, 1, 0.02);
+    game.input().keyUp(Key::w);
 }

@@ -20,12 +20,16 @@ void Routines::endAllOf(const ScriptComponent& owner) {
     }
 }
 
+double Routines::timeOf(const Wait& wait) const {
+    return wait.unscaled ? clock_.realTime() : clock_.gameTime();
+}
+
 bool Routines::isDue(const Entry& entry) const {
     if (*entry.over) return false;
     const TimedRoutine::promise_type& promise = entry.routine.handle_.promise();
     if (entry.awaitsRoutine) return promise.awaited.isOver();
     if (entry.pausedInFrame == clock_.frameCount()) return false;
-    if (!promise.wait.until) return clock_.gameTime() >= entry.wakeTime;
+    if (!promise.wait.until) return timeOf(promise.wait) >= entry.wakeTime;
     return (promise.builder.wasSet() && !promise.builder) || *promise.wait.until;
 }
 
@@ -39,7 +43,7 @@ void Routines::resume(Entry& entry) {
     if (!sound || handle.done()) *entry.over = true;
     constexpr double rounding = 1e-6;
     entry.awaitsRoutine = !promise.awaited.isOver();
-    entry.wakeTime = clock_.gameTime() + promise.wait.seconds - rounding;
+    entry.wakeTime = timeOf(promise.wait) + promise.wait.seconds - rounding;
     entry.pausedInFrame = clock_.frameCount();
 }
 

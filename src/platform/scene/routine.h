@@ -27,11 +27,16 @@ private:
 struct Wait {
     float seconds = 0;
     const bool* until = nullptr;
+    bool unscaled = false;  ///< `seconds` of real time, which goes on at time scale 0
 };
 
 /// Scaled game time.
 inline Wait seconds(float duration) {
     return {duration};
+}
+/// Real time, for what must go on while the game is paused.
+inline Wait realSeconds(float duration) {
+    return {duration, nullptr, true};
 }
 inline Wait nextFrame() {
     return {};
@@ -114,6 +119,7 @@ private:
         bool awaitsRoutine = false;
     };
 
+    double timeOf(const Wait& wait) const;
     bool isDue(const Entry& entry) const;
     void resume(Entry& entry);
 

@@ -33,6 +33,12 @@ void Dropdown::onDisable() {
 void Dropdown::setOpen(bool open) {
     open_ = open;
     setLayer(open ? 1 : 0);
+    Ref<Dropdown>& escapes = ui().standIn().openList_;
+    if (open) {
+        escapes = this;
+    } else if (escapes.pointer() == this) {
+        escapes = nullptr;
+    }
 }
 
 void Dropdown::onTap(Vec2 point) {
@@ -55,10 +61,12 @@ void Dropdown::draw(Painter& painter) const {
 
     painter.sprite(theme.list, listRect());
     const std::optional<Vec2> pointer = ui().standIn().pointer();
+    // Every entry can be chosen, so all are written alike; the chosen one lies on a band, as the pointed one does.
     for (int i = 0; i < count(); ++i) {
         const Rect row = entryRect(i);
-        if (pointer && row.contains(*pointer)) painter.sprite({}, row, theme.ink * Color(1, 1, 1, 0.12f));
-        drawEntry(painter, i, row, {1, 1, 1, i == index_ ? 1 : 0.6f});
+        const float band = (i == index_ ? 0.16f : 0) + (pointer && row.contains(*pointer) ? 0.12f : 0);
+        if (band > 0) painter.sprite({}, row, theme.ink * Color(1, 1, 1, band));
+        drawEntry(painter, i, row, Color(1));
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// Shows its choice in the theme's field. A tap opens the list over everything else; the next tap picks or closes.
+/// Shows its choice in the theme's field. A tap opens the list over everything else; the next tap picks or closes, and
+/// so does Esc, which picks nothing.
 class Dropdown : public Control {
 public:
     /// There must be at least one entry.
@@ -24,6 +25,8 @@ public:
     Rect entryRect(int index) const;
 
 private:
+    friend class StandIn;
+
     void onDisable() override;
     void draw(Painter& painter) const override;
     bool takes(Vec2 point) const override { return open_ || Control::takes(point); }

@@ -22,8 +22,11 @@ Rect Interface::screen() const {
 }
 
 float Interface::scale() const {
-    const Vec2 ratio = Vec2(app_.input().screenSize()) / referenceScreen;
-    return std::min(ratio.x, ratio.y);
+    const Vec2 size(app_.input().screenSize());
+    constexpr float narrowest = referenceScreen.y * 4 / 3;
+    if (size.x * 3 >= size.y * 4) return std::min(size.x / referenceScreen.x, size.y / referenceScreen.y);
+    // Meets the other at 4:3.
+    return std::min(size.x, size.y) / narrowest;
 }
 
 Widget* Interface::widgetAt(Vec2 point) {

@@ -23,7 +23,9 @@ public:
 
     /// In pixels.
     Rect screen() const;
-    /// The pixels in a reference unit: as many as let the whole reference screen fit.
+    /// The pixels in a reference unit: as many as let the whole reference screen fit, from 4:3 to the widest. A
+    /// narrower screen shows less of its width, down to the middle 960 units on a square or upright one, so that
+    /// its words stay as large as on a 4:3 screen of the same width or height.
     float scale() const;
     /// What would take a finger there, or null.
     Widget* widgetAt(Vec2 point);

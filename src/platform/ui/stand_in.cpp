@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/dropdown.h"
 #include "platform/ui/look_pad.h"
 
 namespace platform {
@@ -36,6 +37,8 @@ void StandIn::makeFingers() {
 }
 
 void StandIn::press(Key key) {
+    // An open list lies over every control, so no key could reach one until it closes.
+    if (key == Key::escape && openList_ && openList_->isOpen()) return openList_->setOpen(false);
     if (const KeyBinding* binding = bindingFor(key)) return pressControl(*binding);
     if (key != Key::leftMouse) return;
     mouseIsFinger_ = !capturesMouse();

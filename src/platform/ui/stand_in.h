@@ -8,10 +8,11 @@
 
 namespace platform {
 
+class Dropdown;
 class LookPad;
 
 /// Makes fingers out of keys and the mouse. A free mouse is a finger. A captured one drags the look pad, and its
-/// button, where no control is bound to it, touches the middle of the screen.
+/// button, where no control is bound to it, touches the middle of the screen. Esc closes an open list first.
 class StandIn {
 public:
     explicit StandIn(Input& input) : input_(input) {}
@@ -27,6 +28,7 @@ public:
     void makeFingers();
 
 private:
+    friend class Dropdown;
     friend class KeyBinding;
     friend class LookPad;
     friend class MenuPanel;
@@ -45,6 +47,7 @@ private:
     std::vector<std::pair<Key, Ref<const KeyBinding>>> holds_;
     Ref<LookPad> lookPad_{nullptr};
     Ref<StickKeys> stick_{nullptr};
+    Ref<Dropdown> openList_{nullptr};
     int menus_ = 0;
     bool mouseIsFinger_ = false;
 };

@@ -16,7 +16,10 @@ Rect rectOf(const SceneObject* object, const Interface& ui) {
 
     const Placement& place = own->placement;
     const Vec2 outerSize(outer.width, outer.height);
-    const Vec2 size = place.size * ui.scale() + place.stretch * outerSize;
+    Vec2 size = place.size * ui.scale() + place.stretch * outerSize;
+    for (const int i : {0, 1}) {
+        if (place.most[i] > 0) size[i] = std::min(size[i], place.most[i] * ui.scale());
+    }
     const Vec2 corner =
         place.anchor * outerSize + place.offset * ui.scale() - place.pivot.value_or(place.anchor) * size;
     return {outer.x + corner.x, outer.y + corner.y, size.x, size.y};

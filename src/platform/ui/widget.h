@@ -19,6 +19,7 @@ struct Placement {
     Vec2 offset{0};                ///< from there to its pivot
     Vec2 size{0};
     Vec2 stretch{0};            ///< shares of the parent's size that are added to `size`
+    Vec2 most{0};               ///< the largest size, in each direction in which it is not 0
     std::optional<Vec2> pivot;  ///< its own point that is placed; the same as the anchor unless given
     int order = 0;              ///< added to its parents'; a higher one lies on top whatever the tree says
 };

@@ -1,6 +1,7 @@
 #include "player/body/look.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/interface.h"
 
 namespace player {
 namespace {
@@ -56,8 +57,19 @@ void SensitivitySlider::onGui(Gui& gui) {
     gui.sliderBar = style;
     gui.sliderThumb = style1;
     const Rect area{0.69f * half.x, half.y, 0.60732985f * half.x, 0.10240964f * half.y};
+    // The pass lies over every widget, so on a panel it must give way, and leave its fingers, to another panel that
+    // covers its own: a notice over the pause.
+    const Widget* top = app().ui().widgetAt({area.centre().x, float(app().input().screenSize().y) - area.centre().y});
+    if (top && isOnAPanel() && !self().isInside(top->self()) && !top->self().isInside(self())) return;
     hSliderValue = gui.horizontalSlider(area, hSliderValue, lowestSensitivity, highestSensitivity);
     style1.fixedWidth = 0.06f * half.x;
+}
+
+bool SensitivitySlider::isOnAPanel() const {
+    for (const SceneObject* object = &self(); object; object = object->parent()) {
+        if (object->tryGet<Widget>()) return true;
+    }
+    return false;
 }
 
 void handObjectMoves::onFrame() {

@@ -60,6 +60,9 @@ public:
     void onStart() override;
     void onFrame() override { savedValue->get<saveSensitivityData>().sliderValue = hSliderValue; }
     void onGui(Gui& gui) override;
+
+private:
+    bool isOnAPanel() const;
 };
 
 /// Stays with `goFollow` and turns after it a little late, as a carried thing does.

@@ -136,8 +136,9 @@ void addMainLines(const MenuParts& menu, const ConsentSwitch& consent) {
 void addLinks(const MenuParts& menu, const Addresses& addresses) {
     float top = 24;
     const auto addLink = [&](std::string_view name, std::string caption) -> Button& {
-        return addButton(*menu.buttons, name, std::move(caption),
-                         box(1026, std::exchange(top, top + 84), 230, controlHeight));
+        const Placement topRight{
+            .anchor = anchor::topRight, .offset = {-24, -std::exchange(top, top + 84)}, .size = {230, controlHeight}};
+        return addButton(*menu.buttons, name, std::move(caption), topRight);
     };
     if (!addresses.infoPageUrl.empty()) handle<clickMoreInfo>(addLink("InfoButton", "About"));
     if (!addresses.moreGamesUrl.empty()) handle<ClickMoregamesButton>(addLink("MoreGamesButton", "More games"));

@@ -24,18 +24,18 @@ SceneObject& addRemark(SceneObject& panel, float top, std::string text) {
 }
 
 Toggle& addSwitch(SceneObject& panel, std::string_view name, std::string caption, Vec2 cell, bool on = false) {
-    const Placement where = box(margin + cell.x * column, 186 + cell.y * controlHeight, column - 8, controlHeight);
+    const Placement where = box(margin + cell.x * column, 172 + cell.y * controlHeight, column - 8, controlHeight);
     return addToggle(panel, name, std::move(caption), where, on);
 }
 
 void addDifficulty(SceneObject& panel) {
-    Dropdown& choice = addChoice(panel, "Difficulty", 36, {"Extreme", "Hard", "Normal", "Easy", "Practise"}, 2);
+    Dropdown& choice = addChoice(panel, "Difficulty", 28, {"Extreme", "Hard", "Normal", "Easy", "Practise"}, 2);
     auto& options = choice.self().add<dropDownOptions>();
     options.dropdownOptions = choice;
     choice.onChange([options = Ref(options)](int) { options->diffOptions(); });
 
     auto& check = panel.add<DiffEasyTextCheck>();
-    const auto remark = [&](std::string text) -> SceneObject& { return addRemark(panel, 120, std::move(text)); };
+    const auto remark = [&](std::string text) -> SceneObject& { return addRemark(panel, 110, std::move(text)); };
     check.diffExtremeText =
         remark("She is at her fastest and hardly stays down. More boards creak. Fog and locks are forced on.");
     check.diffHardText = remark("She runs faster, sees farther and is back on her feet sooner.");
@@ -49,11 +49,12 @@ void addDifficulty(SceneObject& panel) {
 }
 
 void addGraphics(SceneObject& panel) {
-    Dropdown& choice = addChoice(panel, "Graphics", 392, {"Low", "Medium", "High"}, 1);
+    // Its list opens downward, three rows deep, and must stay on the panel.
+    Dropdown& choice = addChoice(panel, "Graphics", 358, {"Low", "Medium", "High"}, 1);
     auto& graphics = choice.self().add<graphicsSettings>();
     graphics.dropdownOptions = choice;
-    graphics.varningTextMedium = addRemark(panel, 476, "If the picture stutters, choose Low.");
-    graphics.varningTextHigh = addRemark(panel, 476, "Smooth edges and sharper floors. It needs a fast device.");
+    graphics.varningTextMedium = addRemark(panel, 440, "If the picture stutters, choose Low.");
+    graphics.varningTextHigh = addRemark(panel, 440, "Smooth edges and sharper floors. It needs a fast device.");
     choice.onChange([graphics = Ref(graphics)](int level) { graphics->SetQuality(level); });
 }
 
@@ -66,10 +67,10 @@ OptionsPanel addOptionsPanel(SceneObject& parent, SceneObject& music) {
     SceneObject& panel = addGroup(*options.controls, "Settings", panelPlace);
     addDifficulty(panel);
     addSwitch(panel, "Nightmare", "Nightmare", {0, 1}).self().add<nightmareOnOff>().extraScaryText =
-        addRemark(panel, 336, "The walls rot and bleed. Not for everyone.");
+        addRemark(panel, 320, "The walls rot and bleed. Not for everyone.");
     addSwitch(panel, "Music", "Music", {1, 1}, true).self().add<ClickOnOffMusic>().musicHolder = music;
     addGraphics(panel);
-    options.continueButton = addButton(panel, "ContinueButton", "Continue", box(margin, 552, width, 84));
+    options.continueButton = addButton(panel, "ContinueButton", "Continue", box(margin, 546, width, 84));
     options.background->setActive(false);
     options.controls->setActive(false);
     return options;

@@ -59,7 +59,9 @@ SceneObject& addMessage(DURL& fetcher, const Message& message) {
     return veil;
 }
 
-DURL& addFetcher(Scene& scene, std::string url) {
+}  // namespace
+
+DURL& addRemoteNotice(Scene& scene, std::string url) {
     auto& fetcher = scene.create("RemoteNotice").add<DURL>();
     fetcher.url = std::move(url);
     fetcher.DarkPanel2 = addMessage(fetcher, {"Notice", noticeOrder, "A word from the maker",
@@ -73,10 +75,12 @@ DURL& addFetcher(Scene& scene, std::string url) {
     return fetcher;
 }
 
+namespace {
+
 void addMessageViews(SceneObject& root) {
     for (const auto& [name, panel] : {std::pair("notice", &DURL::DarkPanel2), std::pair("offline", &DURL::DarkPanel)}) {
         addScreenView(root, name, [panel = panel](Application& app) {
-            app.scene().build([&] { (addFetcher(app.scene(), "").*panel)->setActive(true); });
+            app.scene().build([&] { (addRemoteNotice(app.scene(), "").*panel)->setActive(true); });
         });
     }
 }
@@ -104,7 +108,7 @@ void buildSplash(Scene& scene) {
     addLogo(root);
     addMessageViews(root);
     addDiagnostics(scene);
-    if (const std::string& url = app.shared<Addresses>().url; !url.empty()) addFetcher(scene, url);
+    if (const std::string& url = app.shared<Addresses>().url; !url.empty()) addRemoteNotice(scene, url);
 }
 
 void showDiagnostics(Application& app) {

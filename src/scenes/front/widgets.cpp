@@ -41,7 +41,8 @@ SceneObject& addGroup(SceneObject& parent, std::string_view name, const Placemen
 }
 
 SceneObject& addPage(SceneObject& parent, std::string_view name) {
-    return addGroup(parent, name, {.size = referenceScreen});
+    // A screen narrower than the reference one shows the middle of it, as wide as the screen.
+    return addGroup(parent, name, {.size = {0, referenceScreen.y}, .stretch = {1, 0}, .most = referenceScreen});
 }
 
 SceneObject& addVeil(SceneObject& parent, std::string_view name, float opacity, int order) {

@@ -20,7 +20,7 @@ inline constexpr float controlHeight = 72;
 enum class Type { heading, centredHeading, label, centredLabel, prose, aside, centredAside };
 
 SceneObject& addGroup(SceneObject& parent, std::string_view name, const Placement& where = fillParent);
-/// The reference screen, in the middle of the real one.
+/// The reference screen, in the middle of the real one; on a narrower screen, only as wide as that.
 SceneObject& addPage(SceneObject& parent, std::string_view name);
 /// Darkens the whole screen, keeps fingers from what is under it and frees the mouse. It starts off.
 SceneObject& addVeil(SceneObject& parent, std::string_view name, float opacity, int order = 0);

@@ -6,9 +6,9 @@ struct Teller : ScriptComponent {
     Events told;
     bool bell = false;
 
-    TimedRoutine count(float pause) {
+    TimedRoutine count(float pause, bool real = false) {
         told.push_back("one");
-        co_await seconds(pause);
+        co_await (real ? realSeconds(pause) : seconds(pause));
         told.push_back("two");
     }
     TimedRoutine countFrames() {
@@ -49,6 +49,17 @@ TEST(Routine, RunsItsFirstStepAtOnceThenWaitsInScaledTimeEvenWhenItsScriptIsDisa
     stage.run(1.95_s);
     EXPECT_THAT(teller.told, ElementsAre("one"));
     stage.run(0.05_s);
+    EXPECT_THAT(teller.told, ElementsAre("one", "two"));
+}
+
+TEST(Routine, WaitsInRealTimeWhileTheGameIsPaused) {
+    Stage stage;
+    Teller& teller = addTeller(stage);
+    stage.clock().setTimeScale(0);
+    teller.startRoutine(teller.count(1, true));
+    stage.run(0.95_s);
+    EXPECT_THAT(teller.told, ElementsAre("one"));
+    stage.run(0.1_s);
     EXPECT_THAT(teller.told, ElementsAre("one", "two"));
 }
 

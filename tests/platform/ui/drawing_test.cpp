@@ -12,7 +12,12 @@ TEST(Layout, KeepsToTheEdgesAndScalesUniformly) {
     const Image& image = inner.add<Image>();
 
     const std::pair<glm::ivec2, Rect> cases[] = {
-        {{1280, 720}, {1060, 610, 40, 80}}, {{3360, 1440}, {2920, 1220, 80, 160}}, {{640, 480}, {530, 425, 20, 40}}};
+        {{1280, 720}, {1060, 610, 40, 80}},
+        {{3360, 1440}, {2920, 1220, 80, 160}},
+        {{640, 480}, {530, 425, 20, 40}},
+        // Narrower than 4:3, as a 4:3 screen of the same width or height would be.
+        {{720, 720}, {555, 637.5f, 30, 60}},
+        {{720, 1280}, {555, 1197.5f, 30, 60}}};
     for (const auto& [size, expected] : cases) {
         screen.input().setScreenSize(size);
         EXPECT_EQ(image.rect(), expected) << size.x;
