@@ -10,8 +10,9 @@
 namespace platform {
 
 /// Interleaved samples packed without loss: each block of frames is predicted from the frames before it, its channels
-/// from each other, and what the prediction misses is written in as few bits as its size needs. Music and beds take
-/// about half their bytes this way. Unpacking throws std::out_of_range on bytes that no packing gave.
+/// from each other, and what the prediction misses is written in as few bits as its size needs. The game's loops
+/// keep about a third of their bytes this way, and its other sounds under half. Unpacking throws std::out_of_range on
+/// bytes that no packing gave.
 std::vector<std::uint8_t> packedSamples(const std::vector<std::int16_t>& samples, int channels);
 std::vector<std::int16_t> unpackedSamples(const std::vector<std::uint8_t>& packed, int channels);
 
