@@ -20,7 +20,6 @@ constexpr std::size_t blockFrames = 4096, partFrames = 256;
 constexpr int escape = 20, escapedBits = 24, widestLowBits = 23, widthBits = 5;
 constexpr std::uint32_t exactPart = 31;
 constexpr int history = 3;
-constexpr int widestLane = 1 << 16;  ///< the difference of two samples
 
 /// How the two channels of a block are carried: as they are, or one of them with their difference, or their mean
 /// with it.
@@ -36,13 +35,14 @@ std::array<int, 2> paired(Pairing pairing, int left, int right) {
     return {left, right};
 }
 
-std::array<int, 2> unpaired(Pairing pairing, int first, int second) {
+/// In 64 bits, which even damaged lanes cannot overflow.
+std::array<std::int64_t, 2> unpaired(Pairing pairing, std::int64_t first, std::int64_t second) {
     switch (pairing) {
         case Pairing::apart: return {first, second};
         case Pairing::leftAndSide: return {first, first - second};
         case Pairing::sideAndRight: return {second + first, second};
         case Pairing::midAndSide: {
-            const int left = first + ((second + (second & 1)) >> 1);
+            const std::int64_t left = first + ((second + (second & 1)) >> 1);
             return {left, left - second};
         }
     }
@@ -227,18 +227,31 @@ void writeLane(BitWriter& out, const Lane& lane, int order) {
     }
 }
 
+/// Sums wrap round rather than overflow, so damaged bytes give wrong samples, which the caller refuses, and nothing
+/// worse.
+template <int order>
+int wrappedGuess(const int* at) {
+    const auto last = std::uint32_t(at[-1]), before = std::uint32_t(at[-2]), earlier = std::uint32_t(at[-3]);
+    if constexpr (order == 1) return int(last);
+    if constexpr (order == 2) return int(2 * last - before);
+    if constexpr (order == 3) return int(3 * last - 3 * before + earlier);
+    return 0;
+}
+
 template <int order>
 void readLane(BitReader& in, Lane& lane) {
     int* samples = lane.samples();
     for (std::size_t start = 0; start < lane.size; start += partFrames) {
         const std::size_t count = std::min(partFrames, lane.size - start);
         const std::uint32_t width = in.take(widthBits);
-        const bool exact = width == exactPart;
+        if (width == exactPart) {
+            for (std::size_t i = start; i < start + count; ++i) samples[i] = wrappedGuess<order>(samples + i);
+            continue;
+        }
         const int bits = int(width);
-        if (!exact && bits > widestLowBits) throw std::out_of_range("a sound's samples are damaged");
+        if (bits > widestLowBits) throw std::out_of_range("a sound's samples are damaged");
         for (std::size_t i = start; i < start + count; ++i) {
-            samples[i] = predictedAt(lane, i, order) + (exact ? 0 : unfolded(in.code(bits)));
-            if (std::abs(samples[i]) > widestLane) throw std::out_of_range("a sound's samples are damaged");
+            samples[i] = int(std::uint32_t(wrappedGuess<order>(samples + i)) + std::uint32_t(unfolded(in.code(bits))));
         }
     }
 }
@@ -318,17 +331,24 @@ std::vector<std::int16_t> unpackedSamples(const std::vector<std::uint8_t>& packe
         const auto pairing = channels == 1 ? Pairing::apart : Pairing(in.take(2));
         splitBlock(samples.data(), first, size, channels, pairing, lanes, true);
         for (int channel = 0; channel < channels; ++channel) readLane(in, lanes[channel]);
-        for (std::size_t i = 0; i < size; ++i) {
-            const std::array<int, 2> values = channels == 1
-                                                  ? std::array<int, 2>{lanes[0].samples()[i], 0}
-                                                  : unpaired(pairing, lanes[0].samples()[i], lanes[1].samples()[i]);
-            for (int channel = 0; channel < channels; ++channel) {
-                if (values[channel] < -32768 || values[channel] > 32767) {
-                    throw std::out_of_range("a sound's samples are damaged");
-                }
-                samples[(first + i) * std::size_t(channels) + std::size_t(channel)] = std::int16_t(values[channel]);
+        const int* one = lanes[0].samples();
+        const int* other = lanes[1].samples();
+        std::int16_t* out = samples.data() + first * std::size_t(channels);
+        bool fits = true;
+        const auto put = [&](std::int64_t value) {
+            fits &= value >= -32768 && value <= 32767;
+            *out++ = std::int16_t(value);
+        };
+        if (channels == 1) {
+            for (std::size_t i = 0; i < size; ++i) put(one[i]);
+        } else {
+            for (std::size_t i = 0; i < size; ++i) {
+                const auto [left, right] = unpaired(pairing, one[i], other[i]);
+                put(left);
+                put(right);
             }
         }
+        if (!fits) throw std::out_of_range("a sound's samples are damaged");
     }
     if (!in.inBounds()) throw std::out_of_range("a sound's samples end early");
     return samples;
