@@ -1,5 +1,7 @@
 #include "scenes/house/fittings/doors.h"
 
+#include <set>
+
 #include "art/sounds/doors.h"
 #include "house/doors/door_watchers.h"
 #include "house/doors/two_way_door.h"
@@ -57,8 +59,14 @@ TEST_F(Door, ALockedOneStaysPutWhenToldToShutAndRattlesOnceASecond) {
     leaf->setTag("innerdoorLocked");
     command("InnerdoorClose", 0.1_s);
     EXPECT_LT(degreesOpen(), 1);
-    for (int i = 0; i < 9; ++i) command("InnerdoorLocked", 0.1_s);
-    EXPECT_EQ(timesSounding(stage, art::sounds::doorRattle(DoorVoice::inner)), 1);
+    std::set<std::uint64_t> rattles;
+    for (int i = 0; i < 9; ++i) {
+        command("InnerdoorLocked", 0.1_s);
+        for (const Voice& voice : stage.audio().voices()) {
+            if (voice.clip.name() == art::sounds::doorRattle(DoorVoice::inner).name) rattles.insert(voice.id);
+        }
+    }
+    EXPECT_EQ(rattles.size(), 1u) << "a rattle ends sooner than a second, and the next waits";
     EXPECT_EQ(leaf->tag(), "innerdoorLocked");
 
     command("InnerdoorOpen", 1.1_s);

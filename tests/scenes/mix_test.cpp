@@ -1,4 +1,5 @@
 #include "art/sounds/sounds.h"
+#include "daycycle/sound/music.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_player.h"
 #include "platform/navigation/nav_agent.h"
@@ -71,6 +72,28 @@ TEST_F(Mix, HerStepsStandOutFromTheHouseAndTellHowNearSheIs) {
     EXPECT_GT(nextRoom, farCellar + 3);
     EXPECT_GT(his, house + 3);
     EXPECT_GT(beside, his + 3);
+}
+
+/// In a chase the player finds her by her steps, so the music that swells with it stays under them.
+TEST_F(Mix, HerStepsAreHeardOverTheChaseMusic) {
+    const float beside = herStepsAt({19, 0, 28}), nextRoom = herStepsAt({8, 0, 23});
+    const auto swelling = [&](SceneObject& holder, daycycle::SwellingMusic& music) {
+        music.startFade = true;
+        game.pilot.wait(4_s);
+        EXPECT_EQ(holder.get<AudioPlayer>().volume(), 0.7f);
+        const float level = background();
+        music.startFade = false;
+        game.pilot.wait(8_s);
+        EXPECT_FALSE(holder.get<AudioPlayer>().isPlaying());
+        return level;
+    };
+    SceneObject& hunt = *game.parts().vorma.huntMusic;
+    SceneObject& teddy = *game.parts().vorma.teddyMusic;
+    for (const float music : {swelling(hunt, hunt.get<daycycle::fadeUpDownVormaHunt>()),
+                              swelling(teddy, teddy.get<daycycle::fadeUpDownTeddyMusic>())}) {
+        EXPECT_GE(beside, music + 6);
+        EXPECT_GE(nextRoom, music);
+    }
 }
 
 TEST_F(Mix, LoudSoundsAtOnceDoNotClip) {

@@ -83,15 +83,26 @@ void playLullaby(Random& dice, Stereo& music, float beat, float limp, auto box) 
 }
 
 /// Bars of eight quick notes, grouped three, three and two, each over its own drums.
-void playPulse(Random& dice, Stereo& music, float beat, std::initializer_list<std::string_view> bars) {
+void playPulse(Random& dice, Stereo& music, float beat, std::initializer_list<std::string_view> bars,
+               float drumGain = 0.8f) {
     float start = 0;
     for (const std::string_view bar : bars) {
         play(dice, music, bar, {start, beat, 0.8f, -0.3f}, spiccato(dice, 0.85f));
-        play(dice, music, "A1:3 A1:3 D2 D2", {start, beat, 0.8f, 0.1f}, drums(dice));
+        play(dice, music, "A1:3 A1:3 D2 D2", {start, beat, drumGain, 0.1f}, drums(dice));
         music.add(start + 6 * beat, 0.2f, 0.6f, strike(dice, metal(410, 0.4f), 0.9f));
         music.add(start, 0.1f, -0.6f, ratchet(dice, wood(900, 0.03f), 7.5f * beat, 1 / beat));
         start += 8 * beat;
     }
+}
+
+/// Music that plays while she comes is dipped where the thud of her steps lies, so that it does not mask them.
+Stereo underHerSteps(Stereo music) {
+    constexpr float steps = 150, width = 0.7f, cut = 0.5f;  // Hz, a q, and the share taken there: 6 dB
+    for (Wave* side : {&music.left, &music.right}) {
+        const Wave band = bandPassed(*side, steps, width);
+        for (std::size_t i = 0; i < side->size(); ++i) (*side)[i] -= cut * band[i];
+    }
+    return music;
 }
 
 }  // namespace
@@ -145,13 +156,14 @@ SoundRecipe nightmareDrones() {
 }
 
 SoundRecipe huntMusic() {
-    return pieceLoop("music/hunt_music", loud, rooms::stairwell, 24, [](Random& dice) {
+    return pieceLoop("music/hunt_music", plain, rooms::stairwell, 24, [](Random& dice) {
         constexpr std::string_view low = "D2 D2 D3 D2 D2 Eb3 D2 C#3", turn = "D2 D2 D3 D2 G#2 A2 Bb2 A2";
         constexpr std::string_view high = "F2 F2 F3 F2 F2 F#3 F2 E3", climb = "G#2 G#2 A2 A2 Bb2 B2 C3 C#3";
         constexpr float beat = 0.1875f;
         Stereo music;
+        // Softer drums than the escape's, whose beats would stand above her steps.
         playPulse(dice, music, beat,
-                  {low, low, low, turn, low, low, low, turn, high, high, high, turn, low, low, high, climb});
+                  {low, low, low, turn, low, low, low, turn, high, high, high, turn, low, low, high, climb}, 0.35f);
         play(dice, music, "-:32 A5:8 F5:4 E5:4 F5:4 D5:12 Bb5:8 G5:8 G#5:16 A5:8 D6:8 C#6:8 Eb6:8",
              {0, beat, 0.4f, 0.5f}, sliding(dice, 1, 1.03f));
         play(dice, music, "Eb5:3 Eb5:29 G#4:3 G#4:29 F#5:3 F#5:29 Eb5:3 Eb5:13 E5:3 E5", {0, beat, 0.5f, -0.6f},
@@ -159,7 +171,7 @@ SoundRecipe huntMusic() {
                  return strings(dice, 0.35f, hz, 1, {1, 0.5f, 0});
              });
         play(dice, music, "D1:32 D1:32 F1:32 D1:16", {0, beat, 0.7f}, keys(dice));
-        return music;
+        return underHerSteps(std::move(music));
     });
 }
 

@@ -1,7 +1,6 @@
 #include "art/synth/studio.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "art/synth/filter.h"
@@ -15,20 +14,22 @@ using platform::SoundRecipe;
 using Channels = std::vector<Wave>;
 
 constexpr float ceiling = 0.89f;
-constexpr float mostLimiting = 2.2f;    ///< peaks are pressed down by no more than this factor
-constexpr float longestAtFullRate = 3;  ///< seconds, with the room's whole decay
-constexpr float inaudible = 0.0007f;
+constexpr float mostLimiting = 2.2f;  ///< peaks are pressed down by no more than this factor
+constexpr float silence = 1e-6f;      ///< in power: 60 dB under the peak
+constexpr float listeningWindow = 0.05f, fadeOut = 0.05f, seamLead = 0.02f;  ///< seconds
 
 struct Format {
     Loudness loudness;
     Room room;
-    bool halfRate = false;
     float loopSeconds = 0;  ///< 0 for a sound that is played once
 };
 
+/// The loop point falls `seamLead` before the performance begins, so that a note struck at its start is not cut at
+/// the seam into a click.
 Wave folded(const Wave& wave, float seconds) {
     Wave loop(samplesIn(seconds / 2) * 2);
-    for (std::size_t i = 0; i < wave.size(); ++i) loop[i % loop.size()] += wave[i];
+    const std::size_t lead = samplesIn(seamLead);
+    for (std::size_t i = 0; i < wave.size(); ++i) loop[(i + lead) % loop.size()] += wave[i];
     return loop;
 }
 
@@ -68,41 +69,33 @@ void limit(Wave& wave, bool loops) {
     for (std::size_t i = 0; i < wave.size(); ++i) wave[i] *= 1 - cut[i];
 }
 
-/// Every other sample, after a windowed-sinc filter that reads round the ends.
-Wave halved(const Wave& wave) {
-    std::array<float, 10> taps;
-    for (std::size_t t = 0; t < taps.size(); ++t) {
-        const float angle = platform::pi * float(2 * t + 1);
-        taps[t] = std::sin(angle / 2) / angle * (0.54f + 0.46f * std::cos(angle / float(2 * taps.size())));
-    }
-    const std::size_t size = wave.size();
-    const auto at = [&](std::size_t i) { return wave[i < size ? i : i - size]; };
-    Wave half(size / 2);
-    for (std::size_t i = 0; i < half.size(); ++i) {
-        half[i] = wave[2 * i] / 2;
-        for (std::size_t t = 0; t < taps.size(); ++t) {
-            const std::size_t reach = 2 * t + 1;
-            half[i] += taps[t] * (at(2 * i + reach) + at(2 * i + size - reach));
-        }
-    }
-    return half;
-}
-
-/// Cuts the tail where it can no longer be heard, and brings both ends to rest.
+/// Cuts the tail once the level of the last `listeningWindow` stays 60 dB under the peak, then fades it out, so that
+/// a long decay does not keep the sound playing in silence. Both ends come to rest.
 void closeEnds(Channels& channels) {
+    float peak = 0;
+    for (const Wave& wave : channels) peak = std::max(peak, peakOf(wave));
+    const std::size_t window = samplesIn(listeningWindow), size = channels[0].size();
+    const double quiet = double(peak) * peak * silence * double(window * channels.size());
+    const auto powerAt = [&](std::size_t i) {
+        double power = 0;
+        for (const Wave& wave : channels) power += double(wave[i]) * wave[i];
+        return power;
+    };
+    double energy = 0;
     std::size_t length = 0;
-    for (const Wave& wave : channels) {
-        const auto last = std::find_if(wave.rbegin(), wave.rend(), [](float s) { return std::abs(s) > inaudible; });
-        length = std::max(length, std::size_t(wave.rend() - last));
+    for (std::size_t i = 0; i < size; ++i) {
+        energy += powerAt(i);
+        if (i >= window) energy -= powerAt(i - window);
+        if (energy > quiet) length = i + 1;
     }
     for (Wave& wave : channels) {
         wave.resize(length);
-        wave = faded(std::move(wave), 0.0004f, 0.02f);
+        wave = faded(std::move(wave), 0.0004f, fadeOut);
     }
 }
 
-SoundData interleaved(const Channels& channels, int rate) {
-    SoundData sound{.sampleRate = rate, .channels = int(channels.size())};
+SoundData interleaved(const Channels& channels) {
+    SoundData sound{.sampleRate = sampleRate, .channels = int(channels.size())};
     sound.samples.reserve(channels.size() * channels[0].size());
     for (std::size_t i = 0; i < channels[0].size(); ++i) {
         for (const Wave& wave : channels) sound.samples.push_back(std::int16_t(std::lround(wave[i] * 32767)));
@@ -117,13 +110,9 @@ SoundData master(Random& dice, Channels channels, const Format& format) {
         if (loops) wave = folded(wave, format.loopSeconds);
     }
     level(channels, format.loudness);
-    const bool halfRate = format.halfRate || secondsOf(channels[0]) > longestAtFullRate;
-    for (Wave& wave : channels) {
-        if (halfRate) wave = halved(wave);
-        limit(wave, loops);
-    }
+    for (Wave& wave : channels) limit(wave, loops);
     if (!loops) closeEnds(channels);
-    return interleaved(channels, halfRate ? sampleRate / 2 : sampleRate);
+    return interleaved(channels);
 }
 
 Channels channelsOf(Wave wave) {
@@ -157,17 +146,17 @@ SoundRecipe effect(std::string name, Loudness loudness, const Room& room, Perfor
 
 SoundRecipe effectLoop(std::string name, Loudness loudness, const Room& room, float seconds, Performance perform,
                        std::source_location where) {
-    return record(std::move(name), {loudness, room, true, seconds}, std::move(perform), where);
+    return record(std::move(name), {loudness, room, seconds}, std::move(perform), where);
 }
 
 SoundRecipe piece(std::string name, Loudness loudness, const Room& room, StereoPerformance perform,
                   std::source_location where) {
-    return record(std::move(name), {loudness, room, true}, std::move(perform), where);
+    return record(std::move(name), {loudness, room}, std::move(perform), where);
 }
 
 SoundRecipe pieceLoop(std::string name, Loudness loudness, const Room& room, float seconds, StereoPerformance perform,
                       std::source_location where) {
-    return record(std::move(name), {loudness, room, true, seconds}, std::move(perform), where);
+    return record(std::move(name), {loudness, room, seconds}, std::move(perform), where);
 }
 
 std::vector<SoundRecipe> takes(int count, const std::string& name, Loudness loudness, const Room& room,

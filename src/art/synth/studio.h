@@ -33,16 +33,16 @@ inline Wave bed(Wave wave) {
 using Performance = std::function<Wave(Random&)>;
 using StereoPerformance = std::function<Stereo(Random&)>;
 
-/// One channel, played once. A long one is kept at half the rate, to spare memory.
+/// One channel, played once.
 platform::SoundRecipe effect(std::string name, Loudness loudness, const Room& room, Performance perform,
                              std::source_location where = std::source_location::current());
 
-/// One channel at half the rate, `seconds` long. What sounds past the end is heard at the start, so there is no seam.
+/// One channel, `seconds` long. What sounds past the end is heard at the start, so there is no seam.
 /// "_loop" is added to the name.
 platform::SoundRecipe effectLoop(std::string name, Loudness loudness, const Room& room, float seconds,
                                  Performance perform, std::source_location where = std::source_location::current());
 
-/// As `effect`, in two channels at half the rate.
+/// As `effect`, in two channels.
 platform::SoundRecipe piece(std::string name, Loudness loudness, const Room& room, StereoPerformance perform,
                             std::source_location where = std::source_location::current());
 

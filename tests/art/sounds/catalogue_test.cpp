@@ -81,6 +81,28 @@ TEST(SoundCatalogue, WhatIsPlayedOnceStartsAndEndsAtRest) {
     }
 }
 
+// Headphones show what half the rate would lose, and a long decay kept past hearing keeps its source playing.
+TEST(SoundCatalogue, EverySoundKeepsTheFullRateAndEndsOnceItFallsSixtyDecibelsUnderItsPeak) {
+    for (const Recording& sound : catalogue()) {
+        EXPECT_EQ(sound.sampleRate, 44100) << sound.name;
+        if (sound.loops()) continue;
+        const std::size_t window = 44100 / 20;
+        float loudest = 0;
+        for (const Samples& samples : sound.channels) loudest = std::max(loudest, peak(samples));
+        const std::size_t size = sound.channels[0].size();
+        double energy = 0;
+        std::size_t lastHeard = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            for (const Samples& samples : sound.channels) {
+                energy += double(samples[i]) * samples[i];
+                if (i >= window) energy -= double(samples[i - window]) * samples[i - window];
+            }
+            if (energy > 1e-6 * loudest * loudest * double(window * sound.channels.size())) lastHeard = i;
+        }
+        EXPECT_LT(float(size - lastHeard) / 44100, 0.08f) << sound.name << " is silent at its end for so long";
+    }
+}
+
 TEST(SoundCatalogue, LoopsNeitherClickNorDropOutAtTheSeam) {
     for (const Recording& sound : catalogue()) {
         if (!sound.loops()) continue;
@@ -89,7 +111,8 @@ TEST(SoundCatalogue, LoopsNeitherClickNorDropOutAtTheSeam) {
             const auto bend = [&](int at) { return std::abs(around(at - 1) - 2 * around(at) + around(at + 1)); };
             float sharpestNearby = 1e-4f;
             for (int at = 2; at < 200; ++at) sharpestNearby = std::max({sharpestNearby, bend(at), bend(-at)});
-            EXPECT_LE(std::max(bend(-1), bend(0)), 1.5f * sharpestNearby) << sound.name;
+            EXPECT_LE(std::max(bend(-1), bend(0)), 1.5f * sharpestNearby)
+                << sound.name << " channel " << (&samples - &sound.channels[0]);
 
             if (sound.channels.size() == 1) continue;  // a clock or a tap is silent between its beats
             const std::size_t moment = sound.sampleRate / 2;
