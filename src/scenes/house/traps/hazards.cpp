@@ -193,12 +193,14 @@ void addGasCan(Scene& scene, const GameParts& parts, const Pose& floor) {
         can->get<house::explode>().explodeNow();
         for (int frame = 0; frame < 15; ++frame) app.advance(1.0f / 60);
     };
-    auto& after = addView(can, "gas-can-smoke", {2.4f, 2.2f, 2.8f}, {0, 1, 0});
-    after.fieldOfView = 80;
-    after.prepare = [can = Ref(can)](Application& app) {
-        can->get<house::explode>().explodeNow();
-        for (int frame = 0; frame < 120; ++frame) app.advance(1.0f / 60);
-    };
+    for (const auto& [name, frames] : {std::pair{"gas-can-flash", 2}, {"gas-can-smoke", 120}}) {
+        auto& after = addView(can, name, {2.4f, 2.2f, 2.8f}, {0, 1, 0});
+        after.fieldOfView = 80;
+        after.prepare = [can = Ref(can), frames](Application& app) {
+            can->get<house::explode>().explodeNow();
+            for (int frame = 0; frame < frames; ++frame) app.advance(1.0f / 60);
+        };
+    }
     (void)view;
 }
 
