@@ -131,7 +131,7 @@ public:
         const bool over = strength < 0.002f;
         for (const Lit& lit : lit_) {
             const std::span<LiveMaterial> materials = lit.renderer->materials();
-            for (std::size_t i = 0; i < materials.size(); ++i) {
+            for (std::size_t i = 0; i < std::min(materials.size(), lit.glows.size()); ++i) {
                 materials[i].glow = lit.glows[i] + (over ? Vec3(0) : flash * strength);
             }
         }
