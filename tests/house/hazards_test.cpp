@@ -9,6 +9,9 @@
 #include "house/traps/hazards.h"
 #include "platform/physics/character_mover.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/cell.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "player/body/controller.h"
 #include "player/frost_overlay.h"
 #include "player/items/inventory.h"
@@ -246,6 +249,43 @@ TEST(GasCan, TheBlastHitsOneOfThoseInItWithinItsFirstSecond) {
         }
         if (himHit) game.expectAnotherDay();
     }
+}
+
+TEST(GasCan, GoesUpInFlameSmokeAndShardsWhichClearAwayAndLeavesOnlyItsBurstBottom) {
+    Hazards game;
+    SceneObject& can = game.scene().named("GasCan");
+    game.standAt(game.parts().house.waypoints[11]->position());
+    MeshRenderer* room = nullptr;
+    for (const auto& object : game.scene().objects()) {
+        const Cell* cell = object->tryGet<Cell>();
+        if (cell && std::ranges::any_of(cell->volume, [&](const Bounds& air) { return air.contains(can.position()); }))
+            room = object->tryGet<MeshRenderer>();
+    }
+    ASSERT_TRUE(room);
+    const Vec3 glowBefore = room->material().glow;
+    const auto drawn = [&] {
+        std::vector<std::string> meshes;
+        for (const MeshRenderer* renderer : can.allInTree<MeshRenderer>()) {
+            if (renderer->isRunning()) meshes.push_back(renderer->mesh().name());
+        }
+        return meshes;
+    };
+    const auto airborne = [&](std::string_view name) {
+        return can.findDescendant(name)->get<ParticleSystem>().particles().size();
+    };
+    EXPECT_THAT(drawn(), testing::ElementsAre("hazards/gas_can"));
+
+    can.get<house::explode>().explodeNow();
+    game.run(0.05_s);
+    EXPECT_GT(room->material().glow.r, glowBefore.r + 0.5f) << "the flash lights the room";
+    game.run(0.25_s);
+    EXPECT_THAT(drawn(), testing::ElementsAre("hazards/gas_can_burst")) << "the whole can is gone";
+    for (const char* name : {"Fireball", "Sparks", "Debris", "Smoke"}) EXPECT_GT(airborne(name), 20u) << name;
+
+    game.run(12_s);
+    for (const char* name : {"Flash", "Fireball", "Sparks", "Debris", "Smoke"}) EXPECT_EQ(airborne(name), 0u) << name;
+    EXPECT_THAT(drawn(), testing::ElementsAre("hazards/gas_can_burst"));
+    EXPECT_EQ(room->material().glow, glowBefore) << "the flash is long over";
 }
 
 TEST(LoftFloor, GivesWayUnderHimOnceAndTheLaidPlankBridgesIt) {

@@ -4,7 +4,10 @@
 #include "art/architecture/trim.h"
 #include "art/architecture/windows.h"
 #include "art/furnishings/farmyard.h"
+#include "art/furniture/fittings.h"
 #include "art/furniture/joinery.h"
+#include "art/furniture/lamps.h"
+#include "art/furniture/seats.h"
 #include "art/materials/materials.h"
 
 namespace art::films {
@@ -14,10 +17,21 @@ using namespace materials;
 
 constexpr float width = 34, depth = 22, plinth = doorstep.y, eaves = 12.6f, ridge = 20.5f;
 constexpr Vec2 door{3, 4.4f}, window{2.4f, 2.8f};
+/// The front hall, seen through the open door: its width, height and depth behind the front wall.
+constexpr Vec3 hall{8, 5.8f, 7.5f};
+constexpr float wallThickness = 0.3f;
 
 void buildBody(const Shape& shape) {
     const Shape walls = shape.with(redSiding()).aligned();
-    walls.slab({{-width / 2, plinth, -depth}, {width / 2, eaves, 0}}, face::top | face::bottom | face::back);
+    walls.slab({{-width / 2, plinth, -depth}, {width / 2, eaves, -wallThickness}},
+               face::top | face::bottom | face::back | face::front);
+    // The front wall, round the door.
+    for (const Shape& side : walls.sides()) {
+        side.slab({{door.x / 2, plinth, -wallThickness}, {width / 2, eaves, 0}},
+                  face::top | face::bottom | face::right);
+    }
+    walls.slab({{-door.x / 2, plinth + door.y, -wallThickness}, {door.x / 2, eaves, 0}},
+               face::top | face::left | face::right);
     shape.with(fieldstone())
         .aligned()
         .slab({{-width / 2 - 0.2f, 0, -depth}, {width / 2 + 0.2f, plinth, 0.2f}}, face::bottom | face::back);
@@ -30,6 +44,29 @@ void buildBody(const Shape& shape) {
         const Shape chimney = shape.with(sootyBrick()).at({x, ridge - 3, 3 - depth / 2}, {0, 0, lean});
         chimney.lathe({{1.3f, 0}, {1.3f, 5}, {1.6f, 5.2f}, {1.6f, 5.7f}, {0, 5.7f}}, 4);
     }
+}
+
+/// What she has left lit behind her: boards, papered walls, a runner, a clock and the dark way on into the house.
+void buildHall(const Shape& shape) {
+    const Shape inside = shape.at({0, plinth, -wallThickness});
+    const float x = hall.x / 2, z = -hall.z;
+    inside.with(wornBoards()).aligned(true).slab({{-x, -0.2f, z}, {x, 0, 0}}, face::top | face::bottom);
+    inside.with(ceilingBoards()).aligned().slab({{-x, hall.y, z}, {x, hall.y + 0.2f, 0}});
+    const Shape paper = inside.with(tinted(damaskPaper(), rgb(0xd8c8a8))).aligned();
+    for (const Shape& side : paper.sides()) side.slab({{x, 0, z}, {x + 0.2f, hall.y, 0}});
+    paper.slab({{-x, 0, z - 0.2f}, {x, hall.y, z}});
+    const Shape wood = finished(inside, Finish::walnut);
+    buildSkirting(wood, {{-x, 0, 0}, {-x, 0, z}, {x, 0, z}, {x, 0, 0}});
+    buildCornice(wood.at({0, hall.y, 0}), {{-x, 0, 0}, {-x, 0, z}, {x, 0, z}, {x, 0, 0}});
+    // On into the house, where no lamp is lit.
+    const Shape farDoor = inside.at({1.2f, 0, z + 0.01f});
+    farDoor.with(tinted(plain(), rgb(0x050404))).picture({0, 1.9f, 0}, {2, 3.8f});
+    buildDoorCasing(wood.at({1.2f, 0, z}), {2, 3.8f});
+    inside.at({0, 0.01f, -3.6f}, {0, 90, 0}).add(rug(3, {6.6f, 1.8f}));
+    inside.at({-x, 0, -4.8f}, {0, 90, 0}).add(longCaseClock());
+    inside.at({-2.6f, 3.1f, z}).add(framedPicture(2, 1.4f));
+    inside.at({x, 3.3f, -2.4f}, {0, -90, 0}).add(coatHooks(4, 2));
+    inside.at({2.9f, 0, -5}, {0, -100, 0}).add(chair(Finish::walnut));
 }
 
 /// A gable of its own over the door, with a round window like an eye.
@@ -72,7 +109,7 @@ void buildPorch(const Shape& shape) {
     buildHutRoof(shape.with(redSiding()).aligned().at({0, plinth + 5.5f, 1.65f}), {8, 3.3f});
 
     const Shape doorway = shape.at({0, plinth, 0});
-    doorway.with(glowing(tinted(limewash(), rgb(0xffb070)), {0.7f, 0.5f, 0.3f})).picture({0, door.y / 2, 0.03f}, door);
+    finished(doorway, Finish::weathered).box({0, 0.03f, -wallThickness / 2}, {door.x, 0.06f, wallThickness + 0.1f});
     buildDoorCasing(finished(doorway, Finish::white), door);
     const Shape leaf = finished(doorway, Finish::walnut).at({door.x / 2, 0, 0.1f}, {0, -68, 0});
     leaf.box({door.x / 2 - 0.2f, door.y / 2, 0}, {door.x - 0.4f, door.y, 0.14f});
@@ -86,10 +123,12 @@ Prop farmhouse() {
         buildFrontispiece(shape);
         buildWindows(shape);
         buildPorch(shape);
+        buildHall(shape);
     }};
     house.lights = {{{0, plinth + 3.4f, 0.5f}, Vec3(1, 0.55f, 0.22f) * 26.0f, 0.4f, {0, -0.5f, 0.866f}, 140}};
     return house.with(wallFraming({width, eaves - plinth}), {0, plinth, 0})
-        .with(yardLamp(glow::warm.times(0.7f)), {-2.7f, plinth + 4.4f, 0});
+        .with(yardLamp(glow::warm.times(0.7f)), {-2.7f, plinth + 4.4f, 0})
+        .with(bareBulb(glow::warm.times(1.4f), 1.6f), {0.4f, plinth + hall.y, -wallThickness - 3.2f});
 }
 
 Prop poleFence(float length) {

@@ -104,14 +104,21 @@ Prop groundPatch(const Material& ground, Vec2 size, int layer) {
 
 Prop steppingStones(const Path& through) {
     return {[=](Shape& shape) {
+        platform::Random& random = shape.random();
         for (Vec3 place : curve(through, 3)) {
-            const Vec3 size{shape.random().between(0.9f, 1.3f), 1, shape.random().between(0.8f, 1.1f)};
-            shape.with(concrete())
-                .varied(0.35f)
-                .at(place)
-                .askew(180, 1)
-                .scaled(size)
-                .lathe({{0.62f, -0.02f}, {0.55f, 0.07f}, {0, 0.075f}}, 5);
+            const Vec2 size{random.between(0.5f, 0.68f), random.between(0.42f, 0.58f)};
+            const float lobe = random.spread(3), twist = random.spread(3), rise = random.between(0.06f, 0.1f);
+            const float tilt = random.spread(0.012f);
+            // Around the edge (u) and in from it (v): sunk into the gravel, a rounded shoulder, a top worn hollow.
+            const auto stone = [=](float u, float v) {
+                const float angle = -2 * platform::pi * u;
+                const float edge = 1 + 0.1f * std::sin(3 * angle + lobe) + 0.06f * std::sin(5 * angle + twist);
+                const float in = std::array{1.04f, 1.0f, 0.92f, 0.6f, 0.0f}[std::size_t(v * 4 + 0.5f)];
+                const float up = std::array{-0.03f, 0.55f, 0.92f, 1.0f, 0.94f}[std::size_t(v * 4 + 0.5f)];
+                const Vec2 at = Vec2(std::cos(angle), std::sin(angle)) * size * edge * in;
+                return Vec3(at.x, rise * up + tilt * at.x, at.y);
+            };
+            shape.with(concrete(), rgb(0xb4b0a8)).varied(0.35f).at(place).askew(180).sheet(18, 4, stone);
         }
     }};
 }
@@ -142,11 +149,33 @@ Prop woodpile() {
         shape.with(corrugatedIron()).at({0, 3.78f, 1}, {19, 0, 1}).slab(Vec3(0), {6.6f, 0.05f, 2.3f});
         for (int row = 0; row < 7; ++row) {
             for (float x = -2.55f + 0.2f * float(row % 2); x < 2.7f - 0.075f * float(row * row); x += 0.42f) {
-                const float radius = random.between(0.19f, 0.25f);
-                const Shape log =
-                    shape.at({x, 0.2f + 0.35f * float(row), random.between(1.2f, 1.45f)}, {0, 0, random.spread(90)});
-                log.with(bark()).turned({-90, 0, 0}).lathe({{radius, 0}, {radius, 1.15f}}, 5);
-                log.with(paleWood()).varied(0.55f).turned({-90, 0, 0}).lathe({{0, 0}, {radius, 0}}, 5);
+                const float radius = random.between(0.17f, 0.23f), length = random.between(1.05f, 1.25f);
+                const Shape log = shape
+                                      .at({x, 0.2f + 0.35f * float(row), random.between(1.2f, 1.45f)},
+                                          {random.spread(2), random.spread(3), random.spread(90)})
+                                      .turned({-90, 0, 0});
+                if (random.unit() < 0.4f) {
+                    // Split in two: the bark round the back, the white wood of the split face outward.
+                    Outline half;
+                    Path back, front;
+                    for (int i = 0; i <= 6; ++i) {
+                        const float angle = platform::pi * float(i) / 6;
+                        half.push_back(Vec2(std::cos(angle), std::sin(angle) - 0.25f) * radius);
+                        const Vec2 skin = Vec2(std::cos(angle), std::sin(angle) - 0.25f) * radius * 1.02f;
+                        back.emplace_back(skin, -length / 2);
+                        front.emplace_back(skin, length / 2);
+                    }
+                    const Shape split = log.at({0, length / 2, 0}, {90, 0, 0});
+                    split.with(paleWood()).varied(0.4f).extrude(half, length);
+                    split.with(bark()).varied(0.3f).loft({back, front}, 60);
+                    continue;
+                }
+                const float far = radius * random.between(0.88f, 1.04f);
+                log.with(bark()).varied(0.3f).lathe(
+                    {{radius * 0.96f, 0}, {radius, 0.04f}, {far, length - 0.04f}, {far * 0.96f, length}}, 8);
+                const Shape ends = log.with(paleWood()).varied(0.55f);
+                ends.lathe({{0, -0.01f}, {radius * 0.55f, -0.006f}, {radius * 0.96f, 0}}, 8);
+                ends.lathe({{far * 0.96f, length}, {far * 0.55f, length + 0.006f}, {0, length + 0.01f}}, 8);
             }
         }
     };

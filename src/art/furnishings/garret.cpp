@@ -22,8 +22,18 @@ Prop sootDoor() {
         shape.with(glowing(rust(), {3.2f, 1.1f, 0.3f})).picture({0, 0, 0.02f}, Vec2(0.7f));
         mitredFrame(metal, Vec2(0.9f), {{0, 0}, {0, 0.08f}, {0.12f, 0.08f}, {0.12f, 0}});
         for (float x : {-0.18f, 0.0f, 0.18f}) metal.slab({x, 0, 0.05f}, {0.05f, 0.7f, 0.03f});
-        const Shape leaf = metal.at({0.4f, 0, 0.1f}, {0, 135, 0});
-        leaf.box({-0.38f, 0, 0}, {0.76f, 0.76f, 0.05f});
+        // A cast leaf: a raised rim and a boss on each face, a latch, and the knuckles it swings on.
+        const Shape leaf = metal.tinted(rgb(0x8a8078)).at({0.4f, 0, 0.1f}, {0, 135, 0});
+        leaf.box({-0.38f, 0, 0}, {0.74f, 0.74f, 0.035f}, 0.01f);
+        for (const float face : {1.0f, -1.0f}) {
+            const Shape side = leaf.at({-0.38f, 0, 0.0175f * face}).scaled({1, 1, face});
+            mitredFrame(side, Vec2(0.7f), {{0, 0}, {0, 0.02f}, {0.03f, 0.025f}, {0.05f, 0}});
+            side.turned({90, 0, 0})
+                .lathe({{0.15f, 0}, {0.14f, 0.012f}, {0.09f, 0.018f}, {0.07f, 0.03f}, {0, 0.032f}}, 16);
+        }
+        leaf.rod({-0.7f, -0.08f, 0.07f}, {-0.7f, 0.08f, 0.07f}, 0.014f, 8, true);
+        for (float y : {-0.08f, 0.08f}) leaf.rod({-0.7f, y, 0.015f}, {-0.7f, y, 0.07f}, 0.01f, 6, true);
+        for (float y : {-0.24f, 0.24f}) metal.rod({0.4f, y - 0.07f, 0.1f}, {0.4f, y + 0.07f, 0.1f}, 0.025f, 8, true);
         shape.with(stain(Stain::soot)).picture({0, 1.6f, 0.02f}, {1.8f, 2.4f});
     }};
     door.lights = {{{0, 0, 0.45f}, Vec3(1, 0.36f, 0.12f) * 3.5f, 0.2f}};

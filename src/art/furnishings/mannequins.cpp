@@ -12,16 +12,38 @@ Shape plaster(const Shape& shape) {
     return shape.with(plain(), rgb(0xcbbca6));
 }
 
+/// A bump of `height` at `centre` on the face, `width` radians round the head and `span` up it.
+float bump(float angle, float y, Vec2 centre, Vec2 extent, float height) {
+    const Vec2 d = (Vec2(angle, y) - centre) / extent;
+    return height * std::exp(-glm::dot(d, d));
+}
+
+/// The radius of the head at height `y` (0 at the chin, 0.48 at the crown), `angle` radians from the nose.
+float headRadius(float angle, float y) {
+    // An egg, fuller at the crown and narrowing to the jaw.
+    const float t = (y - 0.27f) / (y > 0.27f ? 0.21f : 0.27f);
+    const float jaw = y < 0.22f ? glm::mix(0.72f, 1.0f, y / 0.22f) : 1;
+    const float radius = 0.18f * std::sqrt(std::max(0.0f, 1 - t * t)) * jaw;
+    const float front = std::max(0.0f, std::cos(angle));
+    // The features a plaster cast keeps: brow, sockets, a long nose, lips and chin.
+    float relief = bump(std::abs(angle), y, {0, 0.2f}, {0.16f, 0.07f}, 0.05f) * (y < 0.27f ? 1 : 0.6f);
+    relief += bump(std::abs(angle), y, {0.42f, 0.3f}, {0.34f, 0.035f}, 0.012f);
+    relief -= bump(std::abs(angle), y, {0.4f, 0.262f}, {0.2f, 0.03f}, 0.022f);
+    relief += bump(std::abs(angle), y, {0, 0.115f}, {0.22f, 0.018f}, 0.01f);
+    relief -= bump(std::abs(angle), y, {0, 0.098f}, {0.26f, 0.006f}, 0.006f);
+    relief += bump(std::abs(angle), y, {0, 0.045f}, {0.3f, 0.03f}, 0.012f);
+    relief -= bump(std::abs(angle), y, {1.25f, 0.22f}, {0.3f, 0.08f}, 0.012f);
+    return radius + relief * front * front;
+}
+
 void buildHead(const Shape& shape) {
     const Shape skin = plaster(shape);
-    skin.lathe({{0.09f, 0}, {0.07f, 0.22f}}, 6);
-    skin.at({0, 0.1f, 0.03f}, {-8, 0, 0})
-        .scaled({0.84f, 1, 1})
-        .lathe({{0, 0}, {0.11f, 0.05f}, {0.17f, 0.19f}, {0.185f, 0.32f}, {0.13f, 0.44f}, {0, 0.48f}}, 10);
-    skin.at({0, 0.24f, 0.165f}).lathe({{0, 0}, {0.045f, 0.015f}, {0, 0.15f}}, 4);
-    for (const Shape& eye : skin.tinted(0.02f).sides(0.066f))
-        eye.ellipsoid({0, 0.365f, 0.146f}, {0.042f, 0.033f, 0.028f}, 5);
-    skin.tinted(rgb(0x802828)).ellipsoid({0, 0.205f, 0.145f}, {0.05f, 0.017f, 0.025f}, 4);
+    skin.lathe({{0.09f, 0}, {0.075f, 0.1f}, {0.07f, 0.22f}}, 10);
+    skin.at({0, 0.1f, 0.03f}, {-8, 0, 0}).scaled({0.84f, 1, 1}).sheet(28, 20, [](float u, float v) {
+        const float angle = 2 * platform::pi * (u - 0.5f), y = 0.48f * v;
+        const float radius = headRadius(angle, y);
+        return Vec3(radius * std::sin(angle), y, radius * std::cos(angle));
+    });
 }
 
 /// It hangs from the shoulder at the origin.

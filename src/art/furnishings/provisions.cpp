@@ -10,9 +10,11 @@ using platform::Random;
 
 namespace {
 
-/// A lump of eight faces.
+/// A lump of coal: rounded where it rubbed on the others, and never quite as wide one way as the other.
 void lump(const Shape& shape, float radius) {
-    shape.askew(180, 50).lathe({{0, -radius * 0.8f}, {radius, 0}, {0, radius * 0.8f}}, 4);
+    Random& random = shape.random();
+    const Vec3 radii = radius * Vec3(1, random.between(0.5f, 0.8f), random.between(0.6f, 0.95f));
+    shape.askew(180, 40).ellipsoid(Vec3(0), radii, 5);
 }
 
 void hook(const Shape& shape) {
@@ -126,7 +128,7 @@ Prop coalHeap(Vec3 size) {
         for (int i = 0; i < int(size.x * size.z * 16); ++i) {
             const float out = std::sqrt(random.unit()) * 0.56f, angle = random.spread(std::numbers::pi_v<float>);
             const Vec3 at{std::cos(angle) * out, std::max(0.0f, 1 - out / 0.44f), std::sin(angle) * out};
-            lump(shape.with(materials::iron()).varied(0.5f).at(at * size + Vec3(0, 0.04f, 0)),
+            lump(shape.with(materials::iron(), rgb(0x58565c)).varied(0.5f).at(at * size + Vec3(0, 0.04f, 0)),
                  random.between(0.08f, 0.2f));
         }
     };

@@ -19,10 +19,14 @@ Path wander(Random& random, float length, Vec3 stray) {
 
 void root(const Shape& shape, float length, Vec3 stray) {
     Random& random = shape.random();
-    const Shape bark = shape.with(materials::bark()).varied(0.4f);
-    const Path main = wander(random, length, stray);
-    bark.tube(main, 0.02f + length * 0.018f, 3, 0.005f);
-    bark.at(main[2]).tube(wander(random, length * 0.45f, stray), 0.02f, 3, 0.004f);
+    const Shape bark = shape.with(materials::bark(), rgb(0x8a7058)).varied(0.4f);
+    const Path main = curve(wander(random, length, stray * 0.6f), 3);
+    bark.tube(main, 0.015f + length * 0.014f, 6, 0.003f);
+    for (const std::size_t from : {std::size_t(4), std::size_t(8), std::size_t(11)}) {
+        bark.tinted(1.1f)
+            .at(main[from])
+            .tube(curve(wander(random, length * 0.3f, stray * 0.8f), 2), 0.006f, 4, 0.0015f);
+    }
 }
 
 /// Somewhere on the floor within `spread` of the origin, turned any way.
@@ -53,7 +57,10 @@ Prop puddle(Vec2 size) {
 Prop hangingRoots(float spread, float length) {
     return {[=](Shape& shape) {
         for (int i = 0; i < 3 + int(spread * 5); ++i)
-            root(strewn(shape, spread).at({0, 0.1f, 0}), length * shape.random().between(0.4f, 1), {0.2f, 0.05f, 0.2f});
+            root(strewn(shape, spread).at({0, 0.04f, 0}), length * shape.random().between(0.4f, 1),
+                 {0.2f, 0.05f, 0.2f});
+        // The earth that has pushed through between the boards with them.
+        shape.with(materials::earth()).ellipsoid({0, 0.02f, 0}, {spread + 0.1f, 0.06f, spread * 0.8f + 0.1f}, 10);
     }};
 }
 

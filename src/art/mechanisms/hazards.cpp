@@ -36,6 +36,37 @@ platform::MeshRecipe gasCan() {
     return model("hazards/gas_can", build);
 }
 
+platform::MeshRecipe burstGasCan() {
+    const auto build = [](Shape& pen) {
+        // Scorched to the metal, with a little of the red left low down where the fire licked least.
+        const Shape scorched = pen.with(rust(), rgb(0x3a2c26)), soot = pen.with(iron(), rgb(0x1c1a18));
+        pen.with(rust(), rgb(0x5a3a2c)).lathe({{0.31f, 0}, {0.32f, 0.12f}, {0.3f, 0.12f}, {0.29f, 0}}, 16);
+        scorched.lathe({{0.3f, 0.05f}, {0.34f, 0.12f}, {0.355f, 0.3f}, {0.345f, 0.3f}, {0.33f, 0.13f}, {0, 0.1f}}, 16);
+        pen.with(enamel(), rgb(0x5a1e18)).lathe({{0.352f, 0.14f}, {0.357f, 0.22f}}, 16);
+        platform::Random& random = pen.random();
+        // The wall tore into strips that peeled outward and down, each its own length.
+        constexpr int strips = 9;
+        for (int i = 0; i < strips; ++i) {
+            const float middle = 2 * platform::pi * (float(i) + random.spread(0.2f)) / strips;
+            const float half = platform::pi / strips * random.between(0.55f, 0.85f);
+            const float length = random.between(0.14f, 0.42f), bend = random.between(1.6f, 3.2f) / length;
+            const auto point = [=](float u, float v) {
+                const float angle = middle + half * (2 * u - 1) * (1 - 0.7f * v * v), s = v * length;
+                const Vec3 out{std::sin(angle), 0, std::cos(angle)};
+                const float rim = 0.35f + (1 - std::cos(bend * s)) / bend;
+                return Vec3(0, 0.3f + std::sin(bend * s) / bend, 0) + out * rim;
+            };
+            scorched.sheet(2, 5, point);
+            soot.sheet(2, 5, [&](float u, float v) { return point(1 - u, v) - Vec3(0, 0.006f, 0); });
+        }
+        // The valve, blown off its neck, lies beside it.
+        const Shape valve = pen.with(brass(), rgb(0x6a5a3a)).at({0.55f, 0.04f, 0.2f}, {80, 30, 0});
+        valve.cylinder(Vec3(0), 0.045f, 0.1f, 8);
+        valve.with(iron()).cylinder({0, 0.1f, 0}, 0.06f, 0.025f, 8);
+    };
+    return model("hazards/gas_can_burst", build);
+}
+
 platform::MeshRecipe rottenBoard(float length, int variant) {
     const auto build = [length, variant](Shape& pen) {
         const Shape wood = pen.with(atticPlanks(), rgb(variant % 2 ? 0x6c6458 : 0x625a50)).aligned(true);

@@ -10,6 +10,8 @@ namespace art::hazards {
 /// A dented bottle of bottled gas, red and rusting: 0.7 across, 1.3 high. It is far too heavy to carry.
 inline constexpr Vec3 gasCanSize{0.7f, 1.3f, 0.7f};
 platform::MeshRecipe gasCan();
+/// What a blast leaves of it: the black bottom, its wall torn into strips that curl outward, and the valve beside it.
+platform::MeshRecipe burstGasCan();
 
 /// One of the rotten boards over the loft's hole, `length` along z, 1 wide and 0.1 thick, its top at its origin.
 platform::MeshRecipe rottenBoard(float length, int variant);

@@ -13,7 +13,7 @@ constexpr float ringOuter = 0.92f, ringInner = 0.62f, ringHeight = 0.86f;
 constexpr float postX = 1.06f, postTop = 2.5f, ridge = 3.05f, eaves = 0.95f;
 constexpr float axleHeight = axle.y / scale, drumR = drumRadius / scale, socketX = crankSocket.x / scale;
 constexpr float armLength = crankRadius / scale, floorY = bucketFloor / scale, bailY = bailTop / scale;
-constexpr Color ironRed = rgb(0x9a7860), gripRed = rgb(0xd05838);
+constexpr Color ironRed = rgb(0x9a7860), gripRed = rgb(0xa05a44);
 
 void buildRing(const Shape& shape) {
     const Shape stone = shape.with(tinted(fieldstone(), rgb(0xb8b4a8))).varied(0.25f);
@@ -99,11 +99,29 @@ platform::MeshRecipe crank() {
     return model("well/crank", [](Shape& built) {
         const Shape shape = built.scaled(scale);
         const Shape iron = shape.with(rust()).tinted(ironRed);
-        iron.box({0, 0, 0.05f}, {0.12f, 0.12f, 0.12f}, 0.02f);
-        iron.tube({{0, 0, 0.08f}, {0, -armLength + 0.05f, 0.08f}, {0, -armLength, 0.12f}}, 0.032f, 6);
-        shape.with(paleWood(), gripRed)
-            .at({0, -armLength, 0.12f}, {90, 0, 0})
-            .lathe({{0, 0}, {0.05f, 0.01f}, {0.062f, 0.12f}, {0.042f, 0.29f}, {0.056f, 0.32f}, {0, 0.33f}});
+        const Shape boss = iron.at({0, 0, 0.05f}, {90, 0, 0});
+        boss.lathe({{0.085f, -0.06f}, {0.09f, -0.04f}, {0.09f, 0.04f}, {0.07f, 0.06f}, {0, 0.065f}}, 12);
+        iron.tube(curve({{0, -0.05f, 0.08f},
+                         {0, -armLength * 0.6f, 0.085f},
+                         {0, -armLength + 0.05f, 0.09f},
+                         {0, -armLength, 0.12f}},
+                        2),
+                  0.03f, 8, 0.026f);
+        const Shape pin = shape.at({0, -armLength, 0.12f}, {90, 0, 0});
+        pin.with(rust()).tinted(ironRed).lathe({{0.04f, -0.02f}, {0.045f, 0.01f}, {0.04f, 0.02f}, {0, 0.02f}}, 10);
+        pin.with(rust()).tinted(ironRed).lathe({{0, 0.34f}, {0.032f, 0.34f}, {0.036f, 0.36f}, {0, 0.37f}}, 10);
+        // Red paint once, worn to the wood where the hand has held it.
+        pin.with(paleWood(), gripRed)
+            .varied(0.25f)
+            .lathe({{0.046f, 0.02f},
+                    {0.06f, 0.06f},
+                    {0.063f, 0.12f},
+                    {0.05f, 0.24f},
+                    {0.043f, 0.29f},
+                    {0.055f, 0.31f},
+                    {0.05f, 0.335f},
+                    {0.03f, 0.34f}},
+                   14);
     });
 }
 

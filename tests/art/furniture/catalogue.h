@@ -1,5 +1,11 @@
 #pragma once
 
+#include "art/films/farmstead.h"
+#include "art/furnishings/farmyard.h"
+#include "art/furnishings/garret.h"
+#include "art/furnishings/mannequins.h"
+#include "art/furnishings/provisions.h"
+#include "art/furnishings/seepage.h"
 #include "art/furniture/furniture.h"
 
 namespace art {
@@ -99,6 +105,14 @@ inline std::vector<std::pair<std::string, Prop>> everyProp() {
         {"rubble", rubble()},
         {"plant", deadPlant()},
         {"cobweb", cobweb()},
+        {"coal", coalHeap({0.9f, 0.6f, 1.4f})},
+        {"roots", hangingRoots(0.6f, 0.7f)},
+        {"soot door", sootDoor()},
+        {"mannequin", mannequin({.veil = true})},
+        {"mannequin head", mannequinHead()},
+        {"stepping stones", steppingStones({{0, 0, 0}, {1, 0, 2}, {0, 0, 4}})},
+        {"woodpile", woodpile()},
+        {"farmhouse", films::farmhouse()},
     };
 }
 

@@ -1,10 +1,13 @@
 #include "scenes/house/traps/hazards.h"
 
+#include <algorithm>
+
 #include "art/items/items.h"
 #include "art/mechanisms/hazards.h"
 #include "art/sounds/hazards.h"
 #include "house/traps/hazards.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/cell.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/viewpoint.h"
 #include "player/items/inventory.h"
@@ -33,29 +36,31 @@ Viewpoint& addView(SceneObject& frame, std::string_view name, Vec3 from, Vec3 to
 
 // The gas can.
 
-/// A white flash, a ball of flame that rolls up, sparks, and smoke that hangs long after.
+/// A flash that is over in a blink, a ball of flame that rolls up, sparks, the can's own pieces thrown wide, and
+/// smoke that hangs long after.
 const ParticleStyle blastFlash{.additive = true,
                                .perSecond = 0,
-                               .burst = 3,
-                               .lifeSeconds = 0.25f,
+                               .burst = 2,
+                               .lifeSeconds = 0.12f,
                                .speed = 0.1f,
-                               .startSize = 5,
-                               .endSize = 9,
-                               .startColor = {1, 0.9f, 0.7f, 0.6f},
-                               .endColor = {1, 0.5f, 0.15f, 0}};
+                               .startSize = 4,
+                               .endSize = 7,
+                               .startColor = {1, 0.85f, 0.6f, 0.5f},
+                               .endColor = {1, 0.45f, 0.12f, 0}};
+/// Few and large, and deep orange rather than white where they overlap.
 const ParticleStyle blastFire{.additive = true,
                               .perSecond = 0,
-                              .burst = 110,
+                              .burst = 55,
                               .lifeSeconds = 1.1f,
-                              .speed = 4,
+                              .speed = 4.5f,
                               .coneDegrees = 220,
-                              .birthBox = {0.7f, 0.7f, 0.7f},
-                              .acceleration = {0, 3, 0},
-                              .drag = 2.5f,
+                              .birthBox = {0.6f, 0.6f, 0.6f},
+                              .acceleration = {0, 4, 0},
+                              .drag = 2.2f,
                               .startSize = 1.3f,
                               .endSize = 3,
-                              .startColor = {1, 0.62f, 0.26f, 0.45f},
-                              .endColor = {0.7f, 0.14f, 0.02f, 0},
+                              .startColor = {0.95f, 0.42f, 0.1f, 0.42f},
+                              .endColor = {0.5f, 0.08f, 0.01f, 0},
                               .variation = 0.5f};
 const ParticleStyle blastSparks{.additive = true,
                                 .perSecond = 0,
@@ -69,20 +74,78 @@ const ParticleStyle blastSparks{.additive = true,
                                 .startColor = {1, 0.85f, 0.5f, 1},
                                 .endColor = {1, 0.3f, 0.05f, 0},
                                 .variation = 0.7f};
-/// Born small inside the fire, so that it shows only as the flames die.
+/// Shards of the can and of whatever stood by it: dark, and they fall.
+const ParticleStyle blastDebris{.perSecond = 0,
+                                .burst = 70,
+                                .lifeSeconds = 1.5f,
+                                .speed = 7,
+                                .coneDegrees = 230,
+                                .birthBox = {0.4f, 0.6f, 0.4f},
+                                .acceleration = {0, -9.81f, 0},
+                                .drag = 0.3f,
+                                .startSize = 0.09f,
+                                .endSize = 0.07f,
+                                .startColor = {0.16f, 0.1f, 0.08f, 1},
+                                .endColor = {0.1f, 0.08f, 0.07f, 1},
+                                .variation = 0.6f};
+/// Black and thick inside the fire, so that the flames have shape; it spreads grey as they die.
 const ParticleStyle blastSmoke{.perSecond = 0,
                                .burst = 45,
                                .lifeSeconds = 7,
-                               .speed = 1.4f,
-                               .coneDegrees = 120,
-                               .birthBox = {0.5f, 0.3f, 0.5f},
-                               .acceleration = {0, 0.35f, 0},
+                               .speed = 3.5f,
+                               .coneDegrees = 160,
+                               .birthBox = {0.6f, 0.4f, 0.6f},
+                               .acceleration = {0, 0.45f, 0},
                                .drag = 0.6f,
-                               .startSize = 0.3f,
-                               .endSize = 5,
-                               .startColor = {0.2f, 0.18f, 0.16f, 0.35f},
-                               .endColor = {0.34f, 0.33f, 0.32f, 0},
+                               .startSize = 1.4f,
+                               .endSize = 5.5f,
+                               .startColor = {0.05f, 0.04f, 0.035f, 0.75f},
+                               .endColor = {0.3f, 0.29f, 0.28f, 0},
                                .variation = 0.5f};
+
+/// The room lights up for an instant: every surface of the rooms round the can is lit by the flash, which fades in a
+/// fifth of a second.
+class BlastLightsTheRoom : public ScriptComponent {
+public:
+    static constexpr Vec3 flash{2.6f, 1.7f, 0.9f};
+    static constexpr float fadeSeconds = 0.07f, reach = 4;
+
+    void onStart() override {
+        const Vec3 here = self().position();
+        for (const auto& object : self().scene().objects()) {
+            const Cell* cell = object->tryGet<Cell>();
+            auto* renderer = object->tryGet<MeshRenderer>();
+            if (!cell || !renderer) continue;
+            const bool near = std::ranges::any_of(cell->volume, [&](const Bounds& air) {
+                return air.overlaps({here - reach, here + reach});
+            });
+            if (!near) continue;
+            Lit& lit = lit_.emplace_back(Lit{*renderer, {}});
+            for (const LiveMaterial& material : renderer->materials()) lit.glows.push_back(material.glow);
+        }
+    }
+
+    void onFrame() override {
+        age_ += frameTime();
+        const float strength = std::exp(-age_ / fadeSeconds);
+        const bool over = strength < 0.002f;
+        for (const Lit& lit : lit_) {
+            const std::span<LiveMaterial> materials = lit.renderer->materials();
+            for (std::size_t i = 0; i < std::min(materials.size(), lit.glows.size()); ++i) {
+                materials[i].glow = lit.glows[i] + (over ? Vec3(0) : flash * strength);
+            }
+        }
+        if (over) setEnabled(false);
+    }
+
+private:
+    struct Lit {
+        Ref<MeshRenderer> renderer;
+        std::vector<Vec3> glows;  ///< as they were before the flash
+    };
+    std::vector<Lit> lit_;
+    float age_ = 0;
+};
 
 void addExplosion(SceneObject& can, const GameParts& parts) {
     const Vec3 middle{0, hazards::gasCanSize.y / 2, 0};
@@ -90,18 +153,18 @@ void addExplosion(SceneObject& can, const GameParts& parts) {
     for (const auto& [name, style] : {std::pair{"Flash", &blastFlash},
                                       {"Fireball", &blastFire},
                                       {"Sparks", &blastSparks},
+                                      {"Debris", &blastDebris},
                                       {"Smoke", &blastSmoke}}) {
         explosion.addChild(name, {Vec3(0), lookRotation(axis::up)}).add<ParticleSystem>(*style);
     }
+    explosion.add<BlastLightsTheRoom>();
     auto& bang = explosion.add<AudioPlayer>();
     bang.clip = can.scene().load(art::sounds::gasCanBlast());
     bang.playWhenSwitchedOn = true;
     bang.carry = {.near = 8, .far = 90};  // Heard all over the house.
 
     // What is left: the bottom of the can, burst open and black.
-    SceneObject& wreck = explosion.addChild("Wreck", {-middle});
-    wreck.setLocalScale({1.15f, 0.45f, 1.15f});
-    addModel(wreck, hazards::gasCan()).get<MeshRenderer>().material().color = {0.1f, 0.09f, 0.08f, 1};
+    addModel(explosion.addChild("Wreck", {-middle}), hazards::burstGasCan());
 
     SceneObject& blast = explosion.addChild("BlastVolume");
     blast.add<SphereCollider>(blastRadius).setTrigger();
@@ -130,6 +193,14 @@ void addGasCan(Scene& scene, const GameParts& parts, const Pose& floor) {
         can->get<house::explode>().explodeNow();
         for (int frame = 0; frame < 15; ++frame) app.advance(1.0f / 60);
     };
+    for (const auto& [name, frames] : {std::pair{"gas-can-flash", 2}, {"gas-can-smoke", 120}}) {
+        auto& after = addView(can, name, {2.4f, 2.2f, 2.8f}, {0, 1, 0});
+        after.fieldOfView = 80;
+        after.prepare = [can = Ref(can), frames](Application& app) {
+            can->get<house::explode>().explodeNow();
+            for (int frame = 0; frame < frames; ++frame) app.advance(1.0f / 60);
+        };
+    }
     (void)view;
 }
 

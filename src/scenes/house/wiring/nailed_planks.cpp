@@ -1,6 +1,7 @@
 #include "scenes/house/wiring/nailed_planks.h"
 
 #include "antagonist/zones.h"
+#include "art/materials/materials.h"
 #include "art/sounds/items.h"
 #include "art/sounds/props.h"
 #include "house/cell_alarm.h"
@@ -22,6 +23,7 @@ constexpr std::array<std::pair<float, float>, 3> nailings{{{0.8f, -4}, {1.7f, 3}
 constexpr std::string_view names[]{"PlankaVind", "PlankaVind2", "PlankaVind3"};
 /// The plank lies as an item does: its length along z, its thickness up from its origin.
 constexpr Vec3 plankSize{0.5f, 0.14f, 3.2f};
+constexpr Color weathered{0.66f, 0.74f, 0.95f, 1};
 
 /// While nailed up the plank bars his way, though not hers. Once its body goes loose it comes away from the wall, and
 /// lies, like any loose thing, where he does not trip on it.
@@ -50,7 +52,11 @@ SceneObject& nailPlank(Scene& scene, const Pose& doorway, int number) {
     SceneObject& plank =
         scene.create(std::string(names[number]), doorway * Pose{{0, height, 0.02f}, againstWall(tilt)});
     plank.setTag("plankavind");
-    plank.addChild("Model").add<MeshRenderer>(scene.load(itemModel(Item::planka)));
+    // Boards off an old shed, long out in the weather: grey, not the pale yellow of new pine. The colour cancels the
+    // model's own yellow tint.
+    LiveMaterial& wood = plank.addChild("Model").add<MeshRenderer>(scene.load(itemModel(Item::planka))).material();
+    wood.mainTexture = scene.load(art::materials::greyWood().texture);
+    wood.color = weathered;
     plank.add<BoxCollider>(plankSize, Vec3(0, plankSize.y / 2, 0));
     hardware::makeDroppable(plank, Bounds::around(Vec3(0, plankSize.y / 2, 0), plankSize), art::sounds::plankLands());
 

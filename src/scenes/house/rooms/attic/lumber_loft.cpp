@@ -119,6 +119,7 @@ void furnishLumberLoft(Room& room, HouseParts& parts) {
 
     room.view("gable", {10.5f, 2.5f, 14.8f}, {0, 2.2f, 13});
     room.view("sewing", {5.5f, 2.5f, 10}, {13, 2, 7});
+    room.view("heads", {11.2f, 3.4f, 9.4f}, {14, 3.1f, 8.6f});
     room.view("far-side", {6.5f, 2.5f, 16}, {6.5f, 1.4f, 28});
     room.view("drop", {-0.7f, 2.5f, 13}, {-4, -9, 13});
 }

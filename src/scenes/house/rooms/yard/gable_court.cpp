@@ -1,4 +1,5 @@
 #include "art/furnishings/farmyard.h"
+#include "art/furnishings/seepage.h"
 #include "art/furniture/furniture.h"
 #include "scenes/house/house_scene.h"
 
@@ -18,6 +19,17 @@ void furnishGableCourt(Room& room, HouseParts& /*parts*/) {
     room.place(rubble(2.2f, 16), {7, 7});
     room.place(handCart().passable(), {3, 2.6f, 60});
     room.place(weeds({8, 13}, 36), {4.5f, 7});
+    // Nobody mows it: the grass grows thick along the walls and thin where water stands, and the earth shows where
+    // they fell.
+    room.place(groundPatch(earth(), {3.6f, 2.8f}, 2), {6, 7.2f, 20});
+    room.place(groundPatch(tinted(deadGrass(), rgb(0x9aa880)), {3, 6}, 3), {1.5f, 5.5f});
+    room.place(groundPatch(tinted(earth(), rgb(0xe0d4c0)), {3.4f, 2.6f}), {3.2f, 11, -15});
+    room.place(puddle({2, 1.3f}), {3.2f, 8.6f, 30});
+    room.place(weeds({1.2f, 13}, 30), {0.6f, 7});
+    room.place(weeds({8, 1.2f}, 20), {4.5f, 13.4f});
+    room.place(weeds({8, 1}, 16), {4.5f, 0.6f});
+    room.place(rubble(1.4f, 12), {8.2f, 11.6f});
+    room.place(rubble(1, 7), {1, 1.2f});
     room.onWall(Wall::east, 3.6f, 4, cagedLamp(glow::cold.times(1.6f)));
     room.put(treeLine(26).scaled(1.3f), room.at({-4, 7, 90}), platform::Cell::Role::unshadowed);
 }
