@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "bench/measure.h"
@@ -37,17 +39,50 @@ void printSummary(const bench::Measurements& found) {
     fmt::print("peak_mb={:.0f}\n", found.peakMb);
 }
 
+constexpr const char* usage =
+    "usage: bench [--frames] [--quality N]\n"
+    "  what the house costs to draw; --frames first lists every frame,\n"
+    "  --quality draws at graphics quality N: 0 (low), 1 (medium, as when left out) or 2 (high)\n";
+
+struct Options {
+    bool listsFrames = false;
+    int qualityLevel = 1;
+};
+
+/// None, after saying why, when the words are not ones that bench takes.
+std::optional<Options> read(std::span<char* const> words) {
+    Options options;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (word == "--frames") {
+            options.listsFrames = true;
+        } else if (word == "--quality") {
+            const std::string_view level = i + 1 < words.size() ? words[++i] : "";
+            if (level != "0" && level != "1" && level != "2") {
+                fmt::print(stderr, "bench: --quality takes 0, 1 or 2, not \"{}\"\n", level);
+                return std::nullopt;
+            }
+            options.qualityLevel = level[0] - '0';
+        } else {
+            fmt::print(stderr, "bench: unknown option \"{}\"\n", word);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool listsFrames = argc == 2 && std::string_view(argv[1]) == "--frames";
-    if (argc > 1 && !listsFrames) {
-        fmt::print(stderr, "usage: bench [--frames]   (what the house costs; --frames first lists every frame)\n");
+    const std::optional<Options> options = read({argv + 1, std::size_t(argc - 1)});
+    if (!options) {
+        fmt::print(stderr, "{}", usage);
         return 2;
     }
     try {
-        const bench::Measurements found = bench::measure();
-        if (listsFrames) printFrames(found.frames);
+        const bench::Measurements found = bench::measure(options->qualityLevel);
+        if (options->listsFrames) printFrames(found.frames);
+        fmt::print("quality={}\n", options->qualityLevel);
         printSummary(found);
         return found.faultless ? 0 : 1;
     } catch (const std::exception& error) {

@@ -53,6 +53,8 @@ double peakMegabytes() {
 
 class Run {
 public:
+    explicit Run(int qualityLevel) : qualityLevel_(qualityLevel) { app_.graphics().setQualityLevel(qualityLevel); }
+
     Measurements measure() {
         scenes::defineScenes(app_);
         found_.loadMs = timeOf([&] {
@@ -70,6 +72,7 @@ public:
         for (const Pose& eyes : route) timeFrame(eyes);
         walkUpToVorma();
 
+        if (app_.graphics().qualityLevel() != qualityLevel_) throw FatalError("the house changed the graphics quality");
         found_.peakMb = peakMegabytes();
         found_.faultless = app_.log().faults().empty();
         return found_;
@@ -144,6 +147,7 @@ private:
                                  renderer_.counts().triangles, renderer_.counts().calls});
     }
 
+    int qualityLevel_;
     Display display_{{.size = {1280, 720}, .offscreen = true}};
     Application app_{{.bakedFolder = bakedFolderBesideProgram()}};
     Renderer renderer_{app_, display_};
@@ -155,8 +159,8 @@ private:
 
 }  // namespace
 
-Measurements measure() {
-    return Run().measure();
+Measurements measure(int qualityLevel) {
+    return Run(qualityLevel).measure();
 }
 
 }  // namespace bench

@@ -25,9 +25,10 @@ struct Measurements {
     bool faultless = true;  ///< no script faulted
 };
 
-/// Starts a game, offscreen at 1280×720 and middle quality. Once the morning is over the player paces his room by
-/// touches and Vorma goes her rounds, while the view walks the whole house with its doors open and at last walks up to
-/// her. The view goes by itself so that no lock, trap or capture can cut the walk short.
-Measurements measure();
+/// Starts a game, offscreen at 1280×720 and at the graphics quality `qualityLevel` (0, 1 or 2). Once the morning is
+/// over the player paces his room by touches and Vorma goes her rounds, while the view walks the whole house with its
+/// doors open and at last walks up to her. The view goes by itself so that no lock, trap or capture can cut the walk
+/// short.
+Measurements measure(int qualityLevel);
 
 }  // namespace bench
