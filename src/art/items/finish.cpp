@@ -24,7 +24,7 @@ constexpr float itemCrease = 44;
 /// Toward the house's worn, dusty colours: a little greyer and darker, with grime gathered low and in patches, and the
 /// hue kept so that each item is still known by its colour.
 Color aged(Color color, Vec3 at) {
-    constexpr float kept = 0.74f, darker = 0.9f;
+    constexpr float kept = 0.68f, darker = 0.88f;
     const Vec3 grime = Vec3(rgb(0xc8b498));
     const float grey = glm::dot(Vec3(color), Vec3(0.3f, 0.59f, 0.11f));
     Vec3 worn = glm::mix(Vec3(grey), Vec3(color), kept) * darker;

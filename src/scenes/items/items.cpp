@@ -33,7 +33,7 @@ SceneObject& lay(SceneObject& object, Item item) {
     MeshRenderer& model = dress(object, item, layers::seenOnly, Vec3(0));
     // A soft shadow just above the surface under it, so that it rests there; about as wide as it lies.
     const Vec3 size = itemProp(item).size;
-    model.contactShadow = std::min(0.62f * std::sqrt(size.x * size.z) + 0.04f, 0.5f);
+    model.contactShadow = std::min(0.66f * std::max(size.x, size.z) + 0.03f, 0.6f);
     model.shadowLift = 0.008f;
     return object;
 }
