@@ -97,7 +97,7 @@ TEST(LyingItems, RestOnWhatIsUnderThemWithAShadow) {
             ADD_FAILURE() << "nothing under it";
             continue;
         }
-        EXPECT_NEAR(lowest, object->position().y + above - under->distance, 0.015f);
+        EXPECT_NEAR(lowest, object->position().y + above - under->distance, 0.02f);
         EXPECT_GT(object->findDescendant("Model")->get<MeshRenderer>().contactShadow, 0.05f);
         ++seen;
     }

@@ -47,7 +47,7 @@ struct Hollow {
                 {-mouth().x / 2, floor(), size.z},
                 {mouth(), thickness},
                 {{{0, shelf, size.z * 0.52f}},
-                 {{0, floor() + 0.005f, (wall + size.z) / 2}, platform::fromEuler({0, 90, 0})}}};
+                 {{0, floor() + 0.01f, (wall + size.z) / 2}, platform::fromEuler({0, 90, 0})}}};
     }
 };
 
