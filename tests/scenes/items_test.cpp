@@ -2,7 +2,9 @@
 
 #include "antagonist/noise.h"
 #include "daycycle/morning.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/mesh_renderer.h"
 #include "player/items/dropped_item.h"
 #include "player/items/item_table.h"
 #include "player/items/pick_up.h"
@@ -67,6 +69,51 @@ TEST(ItemModels, AreLeanAndLieWithinTheirSize) {
         const auto inside = [&](const Vertex& vertex) { return room.contains(vertex.position); };
         EXPECT_TRUE(std::ranges::all_of(shape.mesh().vertices, inside)) << lookOf(item).name;
         EXPECT_LE(shape.mesh().triangleCount(), 600u) << lookOf(item).name;
+    }
+}
+
+/// Over every layout, the painting pieces' sets and what lies there in every run: each item's lowest point is on what
+/// it lies on, neither hovering above it nor sunk into it, and a soft shadow under it seats it there.
+TEST(LyingItems, RestOnWhatIsUnderThemWithAShadow) {
+    Game game;
+    const LayerMask surfaces = ~(layerBit(layers::player) | layerBit(layers::vormaBody) |
+                                 layerBit(layers::meetsPlayerOnly) | layerBit(layers::merovelSensor));
+    int seen = 0;
+    for (const auto& object : game.scene().objects()) {
+        const auto item = itemTagged(object->tag());
+        if (!item || !object->findDescendant("Model")) continue;
+        SCOPED_TRACE(fmt::format("{} in {} at {:.2f}, {:.2f}, {:.2f}", object->tag(),
+                                 object->parent() ? object->parent()->name() : "", object->position().x,
+                                 object->position().y, object->position().z));
+        const art::Shape shape;
+        shape.add(itemProp(*item));
+        float lowest = std::numeric_limits<float>::max();
+        for (const Vertex& vertex : shape.mesh().vertices)
+            lowest = std::min(lowest, object->pose().apply(vertex.position).y);
+
+        constexpr float above = 0.05f;
+        const auto under = game.physics().raycast(object->position() + axis::up * above, axis::down, 1, surfaces);
+        if (!under) {
+            ADD_FAILURE() << "nothing under it";
+            continue;
+        }
+        EXPECT_NEAR(lowest, object->position().y + above - under->distance, 0.02f);
+        EXPECT_GT(object->findDescendant("Model")->get<MeshRenderer>().contactShadow, 0.05f);
+        ++seen;
+    }
+    EXPECT_GT(seen, 100) << seen;
+}
+
+TEST_F(Hands, WhatIsInTheHandCastsNoShadowOnTheWorld) {
+    for (Item item : allItems) {
+        if (!fillsHand(item)) continue;
+        SCOPED_TRACE(lookOf(item).name);
+        const auto renderers = (hands.*kindOf(item).inHand)->allInTree<MeshRenderer>(true);
+        EXPECT_FALSE(renderers.empty());
+        for (const MeshRenderer* renderer : renderers) {
+            EXPECT_TRUE(renderer->heldInHand);
+            EXPECT_EQ(renderer->contactShadow, 0);
+        }
     }
 }
 

@@ -5,12 +5,13 @@ namespace art::items {
 
 Prop blueVase() {
     const auto build = [](Shape& pen) {
+        constexpr int sides = 18;
         const Shape white = metal(pen, 0xf0f0ea), blue = metal(pen, 0x2c4fb0);
-        blue.lathe({{0, 0}, {0.12f, 0}, {0.11f, 0.05f}}, 10);
-        white.lathe({{0.11f, 0.05f}, {0.18f, 0.2f}, {0.205f, 0.3f}}, 10);
-        blue.lathe({{0.205f, 0.3f}, {0.2f, 0.39f}}, 10);
-        white.lathe({{0.2f, 0.39f}, {0.15f, 0.48f}, {0.075f, 0.55f}, {0.075f, 0.64f}}, 10);
-        blue.lathe({{0.075f, 0.64f}, {0.125f, 0.72f}, {0.1f, 0.72f}, {0, 0.56f}}, 10);
+        blue.lathe({{0, 0}, {0.12f, 0}, {0.11f, 0.05f}}, sides);
+        white.lathe({{0.11f, 0.05f}, {0.18f, 0.2f}, {0.205f, 0.3f}}, sides);
+        blue.lathe({{0.205f, 0.3f}, {0.2f, 0.39f}}, sides);
+        white.lathe({{0.2f, 0.39f}, {0.15f, 0.48f}, {0.075f, 0.55f}, {0.075f, 0.64f}}, sides);
+        blue.lathe({{0.075f, 0.64f}, {0.125f, 0.72f}, {0.1f, 0.72f}, {0, 0.56f}}, sides);
     };
     return {build, {0.41f, 0.72f, 0.41f}};
 }
@@ -18,10 +19,10 @@ Prop blueVase() {
 Prop clayJug() {
     const auto build = [](Shape& pen) {
         const Shape clay = matt(pen, 0xc07040), glaze = metal(pen, 0x5c9058);
-        clay.lathe({{0, 0}, {0.14f, 0}, {0.21f, 0.13f}, {0.225f, 0.26f}}, 10);
-        glaze.lathe({{0.225f, 0.26f}, {0.19f, 0.37f}, {0.1f, 0.46f}, {0.13f, 0.58f}, {0.105f, 0.58f}, {0, 0.4f}}, 10);
+        clay.lathe({{0, 0}, {0.14f, 0}, {0.21f, 0.13f}, {0.225f, 0.26f}}, 18);
+        glaze.lathe({{0.225f, 0.26f}, {0.19f, 0.37f}, {0.1f, 0.46f}, {0.13f, 0.58f}, {0.105f, 0.58f}, {0, 0.4f}}, 18);
         for (const Shape& side : glaze.sides()) {
-            side.tube(curve({{0.1f, 0.52f, 0}, {0.23f, 0.5f, 0}, {0.2f, 0.33f, 0}}), 0.022f, 4);
+            side.tube(curve({{0.1f, 0.52f, 0}, {0.23f, 0.5f, 0}, {0.2f, 0.33f, 0}}), 0.022f, 6);
         }
     };
     return {build, {0.48f, 0.58f, 0.45f}};
@@ -32,7 +33,7 @@ Prop melon() {
         constexpr int stripes = 18;
         const Shape fruit = lying(pen, 0.26f);
         for (int stripe = 0; stripe < stripes; ++stripe) {
-            metal(fruit, stripe % 2 ? 0x8cbc58 : 0x24622a).sheet(8, 1, [stripe](float u, float v) {
+            metal(fruit, stripe % 2 ? 0x8cbc58 : 0x24622a).sheet(12, 1, [stripe](float u, float v) {
                 const float along = u * platform::pi;
                 const float round = (float(stripe) + v + 0.25f * std::sin(19 * u)) * 2 * platform::pi / stripes;
                 return Vec3(0.26f * std::sin(along) * std::cos(round), -0.34f * std::cos(along),

@@ -47,11 +47,11 @@ Prop cylinderHead() {
         const Shape alloy = metal(pen, 0xb4b8b8), iron = metal(pen, gunmetal);
         alloy.box({0, 0.085f, 0}, {0.44f, 0.17f, 0.86f});
         metal(pen, 0xd07840).slab({0, 0.012f, 0}, {0.5f, 0.02f, 0.88f});
-        iron.rod({0.09f, 0.28f, -0.39f}, {0.09f, 0.28f, 0.39f}, 0.022f, 5, true);
+        iron.rod({0.09f, 0.28f, -0.39f}, {0.09f, 0.28f, 0.39f}, 0.022f, 8, true);
         for (const float z : {-0.3f, -0.1f, 0.1f, 0.3f}) {
             metal(pen, brass)
                 .at({-0.1f, 0.17f, z})
-                .lathe({{0.06f, 0}, {0.035f, 0.02f}, {0.058f, 0.04f}, {0.035f, 0.06f}, {0.058f, 0.08f}, {0, 0.1f}}, 6);
+                .lathe({{0.06f, 0}, {0.035f, 0.03f}, {0.058f, 0.06f}, {0.04f, 0.1f}, {0, 0.1f}}, 12);
             metal(pen, red).bar({-0.13f, 0.29f, z}, {0.17f, 0.3f, z}, {0.045f, 0.04f});
             iron.slab({0.09f, 0.22f, z}, {0.06f, 0.1f, 0.07f}, face::bottom | face::top);
             for (const float yaw : {-90.0f, 90.0f}) {

@@ -74,8 +74,9 @@ Prop screwdriver() {
                     {0.06f, -0.15f},
                     {0.036f, -0.11f},
                     {0.052f, -0.07f},
-                    {0, -0.06f}});
-        for (const float y : {-0.3f, -0.2f}) metal(flat, black).lathe({{0.064f, y}, {0.064f, y + 0.035f}});
+                    {0, -0.06f}},
+                   12);
+        for (const float y : {-0.3f, -0.2f}) metal(flat, black).lathe({{0.064f, y}, {0.064f, y + 0.035f}}, 12);
         metal(flat, steel).rod({0, -0.07f, 0}, {0, 0.28f, 0}, 0.016f);
         metal(flat, steel)
             .extrude({{-0.015f, 0.26f},

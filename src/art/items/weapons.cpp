@@ -17,8 +17,8 @@ void addTrigger(const Shape& pen, Vec3 at) {
 
 /// Along y, with the brass at the origin.
 void addShell(const Shape& pen, float radius, float length) {
-    metal(pen, brass).lathe({{0, 0}, {radius * 1.15f, 0}, {radius, 0.015f}, {radius, length * 0.28f}}, 7);
-    metal(pen, red).lathe({{radius, length * 0.28f}, {radius, length}, {0, length * 0.97f}}, 7);
+    metal(pen, brass).lathe({{0, 0}, {radius * 1.1f, 0}, {radius, 0.015f}, {radius, length * 0.28f}}, 10);
+    metal(pen, red).lathe({{radius, length * 0.28f}, {radius, length}, {0, length * 0.97f}}, 10);
 }
 
 /// Oval sections, each {z, top, bottom, half width}, from the butt forward.
@@ -174,8 +174,8 @@ Prop looseBarrels() {
 
 Prop shells() {
     const auto build = [](Shape& pen) {
-        addShell(lying(pen.at({-0.08f, 0, -0.14f}, {0, -10, 0}), 0.058f), 0.05f, 0.28f);
-        addShell(lying(pen.at({0.05f, 0, -0.12f}, {0, 16, 0}), 0.058f), 0.05f, 0.28f);
+        addShell(lying(pen.at({-0.08f, 0, -0.14f}, {0, -10, 0}), 0.05f), 0.05f, 0.28f);
+        addShell(lying(pen.at({0.05f, 0, -0.12f}, {0, 16, 0}), 0.05f), 0.05f, 0.28f);
     };
     return {build, {0.36f, 0.12f, 0.32f}};
 }
@@ -242,15 +242,15 @@ Prop freezeTrap() {
     const auto build = [](Shape& pen) {
         Material plate = treadPlate(false);
         plate.glow = Vec3(0.45f);
-        faceUp(pen, 0.072f).with(plate).mapped().disc(0.3f, 16);
-        metal(pen, 0x7c8c98).lathe({{0, 0}, {0.36f, 0}, {0.34f, 0.07f}, {0.3f, 0.07f}}, 16);
-        metal(pen, 0xd8eef8).lathe({{0.07f, 0.07f}, {0.065f, 0.12f}, {0, 0.125f}}, 8);
+        faceUp(pen, 0.072f).with(plate).mapped().disc(0.3f, 24);
+        metal(pen, 0x7c8c98).lathe({{0, 0}, {0.36f, 0}, {0.34f, 0.07f}, {0.3f, 0.07f}}, 24);
+        metal(pen, 0xd8eef8).lathe({{0.07f, 0.07f}, {0.065f, 0.12f}, {0, 0.125f}}, 12);
         for (const float yaw : {0.0f, 120.0f, 240.0f}) {
             const Shape third = pen.turned({0, yaw, 0});
             metal(third, 0x2070c0).slab({0, 0.13f, 0.16f}, {0.022f, 0.014f, 0.2f}, face::bottom);
             const Shape flask = third.at({0, 0.135f, 0.25f}, {0, 0, 90});
-            metal(flask, 0x50d0ff).lathe({{0, -0.16f}, {0.065f, -0.13f}, {0.065f, 0.11f}, {0.025f, 0.15f}}, 7);
-            metal(flask, brass).cylinder({0, 0.15f, 0}, 0.03f, 0.05f, 5);
+            metal(flask, 0x50d0ff).lathe({{0, -0.16f}, {0.065f, -0.13f}, {0.065f, 0.11f}, {0.025f, 0.15f}}, 12);
+            metal(flask, brass).cylinder({0, 0.15f, 0}, 0.03f, 0.05f, 8);
         }
     };
     return {build, {0.72f, 0.2f, 0.72f}};

@@ -189,6 +189,24 @@ void Shape::emit(std::vector<Facet> facets, float crease) const {
     }
 }
 
+void smoothSeams(MeshData& mesh, float crease) {
+    const float limit = std::cos(glm::radians(crease));
+    std::map<std::array<long, 3>, std::vector<std::size_t>> meeting;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) meeting[weldKey(mesh.vertices[i].position)].push_back(i);
+    std::vector<Vec3> normals(mesh.vertices.size());
+    for (const auto& [place, corners] : meeting) {
+        for (const std::size_t i : corners) {
+            const Vec3 own = mesh.vertices[i].normal;
+            Vec3 sum{0};
+            for (const std::size_t other : corners) {
+                if (glm::dot(own, mesh.vertices[other].normal) > limit) sum += mesh.vertices[other].normal;
+            }
+            normals[i] = unitOrZero(sum) == Vec3(0) ? own : glm::normalize(sum);
+        }
+    }
+    for (std::size_t i = 0; i < normals.size(); ++i) mesh.vertices[i].normal = normals[i];
+}
+
 /// A face textured by projection, its grain along the longer of the piece's `extent`s that lie in it.
 Shape::Facet Shape::flatFacet(const Path& corners, Vec3 extent) {
     Facet facet;

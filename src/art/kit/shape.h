@@ -175,6 +175,10 @@ private:
     Vec2 topLeft_{0}, bottomRight_{1};
 };
 
+/// Gives corners that share a place the mean of their normals where these differ by less than `crease` degrees, so that
+/// pieces that meet, such as the stripes of a fruit, shade as one surface; sharper edges stay sharp.
+void smoothSeams(platform::MeshData& mesh, float crease);
+
 /// A smooth curve through the points, with `steps` segments between each pair.
 Path curve(const Path& through, int steps = 3);
 /// Points in x and y on an ellipse, `from` and `to` in degrees from +x toward +y. A full turn ends where it began.

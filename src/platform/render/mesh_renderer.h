@@ -44,7 +44,8 @@ public:
     int lightMapIndex = -1;                ///< into Graphics::lightMaps; -1 for none
     Vec4 lightMapScaleOffset{1, 1, 0, 0};  ///< the scale (x, y) and offset (z, w) inside that light map
     bool heldInHand = false;               ///< drawn in front of the world, so that it never pokes into a wall
-    float contactShadow = 0;  ///< the radius of a soft shadow at the object's position, which should be on the floor
+    float contactShadow = 0;   ///< the radius of a soft shadow at the object's position, which should be on the floor
+    float shadowLift = 0.06f;  ///< how far above that position the shadow lies: over rugs, for what walks on them
 
     const Mesh& mesh() const { return mesh_; }
     /// Also forgets the renderer's own materials.

@@ -21,16 +21,20 @@ Vec3 targetSize(Item item) {
 }
 
 /// `base` is the middle of its underside.
-void dress(SceneObject& object, Item item, int layer, Vec3 base) {
+MeshRenderer& dress(SceneObject& object, Item item, int layer, Vec3 base) {
     const Vec3 size = targetSize(item);
     object.setTag(kindOf(item).tag);
     object.setLayer(layer);
     object.add<BoxCollider>(size, base + axis::up * (size.y / 2));
-    object.addChild("Model", {base}).add<MeshRenderer>(object.scene().load(itemModel(item)));
+    return object.addChild("Model", {base}).add<MeshRenderer>(object.scene().load(itemModel(item)));
 }
 
 SceneObject& lay(SceneObject& object, Item item) {
-    dress(object, item, layers::seenOnly, Vec3(0));
+    MeshRenderer& model = dress(object, item, layers::seenOnly, Vec3(0));
+    // A soft shadow just above the surface under it, so that it rests there; about as wide as it lies.
+    const Vec3 size = itemProp(item).size;
+    model.contactShadow = std::min(0.66f * std::max(size.x, size.z) + 0.03f, 0.6f);
+    model.shadowLift = 0.008f;
     return object;
 }
 

@@ -194,8 +194,7 @@ void FrameBuilder::addBentTriangles(std::span<const std::uint32_t> indices, std:
 }
 
 void FrameBuilder::addContactShadow(const MeshRenderer& renderer, const View& view) {
-    constexpr float aboveRugs = 0.06f;
-    const Vec3 centre = renderer.self().drawnPose().position + axis::up * aboveRugs;
+    const Vec3 centre = renderer.self().drawnPose().position + axis::up * renderer.shadowLift;
     const float radius = renderer.contactShadow, distance = glm::distance(view.eye(), centre);
     const Bounds bounds = Bounds::around(centre, {2 * radius, 0, 2 * radius});
     if (!Frustum(view.toClip, Window::whole()).touches(bounds)) return;

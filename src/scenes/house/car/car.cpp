@@ -27,14 +27,16 @@ namespace model = art::car;
 namespace clips = art::car::clips;
 
 /// They leave open the engine bay, the boot, and the way from the loose door to the glove compartment. Where the
-/// bonnet and the boot lid close, they reach up to meet them.
+/// bonnet and the boot lid close, they reach up to meet them. Under the boot they reach up to its felt, on which what
+/// is put there lies.
 const Bounds hull[] = {
-    {{-1.36f, 0, -3.55f}, {1.36f, 0.95f, 3.55f}},    {{-1.36f, 0.95f, -2.1f}, {1.36f, 2.35f, -0.3f}},
-    {{-1.36f, 0.95f, -0.3f}, {0.2f, 2.35f, 1.35f}},  {{0.2f, 1.52f, 0.82f}, {1.3f, 2.0f, 1.35f}},
-    {{0.2f, 2.25f, -0.3f}, {1.1f, 2.35f, 0.8f}},     {{-1.36f, 0.95f, 1.28f}, {1.36f, 1.53f, 1.4f}},
-    {{1.02f, 0.95f, 1.4f}, {1.36f, 1.47f, 3.55f}},   {{-1.36f, 0.95f, 1.4f}, {-1.02f, 1.47f, 3.55f}},
-    {{1.02f, 0.95f, -3.55f}, {1.36f, 1.45f, -2.1f}}, {{-1.36f, 0.95f, -3.55f}, {-1.02f, 1.45f, -2.1f}},
-    {{-1.02f, 0.95f, 3.42f}, {1.02f, 1.47f, 3.55f}}, {{-1.02f, 0.95f, -3.55f}, {1.02f, 1.36f, -3.45f}},
+    {{-1.36f, 0, -2.1f}, {1.36f, 0.95f, 3.55f}},       {{-1.36f, 0, -3.55f}, {1.36f, 1, -2.1f}},
+    {{-1.36f, 0.95f, -2.1f}, {1.36f, 2.35f, -0.3f}},   {{-1.36f, 0.95f, -0.3f}, {0.2f, 2.35f, 1.35f}},
+    {{0.2f, 1.52f, 0.82f}, {1.3f, 2.0f, 1.35f}},       {{0.2f, 2.25f, -0.3f}, {1.1f, 2.35f, 0.8f}},
+    {{-1.36f, 0.95f, 1.28f}, {1.36f, 1.53f, 1.4f}},    {{1.02f, 0.95f, 1.4f}, {1.36f, 1.47f, 3.55f}},
+    {{-1.36f, 0.95f, 1.4f}, {-1.02f, 1.47f, 3.55f}},   {{1.02f, 0.95f, -3.55f}, {1.36f, 1.45f, -2.1f}},
+    {{-1.36f, 0.95f, -3.55f}, {-1.02f, 1.45f, -2.1f}}, {{-1.02f, 0.95f, 3.42f}, {1.02f, 1.47f, 3.55f}},
+    {{-1.02f, 0.95f, -3.55f}, {1.02f, 1.36f, -3.45f}},
 };
 
 /// She finds her way round the car while it stands. On the move it does not push her aside, but hits her.

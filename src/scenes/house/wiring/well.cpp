@@ -79,7 +79,7 @@ void hangLoad(SceneObject& root, WellParts& well) {
     well.load = addPart(*well.rope, "Bucket", bucket(), {{0, 0, bailTop}, fromEuler({-90, 0, 0})});
     addBucketWalls(*well.load);
     // Leaning from the floor against the side, as a thing longer than the bucket is wide comes to rest in it.
-    well.bucketSpot = well.load->addChild("InTheBucket", {{0, bucketFloor + 0.26f, 0}, fromEuler({-50, 0, 0})});
+    well.bucketSpot = well.load->addChild("InTheBucket", {{0, bucketFloor + 0.33f, 0}, fromEuler({-50, 0, 0})});
 
     SceneObject& knot = well.load->addChild("Knot", {{0, bailTop, 0}});
     knot.setTag(house::stopRopeTrigger::loadTag);
