@@ -90,4 +90,22 @@ TEST_F(Background, TheGamesOwnPauseOfItsSoundIsAsItWasWhenTheWindowIsBack) {
     EXPECT_TRUE(during(1_s).sounded);
 }
 
+TEST_F(Background, TheMouseMovedWhileAwayDoesNotTurnTheViewWhenTheWindowIsBack) {
+    game.input().setFocus(true);
+    during(1_s);
+    const auto facing = [&] { return game.parts().player.body->rotation(); };
+    const Quat before = facing();
+    game.input().setFocus(false);
+    game.input().mouseMoveBy({400, 0});
+    during(0.5_s);
+    game.input().setFocus(true);
+    during(0.5_s);
+    EXPECT_LT(glm::angle(facing() * glm::inverse(before)), 0.01f);
+
+    // The same motion with the focus turns him.
+    game.input().mouseMoveBy({400, 0});
+    during(0.5_s);
+    EXPECT_GT(glm::angle(facing() * glm::inverse(before)), 0.1f);
+}
+
 }  // namespace

@@ -123,7 +123,7 @@ TEST(RemoteNotice, TheOfflinePanelStaysUntilARetryFindsTheNetwork) {
 namespace {
 
 /// The real house, with the fetcher that the splash leaves when the addresses name a remote text, and a network that
-/// the test can take away. The text raises no notice.
+/// the test can take away. The text raises no notice until `control` is set above 1.
 struct HouseOnline {
     explicit HouseOnline(const Stored& stored) : game(stored) {
         game.host().reachability = [this] { return online ? Reachability::localNetwork : Reachability::notReachable; };
@@ -144,7 +144,9 @@ struct HouseOnline {
                                    [&](const DrawList::Batch& batch) { return batch.texture == texture; });
     }
 
-    LoopbackServer server{[](const std::string&) { return LoopbackServer::page("control1int"); }};
+    std::atomic<int> control = 1;
+    LoopbackServer server{
+        [this](const std::string&) { return LoopbackServer::page("control" + std::to_string(control) + "int"); }};
     bool online = true;
     Game game;
 };
@@ -222,4 +224,38 @@ TEST(RemoteNotice, WhileAPanelBlocksTheHouseTheHouseStandsStillAndThenGoesOn) {
     EXPECT_GT(wentOn, 0.1f);
     EXPECT_NEAR(passedOn, 1, 0.02);
     game.input().keyUp(Key::w);
+}
+
+TEST(RemoteNotice, TheNoticeHoldsTheHouseStillUntilARetryLiftsItAndTheOfflinePanel) {
+    HouseOnline house({{keys::difficulty, int(Difficulty::normal)}});
+    Game& game = house.game;
+    // Frames that take no time, until the fetches of the retry have their answer; then its wait.
+    const auto retry = [&] {
+        if (!game.pilot.press("OfflineButton")) return false;
+        const auto last = game.host().web.fetch(house.server.url());
+        for (int framesAfter = 0; framesAfter < 10; framesAfter += last->done) {
+            game.advance(0);
+            std::this_thread::sleep_for(1ms);
+        }
+        game.run(2.1_s);
+        return true;
+    };
+    house.control = 2;
+    house.loseTheNetwork();
+    ASSERT_TRUE(retry());
+    ASSERT_TRUE(house.shows("Notice") && !house.shows("Offline"));
+    const double time = game.clock().gameTime();
+    game.run(3_s);
+    EXPECT_EQ(game.clock().gameTime(), time) << "the notice alone holds the house";
+
+    house.control = 1;
+    house.loseTheNetwork();
+    ASSERT_TRUE(house.shows("Notice") && house.shows("Offline"));
+    ASSERT_TRUE(retry());
+    ASSERT_FALSE(house.shows("Notice") || house.shows("Offline"));
+    EXPECT_EQ(game.clock().timeScale(), 1);
+    const double gone = game.clock().gameTime();
+    EXPECT_LT(gone - time, 0.2) << "held until both went";
+    game.run(1_s);
+    EXPECT_NEAR(game.clock().gameTime() - gone, 1, 0.02);
 }

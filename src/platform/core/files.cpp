@@ -13,8 +13,9 @@ namespace platform {
 
 namespace {
 
-/// mkstemp puts six letters and digits in place of the X's.
-constexpr std::string_view draftEnding = ".XXXXXX";
+/// A draft is marked as one, so that no copy the user keeps beside a file is taken for a draft of it. mkstemp puts
+/// six letters and digits in place of the X's.
+constexpr std::string_view draftMark = ".draft-", draftEnding = ".draft-XXXXXX";
 
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -37,10 +38,11 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
 }
 
 bool isDraftOf(std::string_view name, std::string_view file) {
-    if (name.size() != file.size() + draftEnding.size() || !name.starts_with(file) || name[file.size()] != '.') {
+    if (name.size() != file.size() + draftEnding.size() || !name.starts_with(file) ||
+        !name.substr(file.size()).starts_with(draftMark)) {
         return false;
     }
-    return std::ranges::all_of(name.substr(file.size() + 1), [](char c) {
+    return std::ranges::all_of(name.substr(file.size() + draftMark.size()), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     });
 }

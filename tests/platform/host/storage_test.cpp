@@ -59,6 +59,36 @@ TEST(SettingsStore, LosesNothingToAKillInTheMiddleOfAWrite) {
         ASSERT_EQ(SettingsStore(log, folder.path()).get("precious"), 42);
     }
     EXPECT_TRUE(log.warnings().empty());
+
+    // The drafts that the kills left are cleared once they are old.
+    std::size_t left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        ++left;
+        std::filesystem::last_write_time(entry.path(), entry.last_write_time() - std::chrono::hours(1));
+    }
+    ASSERT_GT(left, 1u) << "no kill fell in the middle of a write";
+    SettingsStore(log, folder.path()).set("precious", 42);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(SettingsStore, KeepsTheLongestKeysAndNumbersThatItWrites) {
+    const ScratchFolder folder;
+    const std::string longest(SettingsStore::longestKey, 'k');
+    {
+        Log log;
+        SettingsStore store(log, folder.path());
+        for (const auto& [key, value] : {std::pair<std::string, int>{"low", std::numeric_limits<int>::min()},
+                                         {"high", std::numeric_limits<int>::max()},
+                                         {longest, -1}}) {
+            store.set(key, value);
+        }
+    }
+    Log log;
+    const SettingsStore store(log, folder.path());
+    EXPECT_EQ(store.get("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.get("high"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.get(longest), -1);
+    EXPECT_TRUE(log.warnings().empty());
 }
 
 TEST(SettingsStore, KeepsNoLineOrKeyTooLongToBeOneOfOurs) {
@@ -85,10 +115,12 @@ TEST(SettingsStore, KeepsNoLineOrKeyTooLongToBeOneOfOurs) {
 TEST(SettingsStore, ClearsWhatWritesCutOffByAKillLeftBesideIt) {
     const ScratchFolder folder;
     const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    const std::vector<std::string> stale = {"settings.txt.Ab3xZ9", "settings.txt.000000",
-                                            "settings.damaged.txt.qQ7wW1"},
-                                   kept = {"settings.txt.Ab3xZ", "settings.txt.Ab3xZ9.old", "notes.txt.Ab3xZ9",
-                                           "settings.txt.Ab-xZ9"};
+    // A user's own copies may have any name that a draft's would have without its mark.
+    const std::vector<std::string> stale = {"settings.txt.draft-Ab3xZ9", "settings.txt.draft-000000",
+                                            "settings.damaged.txt.draft-qQ7wW1"},
+                                   kept = {"settings.txt.draft-Ab3xZ", "settings.txt.draft-Ab3xZ9.old",
+                                           "notes.txt.draft-Ab3xZ9",   "settings.txt.draft-Ab-xZ9",
+                                           "settings.txt.backup",      "settings.txt.Ab3xZ9"};
     for (const std::string& name : stale) {
         ASSERT_TRUE(replaceFile(folder / name, "half="));
         std::filesystem::last_write_time(folder / name, longAgo);
@@ -98,7 +130,7 @@ TEST(SettingsStore, ClearsWhatWritesCutOffByAKillLeftBesideIt) {
         std::filesystem::last_write_time(folder / name, longAgo);
     }
     // One that another copy of the game may be writing at this moment.
-    ASSERT_TRUE(replaceFile(folder / "settings.txt.fReSh1", "half="));
+    ASSERT_TRUE(replaceFile(folder / "settings.txt.draft-fReSh1", "half="));
     Log log;
     SettingsStore(log, folder.path()).set("fresh", 1);
 
@@ -107,7 +139,7 @@ TEST(SettingsStore, ClearsWhatWritesCutOffByAKillLeftBesideIt) {
         left.push_back(entry.path().filename().string());
     }
     std::vector<std::string> expected = kept;
-    expected.insert(expected.end(), {"settings.txt", "settings.txt.fReSh1"});
+    expected.insert(expected.end(), {"settings.txt", "settings.txt.draft-fReSh1"});
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
     EXPECT_TRUE(log.warnings().empty());
 }
