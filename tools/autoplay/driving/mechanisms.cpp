@@ -113,15 +113,16 @@ Step pressTheRemote() {
     };
 }
 
-/// Into the niche until the hatch swings out of his way, and back out.
+/// Into the niche until the hatch swings out of his way, and back out. The niche is in no room, so from in there he
+/// finds no way anywhere: once he sets foot in it, he breaks off for nothing until he is back out in the tunnel.
 Step walkIntoTheHatch() {
     return [](Bot& bot) {
         const Pose& sill = bot.parts.house.cellar.tunnelHatch;
-        if (!bot.goTo(onFloor(sill.apply({0, 0, 2.5f}), RoomId::drainTunnel)) ||
-            !bot.pilot.stepTo(sill.apply({0, 0, -1})))
-            return false;
-        bot.pilot.wait(1.5f);
-        return bot.pilot.stepTo(sill.apply({0, 0, 2}));
+        if (!bot.goTo(onFloor(sill.apply({0, 0, 2.5f}), RoomId::drainTunnel))) return false;
+        const Pilot::Calm inTheNiche(bot.pilot);
+        const bool wentIn = bot.pilot.stepTo(sill.apply({0, 0, -1}));
+        if (wentIn) bot.pilot.wait(1.5f);
+        return bot.pilot.stepTo(sill.apply({0, 0, 2})) && wentIn;
     };
 }
 
