@@ -20,7 +20,7 @@ constexpr int columns = 6, tileWidth = 312, tileHeight = 150, captionHeight = 36
 
 float headroomDecibels(const SoundData& sound) {
     int peak = 1;
-    for (const int sample : sound.samples) peak = std::max(peak, std::abs(sample));
+    for (const int sample : sound.unpacked()) peak = std::max(peak, std::abs(sample));
     return 20 * std::log10(32768 / float(peak));
 }
 

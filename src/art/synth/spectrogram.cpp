@@ -34,16 +34,22 @@ void fourierTransform(Spectrum& values) {
     }
 }
 
-float sampleAt(const platform::SoundData& sound, long frame) {
-    const long index = frame * sound.channels;
-    return index >= 0 && index < long(sound.samples.size()) ? float(sound.samples[index]) / 32768 : 0;
-}
+/// Of the first channel.
+struct Heard {
+    std::vector<std::int16_t> samples;
+    int channels;
 
-Spectrum spectrumAround(const platform::SoundData& sound, long frame) {
+    float at(long frame) const {
+        const long index = frame * channels;
+        return index >= 0 && index < long(samples.size()) ? float(samples[std::size_t(index)]) / 32768 : 0;
+    }
+};
+
+Spectrum spectrumAround(const Heard& sound, long frame) {
     Spectrum values(windowSize);
     for (int i = 0; i < windowSize; ++i) {
         const float window = 1 - std::cos(synth::fullTurn * float(i) / windowSize);
-        values[i] = sampleAt(sound, frame + i - windowSize / 2) * window * 2 / windowSize;
+        values[i] = sound.at(frame + i - windowSize / 2) * window * 2 / windowSize;
     }
     fourierTransform(values);
     return values;
@@ -60,18 +66,19 @@ platform::Rgba8 heat(float amplitude) {
 platform::TextureData spectrogram(const platform::SoundData& sound, int width, int height) {
     platform::TextureData picture(width, height);
     picture.repeats = false;
-    const long frames = long(sound.samples.size()) / sound.channels;
+    const Heard heard{sound.unpacked(), sound.channels};
+    const long frames = long(sound.frames());
     const int outlineRows = height / 6, pitchRows = height - outlineRows;
     for (int x = 0; x < width; ++x) {
         const long first = frames * x / width, end = frames * (x + 1) / width;
-        const Spectrum spectrum = spectrumAround(sound, (first + end) / 2);
+        const Spectrum spectrum = spectrumAround(heard, (first + end) / 2);
         for (int y = 0; y < pitchRows; ++y) {
             const float hz = highestHz * std::pow(lowestHz / highestHz, float(y) / float(pitchRows));
             const long bin = std::lround(hz * windowSize / float(sound.sampleRate));
             if (bin < windowSize / 2) picture.at(x, y) = heat(std::abs(spectrum[bin]));
         }
         float peak = 0;
-        for (long frame = first; frame < end; ++frame) peak = std::max(peak, std::abs(sampleAt(sound, frame)));
+        for (long frame = first; frame < end; ++frame) peak = std::max(peak, std::abs(heard.at(frame)));
         for (int y = 0; y < int(std::ceil(peak * float(outlineRows))); ++y)
             picture.at(x, height - 1 - y) = {120, 200, 170, 255};
     }

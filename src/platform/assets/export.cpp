@@ -26,7 +26,8 @@ void writePng(const std::filesystem::path& path, const TextureData& picture) {
 }
 
 void writeWav(const std::filesystem::path& path, const SoundData& sound) {
-    const auto dataSize = std::uint32_t(sound.samples.size() * sizeof(std::int16_t));
+    const std::vector<std::int16_t> samples = sound.unpacked();
+    const auto dataSize = std::uint32_t(samples.size() * sizeof(std::int16_t));
     const auto frameSize = std::uint16_t(sound.channels * sizeof(std::int16_t));
     constexpr std::uint32_t formatSize = 16, headerSize = 36;
     constexpr std::uint16_t uncompressed = 1, bitsPerSample = 16;
@@ -39,7 +40,7 @@ void writeWav(const std::filesystem::path& path, const SoundData& sound) {
          std::uint32_t(sound.sampleRate * frameSize), frameSize, bitsPerSample);
     file.bytes += "data";
     file(dataSize);
-    file.bytes.append(reinterpret_cast<const char*>(sound.samples.data()), dataSize);
+    file.bytes.append(reinterpret_cast<const char*>(samples.data()), dataSize);
     write(path, file.bytes);
 }
 

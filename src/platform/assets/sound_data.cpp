@@ -316,13 +316,18 @@ std::vector<std::uint8_t> packedSamples(const std::vector<std::int16_t>& samples
     return packed;
 }
 
-std::vector<std::int16_t> unpackedSamples(const std::vector<std::uint8_t>& packed, int channels) {
+std::size_t packedFrames(const std::vector<std::uint8_t>& packed) {
     if (packed.size() < 4) throw std::out_of_range("a sound's samples are missing");
     std::size_t frames = 0;
     for (int byte = 0; byte < 4; ++byte) frames |= std::size_t(packed[std::size_t(byte)]) << (8 * byte);
     // No part of a block takes less than its width, so a count past that is damage, not a sound.
     if (frames > (8 * packed.size() / widthBits + 1) * partFrames)
         throw std::out_of_range("a sound's length is damaged");
+    return frames;
+}
+
+std::vector<std::int16_t> unpackedSamples(const std::vector<std::uint8_t>& packed, int channels) {
+    const std::size_t frames = packedFrames(packed);
     std::vector<std::int16_t> samples(frames * std::size_t(channels));
     BitReader in(packed.data() + 4, packed.data() + packed.size());
     std::array<Lane, 2> lanes;

@@ -55,7 +55,8 @@ float dullness(Physics& physics, Vec3 ear, Vec3 source) {
 
 class AudioDevice::Mixer {
 public:
-    Mixer(Application& app, ALCdevice* device, ALCcontext* context) : app_(app), device_(device), context_(context) {
+    Mixer(Application& app, ALCdevice* device, ALCcontext* context, std::size_t keptBytes)
+        : app_(app), device_(device), context_(context), keptBytes_(keptBytes) {
         alcSetThreadContext(context_);
         alDistanceModel(AL_NONE);
         alGenFilters(1, &filter_);
@@ -66,7 +67,7 @@ public:
         alcSetThreadContext(context_);
         for (const auto& [id, channel] : channels_) alDeleteSources(1, &channel.source);
         for (const Channel& channel : fading_) alDeleteSources(1, &channel.source);
-        for (const auto& [record, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+        for (const auto& [record, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
         alDeleteFilters(1, &filter_);
         alcSetThreadContext(nullptr);
         alcDestroyContext(context_);
@@ -92,7 +93,10 @@ public:
                 held ? alSourcePause(channel.source) : alSourcePlay(channel.source);
             }
         }
+        keepWithinBudget();
     }
+
+    std::size_t heldBytes() const { return heldBytes_; }
 
     std::vector<Vec2> record(float seconds) {
         std::vector<Vec2> mix(std::size_t(seconds * sampleRate));
@@ -101,8 +105,17 @@ public:
     }
 
 private:
+    /// A clip's samples as the library holds them.
+    struct Buffer {
+        ALuint name = 0;
+        std::size_t bytes = 0;
+        std::uint64_t lastHeard = 0;  ///< the update in which a source last played it
+    };
+    using Buffers = std::map<std::shared_ptr<const AssetRecord>, Buffer>;
+
     struct Channel {
         ALuint source = 0;
+        Buffers::iterator buffer;
         bool paused = true;
         float dullness = 0, wantedDullness = 0;
         double silencedAt = 0;
@@ -125,19 +138,44 @@ private:
         });
     }
 
-    ALuint bufferOf(const SoundClip& clip) {
-        ALuint& buffer = buffers_[clip.record()];
-        if (buffer != 0) return buffer;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
-                     ALsizei(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+    Buffers::iterator bufferOf(const SoundClip& clip) {
+        const auto [found, isNew] = buffers_.try_emplace(clip.record());
+        Buffer& buffer = found->second;
+        if (!isNew) return found;
+        alGenBuffers(1, &buffer.name);
+        const std::vector<std::int16_t> samples = clip->unpacked();
+        buffer.bytes = samples.size() * sizeof(std::int16_t);
+        alBufferData(buffer.name, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     ALsizei(buffer.bytes), clip->sampleRate);
+        heldBytes_ += buffer.bytes;
         if (app_.assets().isBaked()) clip.record()->release();
-        return buffer;
+        return found;
+    }
+
+    /// Gives back the samples of the clips heard longest ago while more are held than the budget, keeping those that
+    /// sound or fade. A clip given back is unpacked again when it is next played.
+    void keepWithinBudget() {
+        const std::uint64_t now = ++updates_;
+        for (auto& [id, channel] : channels_) channel.buffer->second.lastHeard = now;
+        for (const Channel& channel : fading_) channel.buffer->second.lastHeard = now;
+        if (heldBytes_ <= keptBytes_) return;
+        std::vector<Buffers::iterator> idle;
+        for (auto at = buffers_.begin(); at != buffers_.end(); ++at) {
+            if (at->second.lastHeard < now) idle.push_back(at);
+        }
+        std::ranges::sort(idle, {}, [](Buffers::iterator at) { return at->second.lastHeard; });
+        for (const Buffers::iterator at : idle) {
+            if (heldBytes_ <= keptBytes_) break;
+            alDeleteBuffers(1, &at->second.name);
+            heldBytes_ -= at->second.bytes;
+            buffers_.erase(at);
+        }
     }
 
     void open(Channel& channel, const Voice& voice) {
         alGenSources(1, &channel.source);
-        alSourcei(channel.source, AL_BUFFER, ALint(bufferOf(voice.clip)));
+        channel.buffer = bufferOf(voice.clip);
+        alSourcei(channel.source, AL_BUFFER, ALint(channel.buffer->second.name));
         alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
         // A source has some width, so that it does not jump from ear to ear as the listener brushes past.
         alSourcef(channel.source, AL_SOURCE_RADIUS, 1);
@@ -174,7 +212,9 @@ private:
     ALuint filter_ = 0;
     std::map<std::uint64_t, Channel> channels_;
     std::vector<Channel> fading_;
-    std::map<std::shared_ptr<const AssetRecord>, ALuint> buffers_;
+    Buffers buffers_;
+    std::size_t keptBytes_, heldBytes_ = 0;
+    std::uint64_t updates_ = 0;
 };
 
 namespace {
@@ -186,7 +226,7 @@ ALCdevice* openSpeakersQuietly() {
 
 }  // namespace
 
-AudioDevice::AudioDevice(Application& app, Output output) {
+AudioDevice::AudioDevice(Application& app, Output output, std::size_t keptBytes) {
     // Left to itself the library limits only a mix of whole numbers, and loud sounds together would crackle.
     std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
     const bool toMemory = output == Output::memory;
@@ -198,7 +238,7 @@ AudioDevice::AudioDevice(Application& app, Output output) {
     ALCdevice* device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakersQuietly();
     ALCcontext* context = device ? alcCreateContext(device, attributes.data()) : nullptr;
     if (context) {
-        mixer_ = std::make_unique<Mixer>(app, device, context);
+        mixer_ = std::make_unique<Mixer>(app, device, context, keptBytes);
         return;
     }
     if (device) alcCloseDevice(device);
@@ -209,6 +249,10 @@ AudioDevice::~AudioDevice() = default;
 
 void AudioDevice::update() {
     if (mixer_) mixer_->update();
+}
+
+std::size_t AudioDevice::heldBytes() const {
+    return mixer_ ? mixer_->heldBytes() : 0;
 }
 
 std::vector<Vec2> AudioDevice::record(float seconds) {

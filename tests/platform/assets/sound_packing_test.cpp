@@ -55,7 +55,11 @@ TEST(SoundPacking, EverySampleComesBackAsItWas) {
         const auto back = platform::decodeAsset<SoundData>(file);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->channels, sound.channels);
-        EXPECT_EQ(back->samples, sound.samples);
+        EXPECT_TRUE(back->samples.empty()) << "a loaded sound holds its samples only packed";
+        EXPECT_EQ(back->frames(), signal.frames);
+        EXPECT_EQ(back->seconds(), sound.seconds());
+        EXPECT_EQ(back->unpacked(), sound.samples);
+        EXPECT_EQ(platform::encodeAsset(*back), file) << "a loaded sound saved again";
     }
 }
 

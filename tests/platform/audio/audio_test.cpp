@@ -118,6 +118,76 @@ TEST(Mix, PlaysABakedClipForItsLengthAndAgainOnceItsSamplesAreFreed) {
     EXPECT_FLOAT_EQ(source.clip->seconds(), 0.5f) << "the samples are fetched again when they are asked for";
 }
 
+/// A sweep, which lines up with what is heard at only one delay.
+SoundData sweepData(float fromHertz, float toHertz, float seconds) {
+    SoundData sound;
+    const float rate = float(sound.sampleRate);
+    for (int i = 0; float(i) < seconds * rate; ++i) {
+        const float t = float(i) / rate, hertz = fromHertz + (toHertz - fromHertz) * t / (2 * seconds);
+        sound.samples.push_back(std::int16_t(8000 * std::sin(2 * pi * hertz * t)));
+    }
+    return sound;
+}
+
+/// How closely the left ear follows the start of `sound`, at the delay where it follows best: 1 for the same wave.
+float likeness(const std::vector<Vec2>& heard, const SoundData& sound) {
+    float best = 0;
+    for (std::size_t delay = 0; delay < 256; ++delay) {
+        double both = 0, ear = 0, made = 0;
+        for (std::size_t i = 0; i + delay < heard.size() && i < sound.samples.size(); ++i) {
+            const double left = heard[i + delay].x, sample = sound.samples[i];
+            both += left * sample, ear += left * left, made += sample * sample;
+        }
+        if (ear > 0) best = std::max(best, float(both / std::sqrt(ear * made)));
+    }
+    return best;
+}
+
+// Past its budget the device gives back the samples of the clips heard longest ago, but never of one that sounds or
+// fades, and a baked clip it gave back is fetched again and heard as its recipe made it.
+TEST(Mix, KeepsWithinItsBudgetAndPlaysAGivenBackClipAsItWasMade) {
+    const ScratchFolder baked;
+    const SoundData rising = sweepData(200, 2000, 0.5f), falling = sweepData(3000, 300, 0.5f);
+    const std::size_t bytes = rising.samples.size() * sizeof(std::int16_t);
+    ASSERT_TRUE(replaceFile(baked / assetPath("sound", "rising"), encodeAsset(rising)));
+    ASSERT_TRUE(replaceFile(baked / assetPath("sound", "falling"), encodeAsset(falling)));
+    Stage stage({.bakedFolder = baked.path()});
+    AudioDevice device{stage, AudioDevice::Output::memory, bytes * 3 / 2};
+    stage.scene().create("camera").add<Camera>();
+    AudioPlayer& source = stage.scene().create("source").add<AudioPlayer>();
+    source.carry.placed = false;
+    const SoundClip risingClip = stage.assets().load(SoundRecipe("rising")),
+                    fallingClip = stage.assets().load(SoundRecipe("falling"));
+    const auto play = [&](const SoundClip& clip) {
+        source.clip = clip;
+        source.play();
+        stage.frame();
+        device.update();
+        return device.record(0.1f);
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 10; ++frame) {
+            stage.frame();
+            device.update();
+            device.record(stage.frameLength);
+        }
+    };
+
+    EXPECT_GT(likeness(play(risingClip), rising), 0.95f);
+    EXPECT_LT(likeness(play(fallingClip), rising), 0.5f) << "another clip is another sound";
+    EXPECT_EQ(device.heldBytes(), 2 * bytes) << "the rising clip still fades out";
+    settle();
+    EXPECT_EQ(device.heldBytes(), bytes) << "the rising clip is given back, the one that sounds kept";
+
+    source.stop();
+    settle();
+    EXPECT_EQ(device.heldBytes(), bytes) << "within its budget it keeps what it has heard";
+
+    EXPECT_GT(likeness(play(risingClip), rising), 0.95f) << "played again once given back";
+    EXPECT_EQ(device.heldBytes(), bytes) << "the falling clip, silent, is given back at once";
+    EXPECT_EQ(risingClip->seconds(), rising.seconds());
+}
+
 TEST(AudioPlayer, PlaysForItsClipsLengthInRealTimeWithNoDevice) {
     Stage stage;
     SceneObject& radio = stage.scene().create("radio");

@@ -175,7 +175,7 @@ TEST(UserDataFolder, IsUnderHomeWhereXdgDataHomeIsEmptyOrNoAbsolutePath) {
 TEST(BakedAssets, AreLoadedWithoutRunningTheRecipeAndRefusedWhenMissingOrDamaged) {
     const ScratchFolder folder;
     const SoundRecipe recipe("beep", []() -> SoundData { throw std::logic_error("the game only loads"); });
-    const auto load = [&] { return Assets(folder.path()).load(recipe)->samples; };
+    const auto load = [&] { return Assets(folder.path()).load(recipe)->unpacked(); };
     EXPECT_THAT(load, ThrowsMessage<FatalError>(HasSubstr("missing")));
 
     const auto path = folder / assetPath(SoundData::kind, recipe.name);
