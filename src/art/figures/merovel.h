@@ -11,7 +11,7 @@ platform::MeshRecipe merovelBody();
 
 /// Her "Walk": one whole stride, in which each foot glides on a sine `merovelReach` ahead of her and as far behind, the
 /// left one foremost a quarter of the way through and the right three quarters.
-inline constexpr float merovelStrideSeconds = 1.4f, merovelReach = 0.24f;
+inline constexpr float merovelStrideSeconds = 1.4f, merovelReach = 0.45f;
 /// Ground that "Walk" covers in a second at speed 1: a foot goes back twice its reach in half a stride.
 inline constexpr float merovelPace = 4 * merovelReach / merovelStrideSeconds;
 /// The share of the stride at which each foot comes down, foremost, and the share for which it then bears her weight,
