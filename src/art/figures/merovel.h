@@ -9,8 +9,17 @@ namespace art::figures {
 /// fades all of her once it has been given the transparent shader.
 platform::MeshRecipe merovelBody();
 
+/// Her "Walk": one whole stride, in which each foot glides on a sine `merovelReach` ahead of her and as far behind, the
+/// left one foremost a quarter of the way through and the right three quarters.
+inline constexpr float merovelStrideSeconds = 1.4f, merovelReach = 0.45f;
+/// Ground that "Walk" covers in a second at speed 1: a foot goes back twice its reach in half a stride.
+inline constexpr float merovelPace = 4 * merovelReach / merovelStrideSeconds;
+/// The share of the stride at which each foot comes down, foremost, and the share for which it then bears her weight,
+/// going back under her until it is hindmost.
+inline constexpr float merovelLeftFootfall = 0.25f, merovelRightFootfall = 0.75f, merovelBearing = 0.5f;
+
 /// They leave her head joint alone.
-/// - "idle" and "Walk" loop. She glides, and her gown hides her feet, so any speed suits "Walk".
+/// - "idle" and "Walk" loop. She glides, her feet never leaving the floor.
 /// - "attack" loops: the sword falls at 0.6 s of every 1.2.
 /// - "hurt": 2 s, in which she snaps backward like a broken doll and straightens again.
 std::vector<NamedClip> merovelClips();

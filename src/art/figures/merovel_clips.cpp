@@ -35,13 +35,13 @@ ClipData idle() {
 }
 
 ClipData walk() {
-    constexpr float length = 1.4f;
+    constexpr float length = merovelStrideSeconds;
     return performHeadless(length, true, [](float t) {
         Stance s = upright();
         s.hips = {0.015f * wave(t, length, 0.25f), -0.035f, 0.12f};
         s.pelvis = {3, 5 * wave(t, length), 0};
         s.back.y = -5 * wave(t, length);
-        s.leftFoot.at.z = 0.24f * wave(t, length);
+        s.leftFoot.at.z = merovelReach * wave(t, length);
         s.rightFoot.at.z = -s.leftFoot.at.z;
         s.left.reach = {-0.22f, -1, -0.12f - 0.04f * wave(t, length, 0.1f)};
         s.weapon.x += 0.04f * wave(t, length, 0.3f);

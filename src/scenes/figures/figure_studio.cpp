@@ -239,6 +239,8 @@ void defineFigureStudio(Application& app) {
             scene,
             {"spider-dash", addSpider, 1.2f, 10, 4.5f / art::figures::spiderPace, {0, 2.2f, 3.5f}, {0, 0.2f, 0}});
         addPictures(scene, {"merovel", addMerovel, 2.87f, "attack", art::figures::merovelClips()});
+        // Her patrol's pace, with the clip speed that her brain sets.
+        addWalkingFrames(scene, {"merovel-patrol", addMerovel, 3, 3.8f, 1.4f, {-3, 2.2f, 7.5f}, {-3, 0.8f, 1}});
         addSpiderPictures(scene);
         addCrowPictures(scene);
         addFallenFigurePictures(scene);

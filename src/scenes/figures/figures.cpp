@@ -75,6 +75,24 @@ void plantSpidersFeet(const Figure& spider) {
     }
 }
 
+/// Her feet glide on the floor, and the one going back under her holds where it came down, as Vorma's do.
+void plantMerovelsFeet(const Figure& merovel) {
+    auto& feet = merovel.bones->add<PlantedFeet>();
+    feet.walking = "Walk";
+    feet.pace = merovelPace;
+    feet.standing = {"idle"};
+    const Vec3 toeFromAnkle = toe - Vec3(0, merovelBuild().at[bone::footLeft].y, 0);
+    for (const auto& [side, footfall] :
+         {std::tuple{0, merovelLeftFootfall}, std::tuple{int(bone::side), merovelRightFootfall}}) {
+        feet.legs.push_back({.thigh = merovel.joint(bone::Index(bone::thighLeft + side)),
+                             .shin = merovel.joint(bone::Index(bone::shinLeft + side)),
+                             .foot = merovel.joint(bone::Index(bone::footLeft + side)),
+                             .toe = toeFromAnkle,
+                             .footfall = footfall,
+                             .bearing = merovelBearing});
+    }
+}
+
 }  // namespace
 
 Figure addVorma(SceneObject& body) {
@@ -91,6 +109,7 @@ Figure addMerovel(SceneObject& body) {
     const Figure merovel = addFigure(body, "Merovel", merovelBody(), merovelBuild().skeleton());
     addClips(merovel.bones->get<ClipAnimation>(), merovelClips());
     addClips(merovel.joint(bone::head).add<ClipAnimation>(), {merovelHeadClip()});
+    plantMerovelsFeet(merovel);
     return merovel;
 }
 
