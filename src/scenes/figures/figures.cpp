@@ -38,6 +38,16 @@ Figure addFigure(SceneObject& body, const std::string& name, const MeshRecipe& m
     return figure;
 }
 
+/// A woman's leg from the hip to the ankle: side 0 is the left one, `bone::side` the right.
+PlantedFeet::Leg womansLeg(const Figure& figure, int side, Vec3 toeFromAnkle, float footfall, float bearing) {
+    return {.thigh = figure.joint(bone::Index(bone::thighLeft + side)),
+            .shin = figure.joint(bone::Index(bone::shinLeft + side)),
+            .foot = figure.joint(bone::Index(bone::footLeft + side)),
+            .toe = toeFromAnkle,
+            .footfall = footfall,
+            .bearing = bearing};
+}
+
 /// Her feet stay where they come down, at any pace and through any turn: her stride is fitted to the ground that she
 /// covers, and each leg reaches for the spot where its foot was planted until it lifts.
 void plantVormasFeet(const Figure& vorma) {
@@ -46,15 +56,8 @@ void plantVormasFeet(const Figure& vorma) {
     feet.pace = vormaPace;
     feet.standing = {"idle", "Look"};
     const Vec3 toeFromAnkle = toe - Vec3(0, vormaBuild().at[bone::footLeft].y, 0);
-    for (const auto& [side, footfall, bearing] :
-         {std::tuple{0, 0.0f, leftBearing}, std::tuple{int(bone::side), rightFootfall, rightBearing}}) {
-        feet.legs.push_back({.thigh = vorma.joint(bone::Index(bone::thighLeft + side)),
-                             .shin = vorma.joint(bone::Index(bone::shinLeft + side)),
-                             .foot = vorma.joint(bone::Index(bone::footLeft + side)),
-                             .toe = toeFromAnkle,
-                             .footfall = footfall,
-                             .bearing = bearing});
-    }
+    feet.legs = {womansLeg(vorma, 0, toeFromAnkle, 0, leftBearing),
+                 womansLeg(vorma, bone::side, toeFromAnkle, rightFootfall, rightBearing)};
 }
 
 /// Its walk sets each foot down moving back at the ground's speed; these keep it there while it bears weight,
@@ -82,15 +85,8 @@ void plantMerovelsFeet(const Figure& merovel) {
     feet.pace = merovelPace;
     feet.standing = {"idle"};
     const Vec3 toeFromAnkle = toe - Vec3(0, merovelBuild().at[bone::footLeft].y, 0);
-    for (const auto& [side, footfall] :
-         {std::tuple{0, merovelLeftFootfall}, std::tuple{int(bone::side), merovelRightFootfall}}) {
-        feet.legs.push_back({.thigh = merovel.joint(bone::Index(bone::thighLeft + side)),
-                             .shin = merovel.joint(bone::Index(bone::shinLeft + side)),
-                             .foot = merovel.joint(bone::Index(bone::footLeft + side)),
-                             .toe = toeFromAnkle,
-                             .footfall = footfall,
-                             .bearing = merovelBearing});
-    }
+    feet.legs = {womansLeg(merovel, 0, toeFromAnkle, merovelLeftFootfall, merovelBearing),
+                 womansLeg(merovel, bone::side, toeFromAnkle, merovelRightFootfall, merovelBearing)};
 }
 
 }  // namespace
