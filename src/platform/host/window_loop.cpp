@@ -36,8 +36,14 @@ void runInWindow(Application& app, Display& display) {
         events.pump();
         if (app.input().isInBackground()) {
             speakers.update();  // holds every sound where it is
+            // A window still in sight shows the house as it stands, not what other windows left on it.
+            if (events.takeExposed()) {
+                renderer.draw();
+                display.present();
+            }
             continue;
         }
+        events.takeExposed();
         app.advance(seconds, [&] {
             speakers.update();
             renderer.draw();

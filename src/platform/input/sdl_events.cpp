@@ -129,7 +129,10 @@ void SdlEvents::pump() {
             case SDL_MOUSEBUTTONUP: feedMouseButton(input, event.button); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: feedKeyboard(input, event.key); break;
-            case SDL_WINDOWEVENT: feedWindow(input, event.window); break;
+            case SDL_WINDOWEVENT:
+                feedWindow(input, event.window);
+                exposed_ = exposed_ || event.window.event == SDL_WINDOWEVENT_EXPOSED;
+                break;
             case SDL_SENSORUPDATE: feedSensor(input, event.sensor); break;
             case SDL_QUIT: app_.quit(); break;
             default: break;

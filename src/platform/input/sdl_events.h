@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -15,13 +16,16 @@ public:
 
     /// Once before each frame. Closing the window quits the application.
     void pump();
+    /// Whether the system has asked, since the last call, for the window's picture to be drawn again: it keeps no copy
+    /// of it where another window lay over it.
+    bool takeExposed() { return std::exchange(exposed_, false); }
 
 private:
     class Accelerometer;
 
     Application& app_;
     std::unique_ptr<Accelerometer> accelerometer_;
-    bool captured_ = false;
+    bool captured_ = false, exposed_ = false;
 };
 
 }  // namespace platform

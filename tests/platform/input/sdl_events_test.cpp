@@ -69,3 +69,23 @@ TEST(SdlEvents, SendTheApplicationToTheBackgroundWhileTheWindowHasLostTheFocusOr
         }
     }
 }
+
+TEST(SdlEvents, TellOnceThatTheWindowWantsItsPictureAgainAfterItWasUncovered) {
+    const Display window({.size = {1280, 720}, .offscreen = true});
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Stage stage;
+    SdlEvents events(stage);
+    const auto send = [&](std::initializer_list<SDL_WindowEventID> sent) {
+        for (const SDL_WindowEventID event : sent) {
+            SDL_Event windowEvent{.window = {.type = SDL_WINDOWEVENT, .event = Uint8(event)}};
+            EXPECT_EQ(SDL_PushEvent(&windowEvent), 1) << SDL_GetError();
+        }
+        events.pump();
+    };
+    send({SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MOVED});
+    EXPECT_FALSE(events.takeExposed());
+    send({SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_EXPOSED});
+    EXPECT_TRUE(events.takeExposed());
+    EXPECT_FALSE(events.takeExposed());
+}
