@@ -158,7 +158,9 @@ TEST(Menu, InASquareOrUprightWindowTheWordsStayLargeAndAllIsOnTheScreen) {
         const float letters = tallestQuadWithin(game, aside);
         if (size.x == 1280) reference = letters;
         EXPECT_GE(letters, reference * 0.74f) << letters << " pixels";
-        for (const std::string_view name : {"PlayButton", "QuitButton", "InfoButton", "MoreGamesButton"}) {
+        game.frame();  // the trap's button finds the trap in the view
+        for (const std::string_view name :
+             {"PlayButton", "QuitButton", "InfoButton", "MoreGamesButton", "TrapButton"}) {
             EXPECT_TRUE(onScreen(game, name)) << name;
         }
         game.tap("HelpButton");

@@ -21,9 +21,16 @@ ScreenRay Camera::screenRay(Vec2 pixel) const {
     return {self().pose().apply(ahead * nearPlane), self().rotation() * glm::normalize(ahead)};
 }
 
+float Camera::fieldOfViewOn(glm::ivec2 screen) const {
+    const float aspect = float(screen.x) / float(std::max(screen.y, 1));
+    if (aspect >= narrowestAspect) return fieldOfView;
+    const float halfHeight = std::tan(glm::radians(fieldOfView) / 2) * narrowestAspect / aspect;
+    return glm::degrees(2 * std::atan(halfHeight));
+}
+
 Vec2 Camera::halfView() const {
-    const Vec2 screen(app().input().screenSize());
-    return std::tan(glm::radians(fieldOfView) / 2) * Vec2(screen.x / screen.y, 1);
+    const glm::ivec2 screen = app().input().screenSize();
+    return std::tan(glm::radians(fieldOfViewOn(screen)) / 2) * Vec2(float(screen.x) / float(screen.y), 1);
 }
 
 void Camera::onEnable() {

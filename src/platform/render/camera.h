@@ -17,6 +17,12 @@ public:
     float farPlane = 35;        ///< things fade into the dark before they reach it
     int priority = 0;           ///< between equals the one on the newest object draws
     bool projectsOnly = false;  ///< never draws, and is there to ask where points lie in its view
+    /// A screen narrower than this, width over height, shows as much from side to side as one of this shape, and more
+    /// from top to bottom; 0 lets the sides be cut.
+    float narrowestAspect = 0;
+
+    /// From the bottom of a screen of this size to the top.
+    float fieldOfViewOn(glm::ivec2 screen) const;
 
     /// x and y run from 0 to 1 across the view, from the bottom left; z is the distance ahead, negative behind.
     Vec3 worldToViewport(Vec3 point) const;

@@ -17,7 +17,7 @@ namespace {
 
 View viewOf(const Camera* camera, glm::ivec2 screen) {
     if (!camera) return {Pose{}, 60, 0.1f, 1, screen};
-    return {camera->self().drawnPose(), camera->fieldOfView, camera->nearPlane, camera->farPlane, screen};
+    return {camera->self().drawnPose(), camera->fieldOfViewOn(screen), camera->nearPlane, camera->farPlane, screen};
 }
 
 /// The textures that a scene has put on its world, beside those that its meshes came with and its light maps.

@@ -117,6 +117,8 @@ MenuSet buildMenuSet(Scene& scene) {
                 .openTrap = addTrap(scene, "OpenTrap", 0),
                 .shutTrap = addTrap(scene, "ShutTrap", art::bearTrap::shutPitch)};
     set.camera->fieldOfView = 42;
+    // As the interface is laid out: a narrower window still shows her and the trap beside the words.
+    set.camera->narrowestAspect = 1;
     set.shutTrap->setActive(false);
     return set;
 }

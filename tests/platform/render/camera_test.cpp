@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <tuple>
 
+#include "platform/input/input.h"
 #include "render/studio.h"
 
 namespace {
@@ -33,6 +35,24 @@ TEST(Camera, ProjectsPointsAndCastsRaysBackThroughThem) {
     EXPECT_GT(camera.worldToViewport(toTheRight).x, 0.5f);
     const ScreenRay ray = camera.screenRay(camera.worldToScreen(toTheRight));
     EXPECT_TRUE(isNear(ray.origin + ray.direction * glm::distance(ray.origin, toTheRight), toTheRight));
+}
+
+TEST(Camera, OnAScreenNarrowerThanItsNarrowestShapeShowsAsMuchAcrossAndMoreUpAndDown) {
+    Stage stage;
+    Camera& camera = stage.scene().create("Camera").add<Camera>();
+    camera.fieldOfView = 60;
+    camera.narrowestAspect = 1;
+    // At the right edge of the view on a square screen.
+    const Vec3 edge = axis::forward + std::tan(glm::radians(30.0f)) * axis::right;
+    for (const auto& [screen, across, fieldOfView] :
+         {std::tuple(glm::ivec2(1280, 720), 9.0f / 16, 60.0f), std::tuple(glm::ivec2(720, 720), 1.0f, 60.0f),
+          std::tuple(glm::ivec2(720, 1280), 1.0f, 91.5f)}) {
+        stage.input().setScreenSize(screen);
+        EXPECT_NEAR(camera.worldToViewport(edge).x, 0.5f + 0.5f * across, 1e-4f) << screen.y;
+        EXPECT_NEAR(camera.fieldOfViewOn(screen), fieldOfView, 0.1f) << screen.y;
+    }
+    camera.narrowestAspect = 0;
+    EXPECT_EQ(camera.fieldOfViewOn({720, 1280}), 60);
 }
 
 TEST(DisplayDeathTest, WithoutADisplayAWindowIsRefusedInOneLine) {
