@@ -228,8 +228,10 @@ private:
     void meetDoorAhead();
     /// Her way runs through a shut leaf as if it were open: her body stops at it while she waits for it to open.
     void standAgainst(SceneObject& leaf);
-    /// The leaf that stopped her is still on its way open, and she has not been moved meanwhile.
+    /// The leaf that stopped her is still on its way open or shut, and she has not been moved meanwhile.
     bool isAgainstSwingingLeaf();
+    /// What is "Untagged" she passes, unless it is a leaf on the move.
+    void meetUntagged(SceneObject& thing);
     void forgetDoors();
     void stopForDoor();
     void resume();

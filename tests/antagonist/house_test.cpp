@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "antagonist/brain/gait.h"
 #include "antagonist/noise.h"
 #include "art/architecture/doors.h"
 #include "daycycle/capture.h"
@@ -74,6 +75,14 @@ private:
     Vec3 lastPlace_{0};
     float standing_ = 0;
 };
+
+/// From the face of that door's shut leaf to `point`, toward the room that it swings out of, or else into.
+float clearanceOfShutLeaf(Way way, bool fromBehindIt, Vec3 point) {
+    const Opening& doorway = opening(way);
+    const float leafFace = doorway.size().z / 2 - (fromBehindIt ? art::doorThickness : 0);
+    const float depth = (glm::inverse(doorway.pose().rotation) * (point - doorway.pose().position)).z;
+    return fromBehindIt ? leafFace - depth : depth - leafFace;
+}
 
 /// Where she can neither see nor feel him, and he is no part of the story.
 void putPlayerAway(Haunting& house) {
@@ -183,23 +192,34 @@ TEST(Practice, InTheHouseSheComesUpToHimUnseenAndUnheardAndCatchesNobody) {
 }
 
 /// In her rage, and once the engine runs, she keeps her pace up to a shut door; but its leaf stops her body until it
-/// has swung open, so that she neither sees him through it nor takes him across it.
+/// has swung open, so that she neither sees him through it nor takes him across it. So it does at a slant, where her
+/// ray meets the leaf further out than her body does.
 TEST(InHerRage, AShutDoorHoldsHerAtItsLeafUntilItHasSwungOpen) {
     const struct {
         std::string_view what;
         Way way;
-        float hers;  ///< from the doorway's middle toward the room that its leaf swings into
-        Vec3 his;    ///< from there, out of her reach until she is through
+        Vec3 hers;  ///< from the doorway's middle, +z toward the room that its leaf swings into
+        Vec3 his;   ///< from there, out of her reach until she is through
         bool engine;
     } cases[] = {
-        {"with the teddy, from the hall into the dining room", Way::diningDoor, -7, {0, 0, 5}, false},
-        {"with the teddy, from the gallery into bedroom 3", Way::bedroom3Door, -7, {0, 0, 5}, false},
+        {"with the teddy, from the hall into the dining room", Way::diningDoor, {0, 0, -7}, {0, 0, 5}, false},
+        {"with the teddy, from the gallery into bedroom 3", Way::bedroom3Door, {0, 0, -7}, {0, 0, 5}, false},
         {"with the teddy, from the pantry, whose leaf swings at her, into the kitchen",
          Way::pantryDoor,
-         3,
+         {0, 0, 3},
          {-7.2f, 0, -2.2f},
          false},
-        {"in the car with the engine running, from the store into the garage", Way::garageDoor, -6, {}, true},
+        {"in the car with the engine running, from the store into the garage", Way::garageDoor, {0, 0, -6}, {}, true},
+        {"with the teddy, aslant from the hall into the dining room",
+         Way::diningDoor,
+         {5, 0, -1.2f},
+         {-3, 0, 2},
+         false},
+        {"with the teddy, aslant from the gallery into bedroom 1",
+         Way::bedroom1Door,
+         {4, 0, -1.5f},
+         {-4.5f, 0, 2.5f},
+         false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -226,26 +246,23 @@ TEST(InHerRage, AShutDoorHoldsHerAtItsLeafUntilItHasSwungOpen) {
             game.standAt(doorway.apply(row.his));
             game.give(player::Item::teddy);
         }
-        game.putVormaAt(doorway.apply({0, 0, row.hers}));
+        game.putVormaAt(doorway.apply(row.hers));
         // Dragged out of the car, he is shown again.
         const auto takenHim = [&] {
             return capture.vormaTakePlayer || (row.engine && game.parts().player.body->isActive());
         };
 
-        // From her middle to the face of the leaf on her side.
-        const float leafFace = opening(row.way).size().z / 2 - (row.hers < 0 ? art::doorThickness : 0);
-        const auto clearance = [&](Vec3 her) {
-            const float depth = (glm::inverse(doorway.rotation) * (her - doorway.position)).z;
-            return row.hers < 0 ? leafFace - depth : depth - leafFace;
-        };
+        const bool fromBehindIt = row.hers.z < 0;
+        const auto clearance = [&](Vec3 her) { return clearanceOfShutLeaf(row.way, fromBehindIt, her); };
         const auto& herClips = brain.animationHolder->get<ClipAnimation>();
         std::optional<Vec3> stoodAt;  // when its open clip set off
-        float leastClearance = 100;
+        float leastClearance = 100, eyesClearance = 100;
         bool seenThrough = false, takenThrough = false, movedOrWalked = false;
         const bool opened = game.runUntil(
             [&] {
                 leastClearance = std::min(leastClearance, clearance(brain.self().position()));
                 if (!stoodAt) {
+                    eyesClearance = std::min(eyesClearance, clearance(brain.vormaEye->position()));
                     takenThrough |= takenHim();
                     seenThrough |= brain.seePlayer && !row.engine;
                     if (leaf.get<ClipAnimation>().isPlaying(motion.openClip)) stoodAt = brain.self().position();
@@ -258,7 +275,8 @@ TEST(InHerRage, AShutDoorHoldsHerAtItsLeafUntilItHasSwungOpen) {
             8_s);
         EXPECT_FALSE(takenThrough) << "she took him across the shut door";
         EXPECT_FALSE(seenThrough) << "she saw him through the shut door";
-        EXPECT_GT(leastClearance, 0.45f) << "her body went into the leaf";
+        EXPECT_GE(leastClearance, bodyRadius) << "her body went into the leaf";
+        EXPECT_GT(eyesClearance, 0) << "her eye was past the leaf";
         if (!opened || !stoodAt) {
             ADD_FAILURE() << "she did not open it";
             continue;
@@ -266,5 +284,66 @@ TEST(InHerRage, AShutDoorHoldsHerAtItsLeafUntilItHasSwungOpen) {
         EXPECT_LT(clearance(*stoodAt), 1) << "she was held short of it";
         EXPECT_FALSE(movedOrWalked) << "she stands at it showing \"idle\" until it has swung open";
         EXPECT_TRUE(game.runUntil(takenHim, 8_s)) << "then she goes through and takes him";
+    }
+}
+
+/// A door that he shuts as she comes at it swings across her way from the side, and comes to her ray late. It stands
+/// between them as a shut door does: she stands short of it while it swings, and then it is a closed door to her,
+/// which she opens after standing at it for two seconds.
+TEST(AtADoor, OneThatHeShutsInHerFaceStandsBetweenThemUntilSheHasOpenedItAgain) {
+    const struct {
+        std::string_view what;
+        Way way;
+        bool teddy;  ///< else she runs to a noise that he made
+    } cases[] = {
+        {"in her rage, from the hall into the dining room", Way::diningDoor, true},
+        {"in her rage, from the gallery into bedroom 3", Way::bedroom3Door, true},
+        {"running to a noise, from the hall into the dining room", Way::diningDoor, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Haunting house(Difficulty::normal);
+        EnemyAIVorma& brain = house.brain();
+        const auto& capture = house.parts().player.body->get<daycycle::playerCaught>();
+        SceneObject& leaf = *house.parts().house.doors.at(row.way);
+        const house::Motion& motion = house::motions::innerDoor;
+        const Pose doorway = opening(row.way).pose();
+        const auto leafMiddle = [&] { return leaf.pose().apply(leaf.get<BoxCollider>().centre()); };
+
+        house.standAt(doorway.apply({0, 0, 3}));
+        ASSERT_TRUE(house.pilot.use(leafMiddle()));
+        ASSERT_TRUE(house.runUntil([&] { return leaf.tag() == motion.openTag; }, 3_s));
+        // Beyond the open leaf, where he can shut it and she cannot reach him from the doorway.
+        house.standAt(leafMiddle() + doorway.rotation * Vec3(0, 0, 3.3f));
+        ASSERT_TRUE(house.pilot.lookAt(leafMiddle()));
+        if (row.teddy) {
+            house.give(player::Item::teddy);
+        } else {
+            house.makeNoise(house.pilot.feet());
+        }
+        house.putVormaAt(doorway.apply({0, 0, -9}));
+        const auto clearance = [&](Vec3 her) { return clearanceOfShutLeaf(row.way, true, her); };
+        ASSERT_TRUE(house.runUntil([&] { return clearance(house.herPlace()) < 3.1f; }, 6_s));
+        ASSERT_TRUE(house.pilot.press("UseButton"));
+        ASSERT_TRUE(leaf.get<ClipAnimation>().isPlaying(motion.closeClip));
+
+        float leastClearance = 100, eyesClearance = 100;
+        bool taken = false;
+        std::optional<double> shutAt;
+        const bool opened = house.runUntil(
+            [&] {
+                leastClearance = std::min(leastClearance, clearance(house.herPlace()));
+                eyesClearance = std::min(eyesClearance, clearance(brain.vormaEye->position()));
+                taken |= capture.vormaTakePlayer;
+                if (!shutAt && leaf.tag() == motion.closedTag) shutAt = house.clock().gameTime();
+                return leaf.get<ClipAnimation>().isPlaying(motion.openClip);
+            },
+            8_s);
+        EXPECT_FALSE(taken) << "she took him across the door";
+        EXPECT_GE(leastClearance, bodyRadius) << "her body went into the leaf";
+        EXPECT_GT(eyesClearance, 0) << "her eye was past the leaf";
+        ASSERT_TRUE(opened && shutAt) << "she did not open it again";
+        EXPECT_NEAR(house.clock().gameTime() - *shutAt, 2, 0.1)
+            << "she opened it after standing at it shut for two seconds";
     }
 }

@@ -2,6 +2,7 @@
 #include "antagonist/voice.h"
 #include "antagonist/vorma.h"
 #include "house/doors/motions.h"
+#include "house/doors/watcher.h"
 #include "platform/physics/physics.h"
 
 namespace antagonist {
@@ -13,8 +14,35 @@ namespace lockedTags = house::lockedTags;
 constexpr float doorReach = 3, groundReach = 5;
 constexpr float openSeconds = 2, rattleSeconds = 2, unlockSeconds = 4, giveUpSeconds = 10;
 constexpr float reachOnStairs = 4.5f, reachOnFloor = 4;
-/// Along her door ray, which sets out from a little behind her middle: a leaf this near touches her front.
-constexpr float leafReach = 1;
+/// From her middle to the face of a leaf, square to it, at which the leaf stops her: her body's radius, and more than
+/// a physics step at her fastest pace to spare. Head on, her door ray, which sets out from a little behind her
+/// middle, meets the leaf a unit out.
+constexpr float leafReach = 0.7f;
+
+/// Whether the face that her ray has met is so near her middle that, at whatever slant she comes at it, her body would
+/// go into it with her next steps. A face that looks up or down is not in her way.
+bool touchesHer(const RayHit& hit, Vec3 her) {
+    const Vec3 square{hit.normal.x, 0, hit.normal.z};
+    if (glm::length(square) < 0.5f) return false;
+    return glm::dot(her - hit.point, glm::normalize(square)) < leafReach;
+}
+
+/// How far her middle stands from the face that the leaf shows her when it is shut, square to it; below 0 when she
+/// stands in its place, in the doorway. A leaf hangs from a mount where it lies shut, and its clips swing it from
+/// there.
+std::optional<float> fromShutFace(const SceneObject& leaf, Vec3 her) {
+    const SceneObject* mount = leaf.parent();
+    const auto* solid = leaf.tryGet<BoxCollider>();
+    if (!mount || !solid) return {};
+    const Vec3 at = glm::inverse(mount->rotation()) * (her - mount->position()) - solid->centre();
+    return std::abs(at.z) - solid->size().z / 2;
+}
+
+/// On its way open or shut. It is "Untagged" while it swings; in the step after its clip was played, its watcher may
+/// not yet have noticed. One switched off on the way keeps that tag, but is no longer there.
+bool isSwinging(const SceneObject& leaf) {
+    return leaf.isActive() && (leaf.tag() == untagged || leaf.get<ClipAnimation>().isPlaying());
+}
 
 }  // namespace
 
@@ -32,9 +60,9 @@ void EnemyAIVorma::meetDoorAhead() {
     if (isKnockedOut()) return;
 
     SceneObject& door = hit->collider->self();
-    leafWithinReach_ = hit->distance < leafReach;
+    leafWithinReach_ = touchesHer(*hit, self().position());
     const std::string& tag = door.tag();
-    if (tag == untagged) return forgetDoors();
+    if (tag == untagged) return meetUntagged(door);
     if (tag == motions::innerDoor.closedTag) return openClosedDoor(door, motions::innerDoor.openClip);
     if (tag == motions::smallDoor.closedTag) return openClosedDoor(door, motions::smallDoor.openClip);
     if (tag == motions::wardrobe.closedTag && vormaIsFollow) return tryWardrobe(door);
@@ -55,11 +83,26 @@ void EnemyAIVorma::standAgainst(SceneObject& leaf) {
 
 bool EnemyAIVorma::isAgainstSwingingLeaf() {
     if (!leafAgainst_) return false;
-    // It is "Untagged" while it swings; in the step after its clip was played, its watcher may not yet have noticed.
-    const bool swinging = leafAgainst_->tag() == untagged || leafAgainst_->get<ClipAnimation>().isPlaying();
-    if (swinging && glm::distance(self().position(), standingAt_) < 0.1f) return true;
+    if (isSwinging(*leafAgainst_) && glm::distance(self().position(), standingAt_) < 0.1f) return true;
     leafAgainst_ = {};
     return false;
+}
+
+/// She goes on past what is "Untagged", as past an open door; but a leaf that the player has just sent swinging, open
+/// or shut, is in her way until it has come to rest, and then she does what its tag says.
+void EnemyAIVorma::meetUntagged(SceneObject& thing) {
+    forgetDoors();
+    const auto* watcher = thing.tryGet<house::Watcher>();
+    if (!watcher || !thing.get<ClipAnimation>().isPlaying()) return;
+    // One that swings shut comes at her from the side, into the doorway, and her ray meets it late: she pulls up short
+    // of where it will lie. Already in the doorway, she is through before it is shut.
+    if (thing.get<ClipAnimation>().isPlaying(watcher->motion().closeClip)) {
+        const float stand = fromShutFace(thing, self().position()).value_or(leafReach);
+        if (stand < 0) return;
+        leafWithinReach_ = leafWithinReach_ || stand < leafReach;
+    }
+    standAgainst(thing);
+    if (heldByLeaf_) clips().crossFade(clip::idle);
 }
 
 void EnemyAIVorma::forgetDoors() {

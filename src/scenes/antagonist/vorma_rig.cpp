@@ -17,7 +17,7 @@ namespace {
 
 using namespace antagonist;
 
-constexpr float height = 3.1f, bodyRadius = 0.5f;
+constexpr float height = 3.1f;
 /// As far as it can be without her feeling the player through a wall.
 constexpr float closeRadius = 1.05f;
 
