@@ -347,3 +347,64 @@ TEST(AtADoor, OneThatHeShutsInHerFaceStandsBetweenThemUntilSheHasOpenedItAgain) 
             << "she opened it after standing at it shut for two seconds";
     }
 }
+
+/// However late her ray meets a leaf that he shuts as she runs at it, which hangs on the frame rate and on when he
+/// shut it, the shut leaf never lies in her body nor behind her eye: she stands clear of it until she opens it, or she
+/// was through the doorway before it shut.
+TEST(AtADoor, OneThatHeShutsAsSheRunsAtItNeverShutsOnHer) {
+    const struct {
+        float framesPerSecond;
+        float shutAt;  ///< her middle from the face where it will lie
+        bool teddy;    ///< else she runs to a noise that he made
+    } cases[] = {{60, 3.1f, true}, {60, 2.9f, true}, {30, 3.1f, true},  {30, 2.8f, true},  {20, 3.1f, true},
+                 {20, 2.6f, true}, {14, 3.1f, true}, {30, 2.8f, false}, {20, 3.1f, false}, {20, 2.6f, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("{} frames a second, shut {} out, {}", row.framesPerSecond, row.shutAt,
+                                 row.teddy ? "in her rage" : "running to a noise"));
+        Haunting house(Difficulty::normal);
+        house.frameLength = 1 / row.framesPerSecond;
+        EnemyAIVorma& brain = house.brain();
+        SceneObject& leaf = *house.parts().house.doors.at(Way::diningDoor);
+        const house::Motion& motion = house::motions::innerDoor;
+        const Pose doorway = opening(Way::diningDoor).pose();
+        const auto leafMiddle = [&] { return leaf.pose().apply(leaf.get<BoxCollider>().centre()); };
+
+        house.standAt(doorway.apply({0, 0, 3}));
+        ASSERT_TRUE(house.pilot.use(leafMiddle()));
+        ASSERT_TRUE(house.runUntil([&] { return leaf.tag() == motion.openTag; }, 3_s));
+        house.standAt(leafMiddle() + doorway.rotation * Vec3(0, 0, 3.3f));
+        ASSERT_TRUE(house.pilot.lookAt(leafMiddle()));
+        if (row.teddy) {
+            house.give(player::Item::teddy);
+        } else {
+            house.makeNoise(house.pilot.feet());
+        }
+        house.putVormaAt(doorway.apply({0, 0, -9}));
+        const auto clearance = [&](Vec3 point) { return clearanceOfShutLeaf(Way::diningDoor, true, point); };
+        ASSERT_TRUE(house.runUntil([&] { return clearance(house.herPlace()) < row.shutAt; }, 6_s));
+        ASSERT_TRUE(house.pilot.press("UseButton"));
+        ASSERT_TRUE(leaf.get<ClipAnimation>().isPlaying(motion.closeClip));
+
+        float bodyIn = 0, eyePast = 0;
+        bool seenThrough = false;
+        const bool shut = house.runUntil([&] { return leaf.tag() == motion.closedTag; }, 3_s);
+        ASSERT_TRUE(shut);
+        (void)house.runUntil(
+            [&] {
+                const float her = clearance(house.herPlace());
+                const bool onHerSide = her > -art::doorThickness / 2;
+                if (onHerSide) {
+                    bodyIn = std::max(bodyIn, bodyRadius - her);
+                    eyePast = std::max(eyePast, -clearance(brain.vormaEye->position()));
+                    seenThrough |= brain.seePlayer;
+                } else {
+                    bodyIn = std::max(bodyIn, her + art::doorThickness + bodyRadius);
+                }
+                return leaf.tag() != motion.closedTag;
+            },
+            4_s);
+        EXPECT_LE(bodyIn, 0) << "it shut on her body";
+        EXPECT_LE(eyePast, 0) << "it shut behind her eye";
+        EXPECT_FALSE(seenThrough) << "she saw him through it";
+    }
+}

@@ -95,10 +95,12 @@ void EnemyAIVorma::meetUntagged(SceneObject& thing) {
     const auto* watcher = thing.tryGet<house::Watcher>();
     if (!watcher || !thing.get<ClipAnimation>().isPlaying()) return;
     // One that swings shut comes at her from the side, into the doorway, and her ray meets it late: she pulls up short
-    // of where it will lie. Already in the doorway, she is through before it is shut.
+    // of where it will lie. How late hangs on the frame rate and on when he shut it. Where her body already reaches
+    // into that place, a hold would pin it there for the leaf to shut on, and her eye behind the leaf; let go, she is
+    // through before it is shut, or the leaf sweeps her back out of its way.
     if (thing.get<ClipAnimation>().isPlaying(watcher->motion().closeClip)) {
         const float stand = fromShutFace(thing, self().position()).value_or(leafReach);
-        if (stand < 0) return;
+        if (stand < bodyRadius) return;
         leafWithinReach_ = leafWithinReach_ || stand < leafReach;
     }
     standAgainst(thing);
