@@ -287,6 +287,31 @@ TEST(InHerRage, AShutDoorHoldsHerAtItsLeafUntilItHasSwungOpen) {
     }
 }
 
+/// He opens that door by touch and waits beyond its open leaf, where she cannot reach him from the doorway; she comes
+/// at him from the far side, in her rage at his teddy or else to a noise that he makes, and he shuts it by touch as
+/// soon as her middle is `shutAt` from where the leaf will lie.
+void shutItInHerFace(Haunting& house, Way way, bool teddy, float shutAt) {
+    SceneObject& leaf = *house.parts().house.doors.at(way);
+    const house::Motion& motion = house::motions::innerDoor;
+    const Pose doorway = opening(way).pose();
+    const auto leafMiddle = [&] { return leaf.pose().apply(leaf.get<BoxCollider>().centre()); };
+
+    house.standAt(doorway.apply({0, 0, 3}));
+    ASSERT_TRUE(house.pilot.use(leafMiddle()));
+    ASSERT_TRUE(house.runUntil([&] { return leaf.tag() == motion.openTag; }, 3_s));
+    house.standAt(leafMiddle() + doorway.rotation * Vec3(0, 0, 3.3f));
+    ASSERT_TRUE(house.pilot.lookAt(leafMiddle()));
+    if (teddy) {
+        house.give(player::Item::teddy);
+    } else {
+        house.makeNoise(house.pilot.feet());
+    }
+    house.putVormaAt(doorway.apply({0, 0, -9}));
+    ASSERT_TRUE(house.runUntil([&] { return clearanceOfShutLeaf(way, true, house.herPlace()) < shutAt; }, 6_s));
+    ASSERT_TRUE(house.pilot.press("UseButton"));
+    ASSERT_TRUE(leaf.get<ClipAnimation>().isPlaying(motion.closeClip));
+}
+
 /// A door that he shuts as she comes at it swings across her way from the side, and comes to her ray late. It stands
 /// between them as a shut door does: she stands short of it while it swings, and then it is a closed door to her,
 /// which she opens after standing at it for two seconds.
@@ -307,25 +332,8 @@ TEST(AtADoor, OneThatHeShutsInHerFaceStandsBetweenThemUntilSheHasOpenedItAgain) 
         const auto& capture = house.parts().player.body->get<daycycle::playerCaught>();
         SceneObject& leaf = *house.parts().house.doors.at(row.way);
         const house::Motion& motion = house::motions::innerDoor;
-        const Pose doorway = opening(row.way).pose();
-        const auto leafMiddle = [&] { return leaf.pose().apply(leaf.get<BoxCollider>().centre()); };
-
-        house.standAt(doorway.apply({0, 0, 3}));
-        ASSERT_TRUE(house.pilot.use(leafMiddle()));
-        ASSERT_TRUE(house.runUntil([&] { return leaf.tag() == motion.openTag; }, 3_s));
-        // Beyond the open leaf, where he can shut it and she cannot reach him from the doorway.
-        house.standAt(leafMiddle() + doorway.rotation * Vec3(0, 0, 3.3f));
-        ASSERT_TRUE(house.pilot.lookAt(leafMiddle()));
-        if (row.teddy) {
-            house.give(player::Item::teddy);
-        } else {
-            house.makeNoise(house.pilot.feet());
-        }
-        house.putVormaAt(doorway.apply({0, 0, -9}));
+        ASSERT_NO_FATAL_FAILURE(shutItInHerFace(house, row.way, row.teddy, 3.1f));
         const auto clearance = [&](Vec3 her) { return clearanceOfShutLeaf(row.way, true, her); };
-        ASSERT_TRUE(house.runUntil([&] { return clearance(house.herPlace()) < 3.1f; }, 6_s));
-        ASSERT_TRUE(house.pilot.press("UseButton"));
-        ASSERT_TRUE(leaf.get<ClipAnimation>().isPlaying(motion.closeClip));
 
         float leastClearance = 100, eyesClearance = 100;
         bool taken = false;
@@ -366,24 +374,8 @@ TEST(AtADoor, OneThatHeShutsAsSheRunsAtItNeverShutsOnHer) {
         EnemyAIVorma& brain = house.brain();
         SceneObject& leaf = *house.parts().house.doors.at(Way::diningDoor);
         const house::Motion& motion = house::motions::innerDoor;
-        const Pose doorway = opening(Way::diningDoor).pose();
-        const auto leafMiddle = [&] { return leaf.pose().apply(leaf.get<BoxCollider>().centre()); };
-
-        house.standAt(doorway.apply({0, 0, 3}));
-        ASSERT_TRUE(house.pilot.use(leafMiddle()));
-        ASSERT_TRUE(house.runUntil([&] { return leaf.tag() == motion.openTag; }, 3_s));
-        house.standAt(leafMiddle() + doorway.rotation * Vec3(0, 0, 3.3f));
-        ASSERT_TRUE(house.pilot.lookAt(leafMiddle()));
-        if (row.teddy) {
-            house.give(player::Item::teddy);
-        } else {
-            house.makeNoise(house.pilot.feet());
-        }
-        house.putVormaAt(doorway.apply({0, 0, -9}));
+        ASSERT_NO_FATAL_FAILURE(shutItInHerFace(house, Way::diningDoor, row.teddy, row.shutAt));
         const auto clearance = [&](Vec3 point) { return clearanceOfShutLeaf(Way::diningDoor, true, point); };
-        ASSERT_TRUE(house.runUntil([&] { return clearance(house.herPlace()) < row.shutAt; }, 6_s));
-        ASSERT_TRUE(house.pilot.press("UseButton"));
-        ASSERT_TRUE(leaf.get<ClipAnimation>().isPlaying(motion.closeClip));
 
         float bodyIn = 0, eyePast = 0;
         bool seenThrough = false;
